@@ -1,5 +1,6 @@
 #include "core/module_config.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "common/atomic_file.h"
@@ -84,6 +85,8 @@ bool WriteModuleConfig(const ModuleConfig& config, const QString& moduleFolder) 
 bool hasReadableModuleConfig(const QString& moduleFolder) {
   const auto path = configPath(moduleFolder);
   if (!path) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*path, ec)) return false;
   std::ifstream in(*path, std::ios::binary);
   return in.good();
 }
