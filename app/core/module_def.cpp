@@ -45,6 +45,14 @@ std::vector<std::pair<QString, bool>> Module_Def::InitModulesResult::toolStates(
           {QStringLiteral("OverviewSW"), OverviewSW}};
 }
 
+QString Module_Def::ScanReport::tableFullMessage() const {
+  if (foldersBeyondTable <= 0) return QString();
+  return QString::fromUtf8("Es sind mehr Module installiert, als das Programm verwalten kann "
+                           "(h\u00f6chstens %1). %2 Modulordner wurden nicht aufgenommen.")
+      .arg(ModuleTable::kMaxRows)
+      .arg(foldersBeyondTable);
+}
+
 Module_Def::Module_Def(const QString& contentPath)
     : contentPath_(QString::fromStdString(common::withTrailingSlash(contentPath.toStdString()))),
       infoTextReader_(readInfoPagePlainText) {}

@@ -33,6 +33,8 @@ class Module_Def {
     // Description files that could not be written; their modules got rows
     // from the description built in memory.
     int descriptionsNotWritten = 0;
+    // The user-visible note on modules beyond the table; empty when all fit.
+    QString tableFullMessage() const;
   };
 
   // The overview tools that fit the content found, and whether every step ran.

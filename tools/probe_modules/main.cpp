@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
               f.KGLFound ? "ja" : "nein", f.TiSCount, f.TiSFound ? "ja" : "nein", f.MrOCount,
               f.MrOFound ? "ja" : "nein", f.CDCount, f.CDFound ? "ja" : "nein");
   if (report.foldersBeyondTable > 0)
-    std::printf("Nicht aufgenommen (Tabelle voll): %d Modulordner\n", report.foldersBeyondTable);
+    std::printf("%s\n", report.tableFullMessage().toUtf8().constData());
   if (write && report.descriptionsNotWritten > 0)
     std::printf("Beschreibungsdateien nicht schreibbar: %d\n", report.descriptionsNotWritten);
   for (int r = 0; r < table.size(); ++r) {

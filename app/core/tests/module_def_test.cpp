@@ -4,6 +4,7 @@
 
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
+#include "testkit/registry_files.h"
 #include "testkit/temp_dir.h"
 
 namespace {
@@ -24,12 +25,14 @@ class ContentRoot {
   void issue(const std::string& folder, const std::string& line1) const {
     write(folder + "/inhalt.cbs", line1 + "\r\n|OAdvent\r\n|TEins\r\n|AAnna Beispiel\r\n");
   }
-  // A CD volume whose information page names `title` (cp1252 bytes).
+  // A CD volume whose information page names `title`.
   void cdVolume(const std::string& folder, const std::string& title) const {
     write(folder + "/inhalt.cbs", "|OKirchenjahr\r\n|TEins\r\n");
-    write(folder + "/info.rtf",
-          "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 "
-          "Band: " + title + "\\par }");
+    write(folder + "/info.rtf", testkit::infoRtf("Band: " + title));
+  }
+  void cdVolume(const std::string& folder, int cd, int volume) const {
+    write(folder + "/inhalt.cbs", "|OKirchenjahr\r\n|TEins\r\n");
+    write(folder + "/info.rtf", testkit::cdVolumeInfoRtf(cd, volume));
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_.file(name)); }
 
@@ -45,13 +48,13 @@ std::vector<QString> column(const core::ModuleTable& table, ModuleRow::Column c)
 
 TEST(ModuleScan, MixedModulesSortByGroupThenLabelText) {
   ContentRoot root;
-  root.cdVolume("b0", "Advent und Weihnachten");
+  root.cdVolume("b0", 1, 0);
   root.issue("b1", "|OKGL 3/2005");
   root.issue("b2", "|OKGL 10/2005");
   root.issue("b3", "|OTiS 1/2009");
   root.issue("b4", "|OMrO 12/2004");
   root.issue("b5", "|OMrO 1/2008");
-  root.cdVolume("b6", "Erstkommunion feiern");
+  root.cdVolume("b6", "Trauung und Ehejubiläum");
   root.issue("b7", "|Okgl 4/2006");    // lower case: still KGL
   root.issue("b8", "|O KGL 3/2005");   // a blank: a CD volume no catalogue row names
   root.write("b9/config.tqx", "Ohne Inhalt\r\n");  // no table of contents: no module
@@ -60,11 +63,12 @@ TEST(ModuleScan, MixedModulesSortByGroupThenLabelText) {
   const auto report = def.ScanModules();
   EXPECT_EQ(report.modules, 9);
   EXPECT_EQ(report.descriptionsNotWritten, 0);
+  EXPECT_TRUE(report.tableFullMessage().isEmpty());
   const core::ModuleTable& table = def.moduleTable();
   ASSERT_EQ(table.ModuleLastRow(), 8);
   EXPECT_EQ(column(table, ModuleRow::SortKey),
             (std::vector<QString>{" ~ ", q("CD-ROM »Zirbelhof« Liturgie 1 ~ Advent und Weihnachten"),
-                                  q("CD-ROM »Zirbelhof« Liturgie 2 ~ Erstkommunion feiern"),
+                                  q("CD-ROM »Zirbelhof« Liturgie 2 ~ Trauung und Ehejubiläum"),
                                   "Der Tisander 2009 ~ TiS 1/2009", "Kalvoriten 2005 ~ KGL 10/2005",
                                   "Kalvoriten 2005 ~ KGL 3/2005", "Kalvoriten 2006 ~ kgl 4/2006",
                                   "Morovelle 2004 ~ MrO 12/2004", "Morovelle 2008 ~ MrO 1/2008"}));
@@ -200,6 +204,9 @@ TEST(ModuleScan, TableBoundIsCheckedBeforeAnyWrite) {
   const auto report = def.ScanModules();
   EXPECT_EQ(report.modules, 301);
   EXPECT_EQ(report.foldersBeyondTable, 2);
+  EXPECT_EQ(report.tableFullMessage(),
+            q("Es sind mehr Module installiert, als das Programm verwalten kann (höchstens 301). "
+              "2 Modulordner wurden nicht aufgenommen."));
   EXPECT_EQ(def.moduleTable().ModuleLastRow(), 300);
   EXPECT_EQ(def.familyFound().KGLCount, 301);
   EXPECT_FALSE(root.exists("b301/config.tqx"));
@@ -239,9 +246,11 @@ TEST_F(InitModulesTest, TheBookListOfEveryStart) {
 }
 
 TEST_F(InitModulesTest, GroupsFillFolderListsAndARerunStartsAfresh) {
-  root.write("cbs.dat", "mro1#Morovelle 2004|mro3.bmp|b3|x|y|z|\r\nmro2#Kurz|k.bmp|b0|x\r\n");
-  root.write("mro1.dat", "b3\r\nb4\r\nb5\r\n");
-  root.write("mro2.dat", "b7\r\n");
+  testkit::writeBookList(root.file(""), {testkit::bookListLine({"Morovelle 2004", "mro3.bmp", "b3",
+                                                                "x", "y", "z"}, "mro1"),
+                                          "mro2#Kurz|k.bmp|b0|x"});
+  testkit::writeGroupFile(root.file(""), "mro1", {"b3", "b4", "b5"});
+  testkit::writeGroupFile(root.file(""), "mro2", {"b7"});
   std::vector<QString> installed;
   Module_Def def(root.path());
   def.setLjInfoInstaller([&](const QString& folder) { installed.push_back(folder); });
