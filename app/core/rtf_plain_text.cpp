@@ -1,6 +1,5 @@
 #include "core/rtf_plain_text.h"
 
-#include <cctype>
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "core/table_of_contents.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "common/cp1252.h"
@@ -38,6 +39,8 @@ TableOfContents TableOfContents::fromBytes(std::string_view bytes) {
 std::optional<QString> TableOfContents::readFirstLine(const QString& moduleFolder) {
   const auto path = contentsPath(moduleFolder);
   if (!path) return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   // Line 1 is short; a damaged file without line ends is cut off rather than

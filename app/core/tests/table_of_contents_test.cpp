@@ -55,12 +55,14 @@ TEST(TableOfContents, FilesOfAModuleFolder) {
   testkit::writeFile(dir.file("b1/inhalt.cbs"), "");
   testkit::writeFile(dir.file("b2/inhalt.cbs"), "|OMrO 12/2004\n|TEins");
   testkit::writeFile(dir.file("b3/config.tqx"), "x\r\n");
+  testkit::writeFile(dir.file("b4/inhalt.cbs/x"), "kein Inhaltsverzeichnis");
 
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b0"))), "|OTiS 1/2009");
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b1"))), "");
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b2"))), "|OMrO 12/2004");
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b3"))), std::nullopt);
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b9"))), std::nullopt);
+  EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b4"))), std::nullopt);
 
   const auto toc = TableOfContents::load(QString::fromStdString(dir.file("b2")));
   ASSERT_TRUE(toc);
