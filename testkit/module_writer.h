@@ -23,13 +23,13 @@ std::string familyText(Family family);
 
 // One article: its entry in "inhalt.cbs" and its text in the article data.
 struct ArticleSpec {
-  std::string title;                  // "|T" line (or "|C" when topLevel)
-  std::vector<std::string> headings;  // "|U" lines: heading k of the article
-  std::string authors;                // "|A" line, several joined by "/"; empty: no line
+  std::string title{};                // "|T" line (or "|C" when topLevel)
+  std::vector<std::string> headings{};  // "|U" lines: heading k of the article
+  std::string authors{};              // "|A" line, several joined by "/"; empty: no line
   // The article's markup ("|" + code letter, "\n" line breaks, stored as
   // CR LF). Empty: a level-1 heading with the title, then per heading a
   // level-2 heading and a short paragraph.
-  std::string text;
+  std::string text{};
   bool topLevel = false;  // "|C": an article outside every heading
 };
 
@@ -37,23 +37,23 @@ struct ArticleSpec {
 struct ContentsEntry {
   enum class Kind { Section, SubSection, EndSubSection, Article };
   Kind kind = Kind::Article;
-  std::string text;     // "|O" / "|Q" text; unused for the others
-  ArticleSpec article;  // Kind::Article only
+  std::string text{};   // "|O" / "|Q" text; unused for the others
+  ArticleSpec article{};  // Kind::Article only
 };
 
 // A picture that articles link to with "|PAbb. " + code: a line
 // "code description" of the catalogue "pic.cbs" and the files code + ".jpg"
 // and the print version "p" + code + ".jpg".
 struct PictureSpec {
-  std::string code;  // two characters, as the catalogue's fourth-column description expects
-  std::string description;
-  Image image;  // empty: a small drawing of our own
+  std::string code{};  // two characters, as the catalogue's fourth-column description expects
+  std::string description{};
+  Image image{};  // empty: a small drawing of our own
 };
 
 // One paragraph of an RTF page; runs marked as links are blue and
 // underlined, the way the information window recognises links.
 struct RtfRun {
-  std::string text;
+  std::string text{};
   bool link = false;
 };
 using RtfParagraph = std::vector<RtfRun>;

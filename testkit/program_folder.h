@@ -14,8 +14,8 @@ namespace testkit {
 // One line of "bib_inf.cbs": the book code for the concordance program,
 // then further spellings under which the book is found.
 struct BibleBook {
-  std::string code;
-  std::vector<std::string> spellings;
+  std::string code{};
+  std::vector<std::string> spellings{};
 };
 // The 73 books, with our own codes ("101".."146" Old, "201".."227" New
 // Testament) and the common German spellings.
@@ -25,9 +25,9 @@ std::string bibleBookFile(const std::vector<BibleBook>& books);
 // One group of three lines of "zhsh.cbs": abbreviation, explanation, and an
 // optional further explanation line.
 struct Abbreviation {
-  std::string abbreviation;
-  std::string explanation;
-  std::string more;
+  std::string abbreviation{};
+  std::string explanation{};
+  std::string more{};
 };
 std::vector<Abbreviation> standardAbbreviations();
 std::string abbreviationFile(const std::vector<Abbreviation>& list);
