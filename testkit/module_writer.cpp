@@ -116,8 +116,8 @@ std::vector<RtfParagraph> defaultInfo(const ModuleSpec& m) {
   page.push_back({{config.size() > 0 ? config[0] : ""}});
   if (config.size() > 4) page.push_back({{config[4]}});
   if (config.size() > 3) page.push_back({{"Produkt: " + config[3]}});
-  page.push_back({{"Diese Ausgabe enth\xC3\xA4lt " + std::to_string(m.articles().size()) +
-                   " Beitr\xC3\xA4ge."}});
+  page.push_back({{std::string(isPeriodical(m) ? "Diese Ausgabe" : "Dieser Band") + " enth\xC3\xA4lt " +
+                   std::to_string(m.articles().size()) + " Beitr\xC3\xA4ge."}});
   return page;
 }
 
@@ -254,7 +254,7 @@ ModuleSpec cdVolume(int folderNumber, int cdNumber, int volume, std::string titl
   return m;
 }
 
-std::string moduleFolderName(const ModuleSpec& m) { return "b" + std::to_string(m.folderNumber); }
+std::string moduleFolderName(const ModuleSpec& m) { return std::string("b").append(std::to_string(m.folderNumber)); }
 
 std::vector<std::string> moduleConfig(const ModuleSpec& m) {
   const std::string folder = moduleFolderName(m);

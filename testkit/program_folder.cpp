@@ -301,7 +301,7 @@ void writeProgramFolder(const std::string& root, const ProgramFolderSpec& spec) 
   std::vector<std::string> bookList = spec.bookList;
   if (bookList.empty()) {
     int last = -1;
-    while (std::filesystem::is_directory(common::joinPath(root, "b" + std::to_string(last + 1)))) ++last;
+    while (std::filesystem::is_directory(common::joinPath(root, std::string("b").append(std::to_string(last + 1))))) ++last;
     bookList.push_back("NULL|NULL.bmp|b" + std::to_string(last) + "|NULL|NULL|");
   }
   put("cbs.dat", crLfFile(bookList));
