@@ -174,7 +174,8 @@ ModuleSpec kalvoriten3() {
   m.picture({.code = "k1", .description = "Adventskranz mit der ersten brennenden Kerze", .image = adventWreath()});
   m.picture({.code = "k2", .description = "Erleuchtetes Fenster im Pfarrgarten", .image = lightedWindow()});
   // The contributor page spells one name as the register does not.
-  m.contributors = {{{"Anna Beispiel", true}, {", Gemeindereferentin"}},
+  m.contributors = {{{"An dieser Ausgabe haben mitgearbeitet:"}},
+                    {{"Anna Beispiel", true}, {", Gemeindereferentin"}},
                     {{"Dr. Bernd Muster", true}, {", Pfarrer"}},
                     {{"Carla Probe", true}, {", Diakonin"}},
                     {{"Dorothea Feld", true}, {", Erzieherin"}}};

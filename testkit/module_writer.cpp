@@ -121,14 +121,17 @@ std::vector<RtfParagraph> defaultInfo(const ModuleSpec& m) {
   return page;
 }
 
+// The information window records a link from its second character only
+// when it starts the page, so the pages begin with a line of plain text.
 std::vector<RtfParagraph> defaultContributors(const ModuleSpec& m) {
-  std::vector<RtfParagraph> page;
+  std::vector<RtfParagraph> page{
+      {{std::string(isPeriodical(m) ? "An dieser Ausgabe" : "An diesem Band") + " haben mitgearbeitet:"}}};
   for (const auto& name : authorNames(m)) page.push_back({{name, true}});
   return page;
 }
 
 std::vector<RtfParagraph> defaultTextSources(const ModuleSpec& m) {
-  std::vector<RtfParagraph> page;
+  std::vector<RtfParagraph> page{{{"Die Texte dieser Sammlung:"}}};
   for (const ArticleSpec* a : m.articles())
     page.push_back({{a->title, true}, {": Originalbeitrag f\xC3\xBCr diese Ausgabe."}});
   return page;
