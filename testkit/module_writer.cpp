@@ -133,7 +133,7 @@ std::vector<RtfParagraph> defaultContributors(const ModuleSpec& m) {
 std::vector<RtfParagraph> defaultTextSources(const ModuleSpec& m) {
   std::vector<RtfParagraph> page{{{"Die Texte dieser Sammlung:"}}};
   for (const ArticleSpec* a : m.articles())
-    page.push_back({{a->title, true}, {": Originalbeitrag f\xC3\xBCr diese Ausgabe."}});
+    page.push_back({{a->title, true}, {": Originalbeitrag."}});
   return page;
 }
 
