@@ -19,11 +19,18 @@ ArticleRanges ArticleRanges::parse(std::string_view bytes) {
 }
 
 void ArticleRanges::buildIndex() {
+  // Where articles overlap, the smallest covering one counts; when that is
+  // not one of 1 to 255, neither is any other. So the ranges of the larger
+  // articles can be left out without changing an answer.
   sorted_.clear();
-  for (int n = 1; n <= kLastArticle; ++n) {
+  end_ = INT32_MIN;
+  for (int n = 1; n <= kLastNamedArticle; ++n) {
     const int32_t start = entries_[static_cast<size_t>(n)];
     const int32_t end = entries_[static_cast<size_t>(n) + 1];
-    if (start < end) sorted_.push_back({start, end, n});
+    if (start < end) {
+      sorted_.push_back({start, end, n});
+      end_ = std::max(end_, end);
+    }
   }
   std::sort(sorted_.begin(), sorted_.end(),
             [](const Range& a, const Range& b) { return a.start < b.start; });
@@ -33,9 +40,38 @@ void ArticleRanges::buildIndex() {
   }
 }
 
+std::optional<int> ArticleRanges::Walker::articleAt(int32_t position) {
+  if (!ranges_.disjoint_) return ranges_.articleAt(position);
+  if (position >= ranges_.end_) return std::nullopt;
+  const Range* found = nullptr;
+  if (last_) {
+    if (last_->start <= position && position < last_->end) return last_->article;
+    // Ascending postings mostly move on to one of the next few articles.
+    const Range* end = ranges_.sorted_.data() + ranges_.sorted_.size();
+    for (const Range* r = last_ + 1; r < end && r <= last_ + 4 && r->start <= position; ++r) {
+      if (position < r->end) {
+        found = r;
+        break;
+      }
+    }
+  }
+  if (!found) found = ranges_.rangeAt(position);
+  if (!found) return std::nullopt;
+  last_ = found;
+  return found->article;
+}
+
+const ArticleRanges::Range* ArticleRanges::rangeAt(int32_t position) const {
+  auto it = std::upper_bound(sorted_.begin(), sorted_.end(), position,
+                             [](int32_t v, const Range& r) { return v < r.start; });
+  if (it == sorted_.begin()) return nullptr;
+  --it;
+  return position < it->end ? &*it : nullptr;
+}
+
 std::optional<int> ArticleRanges::articleAt(int32_t position) const {
   if (!disjoint_) {
-    for (int n = 1; n <= kLastArticle; ++n) {
+    for (int n = 1; n <= kLastNamedArticle; ++n) {
       if (entries_[static_cast<size_t>(n)] <= position &&
           position < entries_[static_cast<size_t>(n) + 1]) {
         return n;
@@ -43,12 +79,9 @@ std::optional<int> ArticleRanges::articleAt(int32_t position) const {
     }
     return std::nullopt;
   }
-  auto it = std::upper_bound(sorted_.begin(), sorted_.end(), position,
-                             [](int32_t v, const Range& r) { return v < r.start; });
-  if (it == sorted_.begin()) return std::nullopt;
-  --it;
-  if (position < it->end) return it->article;
-  return std::nullopt;
+  const Range* found = rangeAt(position);
+  if (!found) return std::nullopt;
+  return found->article;
 }
 
 }  // namespace fulltext

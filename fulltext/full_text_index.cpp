@@ -32,6 +32,13 @@ std::optional<Stamp> stampOf(const std::string& path) {
                static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
+// A 32-bit little-endian value at a place known to lie inside the bytes.
+inline int32_t int32At(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return static_cast<int32_t>(uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
+                              (uint32_t{b[3]} << 24));
+}
+
 int compareBytes(std::string_view a, std::string_view b) {
   // Byte-wise as unsigned values, a proper prefix first: the order of the
   // sorted word lists.
@@ -54,11 +61,16 @@ struct CachedFile {
 struct FullTextIndex::Cache {
   std::string folder;
   std::array<CachedFile, kFileCount> files;
+  // Files compared with the disk since the folder was last named.
+  std::array<bool, kFileCount> checked{};
 
-  // Brings the entry up to date with the file on disk. False when the file
-  // is missing or unreadable; the entry then holds nothing.
+  // Brings the entry up to date with the file on disk, once after every
+  // naming of the folder. False when the file is missing or unreadable; the
+  // entry then holds nothing.
   bool refresh(int which) {
     CachedFile& f = files[static_cast<size_t>(which)];
+    if (checked[static_cast<size_t>(which)]) return f.valid;
+    checked[static_cast<size_t>(which)] = true;
     if (folder.empty()) {
       f = CachedFile{};
       return false;
@@ -103,7 +115,12 @@ FullTextIndex::FullTextIndex()
 FullTextIndex::~FullTextIndex() = default;
 
 void FullTextIndex::setSearchModulePath(std::string_view folder) {
-  if (folder == cache_->folder) return;
+  if (folder == cache_->folder) {
+    // The same module: its files are compared with the disk again before
+    // they are used, and read again only when they changed.
+    cache_->checked = {};
+    return;
+  }
   cache_ = std::make_unique<Cache>();
   cache_->folder = std::string(folder);
 }
@@ -182,10 +199,11 @@ std::optional<std::string> FullTextIndex::startSearch(int32_t lastIndex, std::st
   cache_->refresh(kSp);
   const auto ranges = cache_->files[kSp].ranges;
   if (!ranges) return hits;  // no offset table: no posting lies in an article
+  ArticleRanges::Walker walker(*ranges);
   int lastArticle = 0;
   for (int64_t p = 0; p < count; ++p) {
-    const int32_t v = *common::readInt32LE(pi, static_cast<size_t>(startByte + p * 4));
-    const auto n = ranges->articleAt(v);
+    const int32_t v = int32At(pi.data() + startByte + p * 4);
+    const auto n = walker.articleAt(v);
     // One byte holds the article number: articles above 255 cannot be
     // named, and 256 would end the list early.
     if (!n || *n > 255 || *n == lastArticle) continue;

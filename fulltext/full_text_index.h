@@ -20,9 +20,10 @@ inline constexpr int32_t kAbsent = -5;
 // the last exact lookup.
 //
 // The index files of the current folder are read once and kept until another
-// folder is named or a file changes on disk (size, modification time or
-// inode), so repeated lookups in one module answer from memory. Every answer
-// is the one a fresh read of the files would give.
+// folder is named. Naming the same folder again has each file compared with
+// the disk (size, modification time, inode) before its next use, and read
+// again when it changed. So the lookups of one module answer from memory,
+// with the answers a fresh read of the files would give.
 class FullTextIndex {
  public:
   FullTextIndex();

@@ -304,10 +304,17 @@ TEST(FullTextIndex, ChangedFilesAreReadAgain) {
   module.write("sfv.tqx", "amen\ngott\n");
   module.write("pl.tqx", ints({1, 2, 3}));
   module.write("pi.tqx", ints({260, 120}));
+  index.setSearchModulePath(module.folder());
   EXPECT_EQ(index.startSearch(5, "gott"), bytes({2}));
   EXPECT_EQ(index.startSearch(5, "gnade"), std::nullopt);
   std::filesystem::remove(module.dir.file("sfv.tqx"));
+  index.setSearchModulePath(module.folder());
   EXPECT_EQ(index.startSearch(5, "gott"), std::nullopt);
+  // Files that appear later are found at the next naming of the folder.
+  SmallModule again;
+  std::filesystem::copy_file(again.dir.file("sfv.tqx"), module.dir.file("sfv.tqx"));
+  index.setSearchModulePath(module.folder());
+  EXPECT_EQ(index.startSearch(5, "wort"), std::string());
 }
 
 TEST(FullTextIndex, ArticleDataOffsetTableIsFoundIgnoringCase) {
