@@ -35,7 +35,11 @@ int32_t SetSearchModulePath(const char* folder) {
   try {
     state().setSearchModulePath(textOf(folder));
   } catch (...) {
-    state().setSearchModulePath({});
+    // Never search the module named before.
+    try {
+      state().setSearchModulePath({});
+    } catch (...) {
+    }
   }
   return 0;
 }
@@ -61,12 +65,19 @@ int32_t ReturnPos(int32_t, int32_t lastIndex, const char* prefix, const char*, i
 }
 
 char* GetWord(int32_t line) {
-  const auto slot = state().getWord(line);
-  return handOver(slot.data(), slot.size(), slot.size());
+  try {
+    const auto slot = state().getWord(line);
+    return handOver(slot.data(), slot.size(), slot.size());
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 int32_t FreeMemSearch(void) {
-  state().freeMemSearch();
+  try {
+    state().freeMemSearch();
+  } catch (...) {
+  }
   return 0;
 }
 
