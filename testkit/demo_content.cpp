@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/paths.h"
+#include "testkit/fulltext_index.h"
 #include "testkit/program_folder.h"
+#include "testkit/word_index.h"
 
 // The demo program folder: seven modules, two issues of each periodical
 // year group where the family groups them, and two CD volumes, with German
@@ -382,7 +385,17 @@ ModuleSpec cdChildren() {
 // The full-text index (Morovelle issues) and the word index (the other
 // modules) are written here once their writers exist; each module's
 // "data.cbs" then takes the last line number of its word list.
-void writeDemoIndexes(const std::string& /*folder*/, const std::vector<ModuleSpec>& /*modules*/) {}
+// Every module gets the full-text index (wildcard searches use it whatever
+// the family) and the word index of the exact search of the families that
+// do not go to the full-text library.
+void writeDemoIndexes(const std::string& folder, const std::vector<ModuleSpec>& modules) {
+  for (const auto& m : modules) {
+    const std::string moduleFolder = common::joinPath(folder, moduleFolderName(m));
+    const auto articles = articleTexts(m);
+    writeFullTextIndex(moduleFolder, articles);
+    writeWordIndex(moduleFolder, articles);
+  }
+}
 
 }  // namespace
 
