@@ -158,9 +158,13 @@ TEST(SaveProgramOptions, AFailedWriteKeepsTheOldFileAndIsReported) {
   f.state.ProgramOptions.int_text.clear();
   f.state.UserPath = f.q(f.dir.file("fehlt/"));
   EXPECT_FALSE(core::MTextModul::SaveProgramOptions(f.state));
+}
 
+TEST(SaveProgramOptions, AReadOnlyUserFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  f.state.UserPath = f.q(f.dir.path() + "/");
+  OptionsFixture f;
+  f.writeOptions(testkit::programOptionsBytes());
+  f.state.ProgramOptions.exit_ok = true;
   std::filesystem::permissions(f.dir.path(), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
   EXPECT_FALSE(core::MTextModul::SaveProgramOptions(f.state));
