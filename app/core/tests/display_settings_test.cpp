@@ -152,6 +152,26 @@ TEST(DisplaySetting, AShownSizeReadsBackUnchanged) {
   EXPECT_EQ(core::Application::halfPointsFromSizeText(QStringLiteral("12 pt"), german), QStringLiteral("24"));
 }
 
+TEST(DisplaySetting, LookingAtAnElementWithAHalfSizeChangesNothing) {
+  // The dialog stores the shown element whenever another one is picked, so
+  // showing and taking back must keep an odd half-point size as it was.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  DisplayFixture f;
+  testkit::writeFile(f.dir.file("settings.dat"), f.standardBytes());
+  ASSERT_TRUE(core::Application::LoadDisplaySettings(f.state));
+  f.state.DisplaySettings[5][6] = QStringLiteral("21");
+  FakeControls c;
+  c.rtf = QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Verdana;}}\\f0 xText\\par}");
+  c.selectionFont = QStringLiteral("Verdana");
+  ASSERT_TRUE(core::Application::ShowDisplaySetting(f.state, c, 6));
+  EXPECT_EQ(c.size, QStringLiteral("10,5"));
+  ASSERT_TRUE(core::Application::TakeDisplaySetting(f.state, c, 6));
+  QLocale::setDefault(before);
+  EXPECT_EQ(f.state.DisplaySettings[5][6], QStringLiteral("21"));
+  EXPECT_EQ(f.state.DisplaySettings[0][6], QStringLiteral("fcharset0 Verdana"));
+}
+
 TEST(TakeDisplaySetting, StoresTheControlsAndCopiesAllColoursBack) {
   DisplayFixture f;
   testkit::writeFile(f.dir.file("settings.dat"), f.standardBytes());
