@@ -10,7 +10,6 @@
 #include "platform/printer_probe.h"
 #include "platform/tool_registry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 

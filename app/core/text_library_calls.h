@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <vector>
-
 namespace core {
 
 // The two calls of the text library that the start-up and the option dialogs
@@ -19,29 +17,6 @@ class TextLibraryCalls {
   virtual Outcome SetAppPath(const QString& userFolder) = 0;
   // Has the library read "settings.dat" again and rebuild its styles.
   virtual Outcome ReadSetting() = 0;
-};
-
-// Records the calls and answers with a result the test sets; for tests and
-// tools that run without the library.
-class RecordingTextLibraryCalls final : public TextLibraryCalls {
- public:
-  Outcome SetAppPath(const QString& userFolder) override {
-    appPaths.push_back(userFolder);
-    return loadable ? Outcome::success() : unavailable();
-  }
-  Outcome ReadSetting() override {
-    ++readSettingCalls;
-    return loadable ? Outcome::success() : unavailable();
-  }
-
-  bool loadable = true;
-  std::vector<QString> appPaths;
-  int readSettingCalls = 0;
-
- private:
-  static Outcome unavailable() {
-    return Outcome::failure(QStringLiteral("Die Textbibliothek konnte nicht geladen werden."));
-  }
 };
 
 }  // namespace core

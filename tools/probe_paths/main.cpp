@@ -6,8 +6,8 @@
 #include "core/app_state.h"
 #include "core/application.h"
 #include "core/mtextmodul.h"
-#include "core/text_library_calls.h"
-#include "platform/printer_probe.h"
+#include "core/recording_text_library_calls.h"
+#include "platform/system_printer_probe.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
-#include "core/text_library_calls.h"
-#include "platform/printer_probe.h"
+#include "core/recording_text_library_calls.h"
+#include "platform/fixed_printer_probe.h"
 #include "platform/recording_launcher.h"
 #include "platform/scripted_dialogs.h"
 

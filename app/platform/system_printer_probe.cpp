@@ -1,4 +1,4 @@
-#include "platform/printer_probe.h"
+#include "platform/system_printer_probe.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
