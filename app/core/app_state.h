@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/display_settings.h"
+#include "core/program_options.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace platform {
+class Dialogs;
+class Launcher;
+class PrinterProbe;
+class ToolRegistry;
+}  // namespace platform
+
+namespace core {
+
+class TextLibraryCalls;
+
+// Where the program runs: the two folders the start-up starts from.
+struct Environment {
+  // The installation with its module folders: CORVANA_HOME, else the
+  // executable's folder.
+  QString programFolder;
+  // The user's roaming application-data folder (no trailing "/"); empty when
+  // it cannot be determined.
+  QString appDataFolder;
+
+  // The environment of the running program.
+  static Environment fromSystem();
+};
+
+// The services the code modules call instead of the platform. Not owned; the
+// main window (or a test) owns them and outlives the state.
+struct Services {
+  platform::Dialogs* dialogs = nullptr;
+  platform::Launcher* launcher = nullptr;
+  TextLibraryCalls* textLibrary = nullptr;
+  platform::PrinterProbe* printer = nullptr;
+  // The main window's tools, once it has them; settings of tools are skipped
+  // while there is none.
+  platform::ToolRegistry* tools = nullptr;
+};
+
+// The program's global values and tables, in one object that the main window
+// owns and passes on. Tests build their own over a temporary folder.
+// Folder paths end with "/".
+struct AppState {
+  AppState() = default;
+  AppState(Environment env, Services svc) : environment(std::move(env)), services(svc) {}
+
+  Environment environment;
+  Services services;
+
+  // Paths, set by MTextModul::InitApplicationPaths.
+  QString ContentPath;      // module folders, shared folder, book list, seed folder
+  QString ProgramPath;      // help file, seed marker, bridge package, external programs
+  QString UserPath;         // the per-user data folder, or ContentPath
+  QString NotesPath;        // UserPath + "anm/"
+  QString SmmbPackagePath;  // ProgramPath + "SMMB_Package", no trailing "/"
+  QString HelpFilePath;     // ProgramPath + "KQ_Corvana.chm"
+  bool NoPrinter = false;
+  bool ImportRunning = false;
+  bool ExitWithoutAsking = false;
+
+  // Program options of "pdata.cbs".
+  ProgramOptionsRecord ProgramOptions;
+
+  // Display settings of "settings.dat" and "bdata.cbs".
+  DisplaySettingsTable DisplaySettings;
+  DisplayColourList DisplayColours;
+  BackColour TextBackColour;
+  // The answer of the reset question of the display options: 1 the chosen
+  // element, 2 all elements, -1 none.
+  int FoptionsResetScope = -1;
+};
+
+// folder + "/" + name with doubled separators collapsed; a folder path gets
+// its trailing "/" from withTrailingSlash.
+QString joinPath(const QString& folder, const QString& name);
+QString withTrailingSlash(const QString& folder);
+
+}  // namespace core

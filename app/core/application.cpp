@@ -1,0 +1,321 @@
+#include "core/application.h"
+
+#include "common/cp1252.h"
+#include "common/numbers.h"
+#include "core/app_state.h"
+#include "core/display_options_controls.h"
+#include "core/product_title.h"
+#include "core/text_file.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace core::Application {
+namespace {
+
+const QString kSettingsFile = QStringLiteral("settings.dat");
+const QString kBackgroundFile = QStringLiteral("bdata.cbs");
+
+bool canRead(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly);
+}
+
+// An application-data folder the user folder may be made in: known, absolute
+// and not the top of the file system.
+bool usableDataFolder(const QString& folder) {
+  if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return false;
+  return !QDir(QDir::cleanPath(folder)).isRoot();
+}
+
+void seedNotes(const QString& userFolder, const QString& seedFolder) {
+  const QDir userNotes(joinPath(userFolder, QStringLiteral("anm")));
+  if (!userNotes.exists() || !QFileInfo(userNotes.path()).isReadable()) return;
+  if (!userNotes.entryList(QDir::Files).isEmpty()) return;
+  const QDir seedNotes(joinPath(seedFolder, QStringLiteral("anm")));
+  if (!seedNotes.exists()) return;
+  for (const QString& name : seedNotes.entryList(QDir::Files))
+    QFile::copy(seedNotes.filePath(name), userNotes.filePath(name));
+}
+
+double number(const QString& text) { return common::readLenientNumber(text.toStdString()); }
+
+int colourValue(const QString& text) {
+  const double v = number(text);
+  if (!std::isfinite(v)) return v < 0 ? 0 : 255;
+  return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
+}
+
+Outcome badElement(int p) {
+  return Outcome::failure(QStringLiteral("Unbekanntes Gestaltungselement %1.").arg(p));
+}
+
+// Reads a font name or control word of an RTF font table.
+struct FontTableEntry {
+  QString word;  // last control word before the name, without its backslash
+  QString name;
+};
+
+std::vector<FontTableEntry> parseFontTable(const QString& rtf) {
+  std::vector<FontTableEntry> entries;
+  const qsizetype table = rtf.indexOf(QLatin1String("\\fonttbl"));
+  if (table < 0) return entries;
+  const qsizetype n = rtf.size();
+  qsizetype i = table + 8;
+  int depth = 1;
+  QString word;
+  QString name;
+  bool inEntry = false;
+  auto isLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  while (i < n && depth > 0) {
+    const QChar c = rtf[i];
+    if (c == u'{') {
+      if (i + 2 < n && rtf[i + 1] == u'\\' && rtf[i + 2] == u'*') {
+        // An optional destination ({\*\panose ...}): skipped whole.
+        int inner = 0;
+        for (; i < n; ++i) {
+          if (rtf[i] == u'\\') {
+            ++i;
+            continue;
+          }
+          if (rtf[i] == u'{') ++inner;
+          if (rtf[i] == u'}' && --inner == 0) break;
+        }
+        ++i;
+        continue;
+      }
+      ++depth;
+      ++i;
+      continue;
+    }
+    if (c == u'}') {
+      --depth;
+      ++i;
+      continue;
+    }
+    if (c == u'\\' && i + 1 < n) {
+      const QChar next = rtf[i + 1];
+      if (isLetter(next)) {
+        qsizetype j = i + 1;
+        while (j < n && isLetter(rtf[j])) ++j;
+        if (j < n && rtf[j] == u'-') ++j;
+        while (j < n && rtf[j].isDigit()) ++j;
+        const QString control = rtf.mid(i + 1, j - i - 1);
+        if (j < n && rtf[j] == u' ') ++j;  // the delimiter belongs to the word
+        i = j;
+        const bool fontNumber = control.size() > 1 && control[0] == u'f' &&
+                                std::all_of(control.begin() + 1, control.end(),
+                                            [](QChar d) { return d.isDigit(); });
+        if (fontNumber) {
+          inEntry = true;
+          word.clear();
+          name.clear();
+        } else if (name.isEmpty()) {
+          word = control;
+        }
+        continue;
+      }
+      if (next == u'\'' && i + 3 < n) {
+        bool ok = false;
+        const int byte = rtf.mid(i + 2, 2).toInt(&ok, 16);
+        if (ok) name += QChar(common::cp1252ToUnicode(static_cast<unsigned char>(byte)));
+        i += 4;
+        continue;
+      }
+      if (next == u'\\' || next == u'{' || next == u'}') name += next;
+      i += 2;
+      continue;
+    }
+    if (c == u';') {
+      if (inEntry) entries.push_back({word, name.trimmed()});
+      inEntry = false;
+      word.clear();
+      name.clear();
+      ++i;
+      continue;
+    }
+    if (c != u'\r' && c != u'\n') name += c;
+    ++i;
+  }
+  return entries;
+}
+
+}  // namespace
+
+void InitUserFolder(AppState& state) {
+  const QString seed = canRead(joinPath(state.ProgramPath, QStringLiteral("std/install.inf")))
+                           ? joinPath(state.ContentPath, QStringLiteral("std/"))
+                           : state.ContentPath;
+  SetupUserFolder(state, state.ContentPath, seed);
+}
+
+void SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder) {
+  const QString dataFolder = state.environment.appDataFolder;
+  if (usableDataFolder(dataFolder)) {
+    QDir().mkpath(dataFolder);
+    QString folder = withTrailingSlash(QDir::cleanPath(dataFolder));
+    for (const char* part : {"Tamrisoft", "KQ_Corvana", "user"}) {
+      folder = joinPath(folder, QString::fromLatin1(part) + u'/');
+      QDir().mkdir(folder);
+    }
+    state.UserPath = folder;
+    QDir().mkdir(joinPath(folder, QStringLiteral("anm")));
+
+    const QString options = joinPath(folder, QStringLiteral("pdata.cbs"));
+    if (!canRead(options)) {
+      for (const char* name : kSeededUserFiles) {
+        const QString target = joinPath(folder, QString::fromLatin1(name));
+        if (QFileInfo::exists(target)) continue;
+        QFile::copy(joinPath(seedFolder, QString::fromLatin1(name)), target);
+      }
+    }
+    if (!canRead(options)) state.UserPath = withTrailingSlash(fallbackFolder);
+  } else {
+    state.UserPath = withTrailingSlash(fallbackFolder);
+  }
+  seedNotes(state.UserPath, seedFolder);
+}
+
+Outcome LoadDisplaySettings(AppState& state) {
+  const QString path = joinPath(state.UserPath, kSettingsFile);
+  const auto lines = readTextLines(path);
+  if (!lines)
+    return Outcome::failure(
+        QStringLiteral("Die Bildschirmeinstellungen \"%1\" konnten nicht gelesen werden.").arg(path));
+  qsizetype next = 0;
+  for (int row = 0; row <= 5; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      if (next >= lines->size())
+        return Outcome::failure(
+            QStringLiteral("Die Bildschirmeinstellungen \"%1\" sind unvollständig (%2 von 60 Zeilen).")
+                .arg(path)
+                .arg(lines->size()));
+      state.DisplaySettings[row][column] = (*lines)[next++];
+    }
+  }
+  for (int k = 0; k < 30; ++k) state.DisplayColours[k] = state.DisplaySettings[2 + k / 10][k % 10];
+  return Outcome::success();
+}
+
+Outcome SaveDisplaySettings(const AppState& state) {
+  QStringList lines;
+  for (int row = 0; row <= 5; ++row)
+    for (int column = 0; column < 10; ++column)
+      lines << trimLeadingBlanks(state.DisplaySettings[row][column]);
+  return writeTextLines(joinPath(state.UserPath, kSettingsFile), lines);
+}
+
+Outcome LoadBackgroundColour(AppState& state) {
+  const QString path = joinPath(state.UserPath, kBackgroundFile);
+  const auto lines = readTextLines(path);
+  if (!lines)
+    return Outcome::failure(
+        QStringLiteral("Die Hintergrundfarbe \"%1\" konnte nicht gelesen werden.").arg(path));
+  QString* targets[3] = {&state.TextBackColour.R, &state.TextBackColour.G, &state.TextBackColour.B};
+  for (int i = 0; i < 3; ++i) {
+    if (i >= lines->size())
+      return Outcome::failure(
+          QStringLiteral("Die Hintergrundfarbe \"%1\" ist unvollständig.").arg(path));
+    *targets[i] = trimLeadingBlanks((*lines)[i]);
+  }
+  return Outcome::success();
+}
+
+Outcome SaveBackgroundColour(const AppState& state) {
+  const BackColour& c = state.TextBackColour;
+  return writeTextLines(joinPath(state.UserPath, kBackgroundFile), {c.R, c.G, c.B});
+}
+
+Outcome ShowDisplaySetting(AppState& state, DisplayOptionsControls& controls, int p) {
+  if (p < 0 || p > 10) {
+    controls.setElementControlsEnabled(true);
+    return badElement(p);
+  }
+  if (p == 10) {
+    controls.setElementControlsEnabled(false);
+    const BackColour& c = state.TextBackColour;
+    const int r = colourValue(c.R);
+    const int g = colourValue(c.G);
+    const int b = colourValue(c.B);
+    controls.setSampleColour(QColor(r, g, b));
+    controls.setColourBars(r, g, b);
+    return Outcome::success();
+  }
+  controls.setElementControlsEnabled(true);
+  const QString entry = state.DisplaySettings[0][p];
+  const qsizetype blank = entry.indexOf(u' ');
+  controls.setFontName(blank < 0 ? entry : entry.mid(blank + 1));
+  controls.setSizeText(sizeTextFromHalfPoints(state.DisplaySettings[5][p]));
+  controls.setColourBars(colourValue(state.DisplayColours[3 * p]),
+                         colourValue(state.DisplayColours[3 * p + 1]),
+                         colourValue(state.DisplayColours[3 * p + 2]));
+  const QString style = state.DisplaySettings[1][p];
+  controls.setStyleBoxes(style == QLatin1String("b"), style == QLatin1String("i"),
+                         style == QLatin1String("u"));
+  return Outcome::success();
+}
+
+Outcome TakeDisplaySetting(AppState& state, DisplayOptionsControls& controls, int p) {
+  if (p < 0 || p > 10) return badElement(p);
+  QString style = QStringLiteral("plain");
+  if (controls.boldTicked()) style = QStringLiteral("b");
+  if (controls.italicTicked()) style = QStringLiteral("i");
+  if (controls.underlineTicked()) style = QStringLiteral("u");
+  if (p <= 9) {
+    const auto entry = GetPreviewFontName(state, controls);
+    if (!entry)
+      return Outcome::failure(QStringLiteral("Fehler beim Wählen der Schriftart"));
+    state.DisplaySettings[0][p] = *entry;
+    state.DisplaySettings[1][p] = style;
+    state.DisplayColours[3 * p] = QString::number(controls.redBar());
+    state.DisplayColours[3 * p + 1] = QString::number(controls.greenBar());
+    state.DisplayColours[3 * p + 2] = QString::number(controls.blueBar());
+    state.DisplaySettings[5][p] = halfPointsFromSizeText(controls.sizeText());
+  }
+  for (int k = 0; k < 30; ++k) state.DisplaySettings[2 + k / 10][k % 10] = state.DisplayColours[k];
+  return Outcome::success();
+}
+
+std::optional<QString> GetPreviewFontName(AppState& state, DisplayOptionsControls& controls) {
+  const QString rtf = controls.previewRtf();
+  const QString name = controls.previewSelectionFontName();
+  if (auto entry = fontEntryFromRtf(rtf, name)) return entry;
+  if (state.services.dialogs)
+    state.services.dialogs->message(nullptr, QStringLiteral("Fehler beim Wählen der Schriftart"),
+                                    platform::MessageIcon::Critical, platform::MessageButtons::Ok,
+                                    productTitle());
+  return std::nullopt;
+}
+
+std::optional<QString> fontEntryFromRtf(const QString& rtf, const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
+  for (const FontTableEntry& entry : parseFontTable(rtf)) {
+    if (entry.name != name) continue;
+    return (entry.word.isEmpty() ? QStringLiteral("fcharset0") : entry.word) + u' ' + entry.name;
+  }
+  return std::nullopt;
+}
+
+QString sizeTextFromHalfPoints(const QString& halfPoints, const QLocale& locale) {
+  QLocale shown = locale;
+  shown.setNumberOptions(QLocale::OmitGroupSeparator);
+  return shown.toString(number(halfPoints) / 2, 'g', 12);
+}
+
+QString halfPointsFromSizeText(const QString& sizeText, const QLocale& locale) {
+  QString text = sizeText;
+  const QString decimal = locale.decimalPoint();
+  if (decimal != QLatin1String(".")) text.replace(decimal, QStringLiteral("."));
+  const double points = number(text);
+  if (!std::isfinite(points)) return QStringLiteral("0");
+  const double half = std::clamp(points * 2, -2147483648.0, 2147483647.0);
+  return QString::number(static_cast<long long>(std::llround(half)));
+}
+
+}  // namespace core::Application

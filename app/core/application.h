@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/outcome.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace core {
+struct AppState;
+class DisplayOptionsControls;
+}  // namespace core
+
+namespace core::Application {
+
+// The nine default user files copied from the seed folder into a new user folder.
+inline constexpr const char* kSeededUserFiles[9] = {
+    "back.cbs",     "bdata.cbs", "bookmark.cbs",   "pdata.cbs",  "settings.cbs",
+    "settings.dat", "tdata.cbs", "textmarker.cbs", "tmarker.dat"};
+
+// Chooses the seed folder (ContentPath + "std/" when the installation marks
+// it with "std/install.inf", else ContentPath) and sets up the user folder.
+void InitUserFolder(AppState& state);
+
+// Sets UserPath to <app data>/Tamrisoft/KQ_Corvana/user/ (creating it and
+// its "anm" folder), seeds it at the first start and falls back to
+// `fallbackFolder` when "pdata.cbs" still cannot be read there. Only the
+// seed files the user folder lacks are copied: a user's own bookmarks,
+// markers and settings are never replaced. Without an application-data
+// folder nothing is created (never at the top of the file system) and the
+// fallback is used. Notes are seeded into an empty "anm" folder. Every step
+// goes on past its own failure.
+void SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder);
+
+// "settings.dat" <-> DisplaySettings (and DisplayColours on loading). A
+// missing or short file fails: the values read so far are set, the others
+// and DisplayColours keep theirs. Saving writes rows 0 to 5 with leading
+// blanks removed; a failed write keeps the old file.
+Outcome LoadDisplaySettings(AppState& state);
+Outcome SaveDisplaySettings(const AppState& state);
+
+// "bdata.cbs" <-> TextBackColour (three lines, leading blanks removed on loading).
+Outcome LoadBackgroundColour(AppState& state);
+Outcome SaveBackgroundColour(const AppState& state);
+
+// Moves element p (0 to 10) between the tables and the dialog's controls.
+// An index outside 0 to 10 fails before anything is shown or stored.
+Outcome ShowDisplaySetting(AppState& state, DisplayOptionsControls& controls, int p);
+Outcome TakeDisplaySetting(AppState& state, DisplayOptionsControls& controls, int p);
+
+// The font entry ("fswiss Verdana") of the font of the dialog's preview:
+// the preview's font table entry of that font, matched whole. When the font
+// is not in the table the user is told ("Fehler beim Wählen der
+// Schriftart") and nothing is returned.
+std::optional<QString> GetPreviewFontName(AppState& state, DisplayOptionsControls& controls);
+
+// The font entry of the font named `name` in the font table of `rtf`: the
+// last control word before the name (family or character set, without its
+// backslash), a blank and the name; "fcharset0 " and the name when the
+// entry has no such word. Names are compared whole, after decoding the RTF
+// escapes; nothing when no entry has that name.
+std::optional<QString> fontEntryFromRtf(const QString& rtf, const QString& name);
+
+// A size in half points (as in "settings.dat") as the dialog shows it, in
+// points with the locale's decimal sign ("21" -> "10,5"), and back. Reading
+// back accepts the locale's decimal sign and ".", so what was shown reads
+// back unchanged.
+QString sizeTextFromHalfPoints(const QString& halfPoints, const QLocale& locale = QLocale());
+QString halfPointsFromSizeText(const QString& sizeText, const QLocale& locale = QLocale());
+
+}  // namespace core::Application

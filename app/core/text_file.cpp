@@ -1,0 +1,55 @@
+#include "core/text_file.h"
+
+#include "common/atomic_file.h"
+#include "common/cp1252.h"
+#include "common/lines.h"
+
+#include <QFileInfo>
+
+namespace core {
+
+std::optional<QStringList> readTextLines(const QString& path) {
+  const auto bytes = common::readFileBytes(path.toStdString(), size_t{64} << 20);
+  if (!bytes) return std::nullopt;
+  QStringList lines;
+  common::LineReader reader(*bytes);
+  while (auto line = reader.next())
+    lines << QString::fromStdU16String(common::cp1252ToUtf16(*line));
+  return lines;
+}
+
+Outcome writeTextLines(const QString& path, const QStringList& lines) {
+  std::string bytes;
+  for (const QString& line : lines) {
+    for (const char32_t ch : line.toUcs4()) {
+      unsigned char byte = 0;
+      if (!common::unicodeToCp1252(ch, byte))
+        return Outcome::failure(
+            QStringLiteral("Die Datei \"%1\" kann das Zeichen \"%2\" nicht speichern.")
+                .arg(QFileInfo(path).fileName(), QString::fromUcs4(&ch, 1)));
+      bytes += static_cast<char>(byte);
+    }
+    bytes += "\r\n";
+  }
+  std::string error;
+  if (!common::replaceFileAtomically(path.toStdString(), bytes, &error))
+    return Outcome::failure(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden (%2).")
+                                .arg(path, QString::fromStdString(error)));
+  return Outcome::success();
+}
+
+QString trimBlanks(const QString& text) {
+  qsizetype start = 0;
+  qsizetype end = text.size();
+  while (start < end && text[start] == u' ') ++start;
+  while (end > start && text[end - 1] == u' ') --end;
+  return text.mid(start, end - start);
+}
+
+QString trimLeadingBlanks(const QString& text) {
+  qsizetype start = 0;
+  while (start < text.size() && text[start] == u' ') ++start;
+  return text.mid(start);
+}
+
+}  // namespace core
