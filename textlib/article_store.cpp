@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "common/little_endian.h"
@@ -95,7 +96,17 @@ void undoSubstitution(std::string_view table, char* bytes, size_t count) {
   for (size_t f = entries; f >= 1; --f)
     decoded[static_cast<unsigned char>(table[f - 1])] = static_cast<unsigned char>(f);
   auto* p = reinterpret_cast<unsigned char*>(bytes);
-  for (size_t i = 0; i < count; ++i) p[i] = decoded[p[i]];
+  // Eight bytes a step, each through the table, stored as one word: the
+  // compiler's own vectorising of the plain loop stalls on its stack copies.
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t in;
+    std::memcpy(&in, p + i, sizeof in);
+    uint64_t out = 0;
+    for (int b = 0; b < 8; ++b) out |= uint64_t{decoded[(in >> (8 * b)) & 0xFF]} << (8 * b);
+    std::memcpy(p + i, &out, sizeof out);
+  }
+  for (; i < count; ++i) p[i] = decoded[p[i]];
 }
 
 std::string readDecodedArticle(const ModulePaths& paths, int32_t k) {

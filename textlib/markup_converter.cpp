@@ -1,7 +1,10 @@
 #include "textlib/markup_converter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "textlib/rtf_styles.h"
 
@@ -13,6 +16,11 @@ constexpr std::string_view kBoldOn = "\\b ";
 constexpr std::string_view kLetterSkip = "\\pard\\plain\\ ";
 constexpr std::string_view kSpanEnd = "\\ul0 ";
 constexpr size_t kClearedFragmentSize = 1026;
+
+const std::string& clearedFragment() {
+  static const std::string blanks(kClearedFragmentSize, ' ');
+  return blanks;
+}
 
 // Span ends in a row without another code between them repeat "\ul0 " once
 // more each time. The repeats show nothing; past this many the fragment stops
@@ -85,12 +93,35 @@ bool endsInOpenControlWord(std::string_view text) {
   return slashes % 2 == 1;
 }
 
+// The index of the first byte from `from` on that ends a run of text: a
+// bar, a line feed or a byte 0. Eight bytes at a time while none is among them.
+size_t endOfText(const unsigned char* bytes, size_t from, size_t length) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  size_t j = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (j + 8 <= length) {
+      uint64_t v;
+      std::memcpy(&v, bytes + j, sizeof v);
+      // The lowest marked byte is exact; marks above it may be false.
+      const uint64_t found =
+          hasZeroByte(v) | hasZeroByte(v ^ (kOnes * '|')) | hasZeroByte(v ^ (kOnes * '\n'));
+      if (found != 0) return j + static_cast<size_t>(std::countr_zero(found) / 8);
+      j += 8;
+    }
+  }
+  while (j < length && !kSpecial[bytes[j]]) ++j;
+  return j;
+}
+
+// Appends the decimal value and "|" in one piece.
 void appendNumber(std::string& list, int64_t value) {
   char digits[24];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits - 1, value);
   (void)ec;
-  list.append(digits, end);
-  list += '|';
+  *end++ = '|';
+  list.append(digits, static_cast<size_t>(end - digits));
 }
 
 class Converter {
@@ -108,7 +139,7 @@ class Converter {
   }
 
   void select(Fragment code, unsigned char variant = 0);
-  void appendCurrent() { appendFragment(fr_.current); }
+  void appendCurrent() { appendFragment(current_); }
   void appendFragment(std::string_view text) {
     if (text.empty()) return;
     out_.append(text);
@@ -132,6 +163,14 @@ class Converter {
   PictureState& pic_;
   std::string& out_;
 
+  // The fragment in force and the previous one, as views of the style texts
+  // or of the two buffers below; views because a code changes the fragment
+  // far more often than the style texts are needed as copies. Only a span
+  // end makes a new text, in the buffer the previous fragment is not in.
+  std::string_view current_;
+  std::string_view previous_;
+  std::string buffers_[2];
+
   int64_t hc_ = 1;  // heading counter
   int64_t sc_ = 1;  // span counter
   bool spanOpen_ = false;
@@ -144,44 +183,46 @@ class Converter {
 };
 
 void Converter::select(Fragment code, unsigned char variant) {
-  if (code != Fragment::SpanEnd) fr_.previous = fr_.current;
-  std::string& cur = fr_.current;
+  if (code != Fragment::SpanEnd) previous_ = current_;
   const RtfStyles& s = styles_;
-  auto set = [&cur](std::string_view text) { cur.assign(text.data(), text.size()); };
+  std::string_view& cur = current_;
   switch (code) {
-    case Fragment::SpanEnd:
-      cur = fr_.previous;
-      if (!cur.ends_with(repeatedSpanEnds())) cur += kSpanEnd;
+    case Fragment::SpanEnd: {
+      std::string& target = previous_.data() == buffers_[0].data() ? buffers_[1] : buffers_[0];
+      target.assign(previous_);
+      if (!previous_.ends_with(repeatedSpanEnds())) target += kSpanEnd;
+      cur = target;
       return;
-    case Fragment::Start: set(s.header); return;
-    case Fragment::End: set(kEnd); return;
-    case Fragment::LineBreak: set(s.lineBreak); return;
-    case Fragment::CentredBold: set(s.centredBold); return;
-    case Fragment::AuthorParagraph: set(s.authorParagraph); return;
-    case Fragment::AuthorLink: set(s.authorLink); return;
-    case Fragment::Bold: set(s.bold); return;
-    case Fragment::BoldOn: set(kBoldOn); return;
-    case Fragment::Italic: set(s.italic); return;
-    case Fragment::Chapter: set(s.chapter); return;
-    case Fragment::LetterSkip: set(kLetterSkip); return;
-    case Fragment::Direction: set(s.direction); return;
-    case Fragment::Normal: set(s.normal); return;
-    case Fragment::Spoken: set(s.spoken); return;
-    case Fragment::PictureLink: set(s.pictureLink); return;
-    case Fragment::Indented: set(s.indented); return;
-    case Fragment::OtherLink: set(s.otherLink); return;
-    case Fragment::SpokenBulleted: set(s.spokenBulleted); return;
-    case Fragment::BibleColour: set(s.bibleColour); return;
-    case Fragment::Bulleted: set(s.bulleted); return;
-    case Fragment::BibleLink: set(variant ? s.bibleLinkItalic : s.bibleLink); return;
+    }
+    case Fragment::Start: cur = s.header; return;
+    case Fragment::End: cur = kEnd; return;
+    case Fragment::LineBreak: cur = s.lineBreak; return;
+    case Fragment::CentredBold: cur = s.centredBold; return;
+    case Fragment::AuthorParagraph: cur = s.authorParagraph; return;
+    case Fragment::AuthorLink: cur = s.authorLink; return;
+    case Fragment::Bold: cur = s.bold; return;
+    case Fragment::BoldOn: cur = kBoldOn; return;
+    case Fragment::Italic: cur = s.italic; return;
+    case Fragment::Chapter: cur = s.chapter; return;
+    case Fragment::LetterSkip: cur = kLetterSkip; return;
+    case Fragment::Direction: cur = s.direction; return;
+    case Fragment::Normal: cur = s.normal; return;
+    case Fragment::Spoken: cur = s.spoken; return;
+    case Fragment::PictureLink: cur = s.pictureLink; return;
+    case Fragment::Indented: cur = s.indented; return;
+    case Fragment::OtherLink: cur = s.otherLink; return;
+    case Fragment::SpokenBulleted: cur = s.spokenBulleted; return;
+    case Fragment::BibleColour: cur = s.bibleColour; return;
+    case Fragment::Bulleted: cur = s.bulleted; return;
+    case Fragment::BibleLink: cur = variant ? s.bibleLinkItalic : s.bibleLink; return;
     case Fragment::Heading:
       switch (variant) {
-        case '1': set(s.heading1); return;
-        case '2': set(s.heading2); return;
-        case '5': set(s.heading5); return;
+        case '1': cur = s.heading1; return;
+        case '2': cur = s.heading2; return;
+        case '5': cur = s.heading5; return;
         default:
           // A level the format does not know leaves the cleared fragment.
-          cur.assign(kClearedFragmentSize, ' ');
+          cur = clearedFragment();
           return;
       }
   }
@@ -270,6 +311,12 @@ void Converter::code(size_t& i) {
 }
 
 void Converter::run() {
+  // The fragments of the last conversion carry over; their texts are copied
+  // in, since the styles they may point into can change before the next one.
+  buffers_[0] = fr_.current;
+  buffers_[1] = fr_.previous;
+  current_ = buffers_[0];
+  previous_ = buffers_[1];
   pic_.flag = 0;
   out_.clear();
   out_.reserve(std::max<size_t>(styles_.header.size() + 64, std::min<size_t>(8 * a_.size(), size_t{64} << 20)));
@@ -283,8 +330,7 @@ void Converter::run() {
     const unsigned char b = bytes[i];
     if (!kSpecial[b]) {
       // A run of text bytes: copied as they are, one position each.
-      size_t j = i + 1;
-      while (j < length && !kSpecial[bytes[j]]) ++j;
+      const size_t j = endOfText(bytes, i + 1, length);
       if (openControlWord_ && continuesControlWord(b)) out_ += ' ';
       out_.append(a_.data() + i, j - i);
       openControlWord_ = false;
@@ -322,6 +368,8 @@ void Converter::run() {
 
   select(Fragment::End);
   appendCurrent();
+  fr_.current.assign(current_);
+  fr_.previous.assign(previous_);
   out_ += "#||#||#";
   out_ += level2_;
   out_ += headings_;
