@@ -115,7 +115,7 @@ size_t endOfText(const unsigned char* bytes, size_t from, size_t length) {
   return j;
 }
 
-// Appends the decimal value and "|" in one piece.
+// Appends the decimal value and "|" with a single append.
 void appendNumber(std::string& list, int64_t value) {
   char digits[24];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits - 1, value);
