@@ -319,7 +319,9 @@ void Converter::run() {
   previous_ = buffers_[1];
   pic_.flag = 0;
   out_.clear();
-  out_.reserve(std::max<size_t>(styles_.header.size() + 64, std::min<size_t>(8 * a_.size(), size_t{64} << 20)));
+  // Room for eight times the article, as a start; the answer grows as needed.
+  const size_t room = std::min<size_t>(8 * a_.size(), size_t{64} << 20);
+  out_.reserve(std::max<size_t>(styles_.header.size() + 64, room));
   select(Fragment::Start);
   appendCurrent();
 
@@ -351,7 +353,8 @@ void Converter::run() {
       ++sc_;
       select(Fragment::LineBreak);
       if (spanOpen_) {
-        // A link closed by a line break ends at its last character.
+        // A link closed by a line break ends at its last character, any
+        // other span after it.
         record(linkSpan_ ? sc_ - 2 : sc_);
         spanOpen_ = false;
         linkSpan_ = false;
