@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 
 #include "common/little_endian.h"
@@ -23,16 +25,19 @@ class ModuleFile {
  public:
   explicit ModuleFile(const std::string& path) {
     if (path.empty()) return;
-    file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_) {
+    std::string found = path;
+    std::error_code ec;
+    if (!std::filesystem::exists(found, ec)) {
       // The two libraries name one file "Sp.tqx" and "sp.tqx"; installed
       // modules may carry either spelling.
       const size_t slash = path.rfind('/');
       const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
       const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-      if (const auto found = common::resolveCaseInsensitive(folder, name))
-        file_.reset(std::fopen(found->c_str(), "rb"));
+      found = common::resolveCaseInsensitive(folder, name).value_or(std::string());
     }
+    // Only a plain file has a size to keep the reads inside.
+    if (found.empty() || !std::filesystem::is_regular_file(found, ec)) return;
+    file_.reset(std::fopen(found.c_str(), "rb"));
     if (!file_ || std::fseek(file_.get(), 0, SEEK_END) != 0) {
       file_.reset();
       return;

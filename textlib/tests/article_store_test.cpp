@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "common/little_endian.h"
 #include "module_fixture.h"
@@ -112,6 +113,16 @@ TEST(ArticleStore, DamagedFilesGiveWhatTheyHold) {
     writeFile(dir.file("book.tqx"), c.book);
     writeFile(dir.file("bookx.tqx"), identityTables(4));
     EXPECT_EQ(textlib::readDecodedArticle(pathsIn(dir), c.k), c.expected);
+  }
+}
+
+TEST(ArticleStore, FolderInPlaceOfAFileIsAMissingFile) {
+  for (const char* name : {"Sp.tqx", "book.tqx", "bookx.tqx"}) {
+    TempDir dir;
+    testkit::writeArticleData(dir.path(), {"eins"});
+    std::remove(dir.file(name).c_str());
+    std::filesystem::create_directory(dir.file(name));
+    EXPECT_EQ(textlib::readDecodedArticle(pathsIn(dir), 1), "") << name;
   }
 }
 
