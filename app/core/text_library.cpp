@@ -71,6 +71,14 @@ bool TextLibrary::readSetting() {
   return true;
 }
 
+Outcome TextLibrary::SetAppPath(const QString& userFolder) {
+  return setAppPath(userFolder) ? Outcome::success() : Outcome::failure(error_);
+}
+
+Outcome TextLibrary::ReadSetting() {
+  return readSetting() ? Outcome::success() : Outcome::failure(error_);
+}
+
 bool TextLibrary::setMPath(const QString& moduleFolder) {
   auto f = reinterpret_cast<FolderFunction>(function("SetMPath"));
   if (f == nullptr) return false;

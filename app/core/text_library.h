@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_library_calls.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,13 +16,13 @@ namespace core {
 // needed. When the library or a function cannot be found, that call fails:
 // it answers false or nothing and errorMessage() says why, in German; the
 // caller decides what the failure means for its step.
-class TextLibrary {
+class TextLibrary : public TextLibraryCalls {
  public:
   // The library beside the executable.
   TextLibrary();
   // Another library file (tests).
   explicit TextLibrary(QString libraryFile);
-  ~TextLibrary();
+  ~TextLibrary() override;
   TextLibrary(const TextLibrary&) = delete;
   TextLibrary& operator=(const TextLibrary&) = delete;
 
@@ -28,6 +30,10 @@ class TextLibrary {
   bool setAppPath(const QString& userFolder);
   bool readSetting();
   bool setMPath(const QString& moduleFolder);
+
+  // The two calls of the start-up and the option dialogs, as steps.
+  Outcome SetAppPath(const QString& userFolder) override;
+  Outcome ReadSetting() override;
 
   // The answer, copied at once: code page 1252 bytes of the RTF document,
   // "#||#||#", the heading positions, "#'" and the link spans, with the

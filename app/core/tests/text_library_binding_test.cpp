@@ -47,6 +47,13 @@ TEST(TextLibraryBinding, MissingLibraryOrFunctionFailsTheCallOnly) {
   EXPECT_FALSE(missing.getText(1, 0));
   EXPECT_FALSE(missing.picReturn());
 
+  // As a start-up step the failure carries the reason for the user.
+  core::TextLibraryCalls& calls = missing;
+  const core::Outcome appPath = calls.SetAppPath(QStringLiteral("/tmp/"));
+  EXPECT_FALSE(appPath.ok);
+  EXPECT_TRUE(appPath.error.contains(QStringLiteral("konnte nicht geladen werden")));
+  EXPECT_FALSE(calls.ReadSetting().ok);
+
   // A library that loads but lacks the functions.
   core::TextLibrary other(QStringLiteral("libm.so.6"));
   EXPECT_FALSE(other.getText(1, 0));
