@@ -1,0 +1,6 @@
+#include "platform/bookmark_symbol_font.h"
+
+namespace platform {
+bool registerBookmarkSymbolFont() { return false; }
+QByteArray bookmarkSymbolFontData() { return {}; }
+}  // namespace platform
