@@ -61,12 +61,14 @@ void RichTextBox::setTextRtfBytes(std::string_view cp1252Rtf) {
 void RichTextBox::adoptDocument(QTextDocument* doc) {
   ProgramChange program(*this);
   QPointer<QTextDocument> old = document();
+  quietSelection_ = true;
   setDocument(doc);
   if (old && old != doc && old->parent() == this) delete old.data();
   connect(doc, &QTextDocument::contentsChanged, this, [this] { textCacheValid_ = false; });
   textCacheValid_ = false;
-  lastAnchor_ = -1;  // a new document is always a change, also with the caret at 0
   setTextCursor(QTextCursor(doc));
+  quietSelection_ = false;
+  lastAnchor_ = -1;  // a new document is one change, also with the caret at 0 as before
   reportSelection();
   ensureCursorVisible();
 }
@@ -383,6 +385,7 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RichTextBox::reportSelection() {
+  if (quietSelection_) return;
   const QTextCursor c = textCursor();
   if (c.anchor() == lastAnchor_ && c.position() == lastPosition_) return;
   lastAnchor_ = c.anchor();

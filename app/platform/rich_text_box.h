@@ -120,6 +120,7 @@ class RichTextBox : public QTextEdit {
   TriState selectionState(Test test) const;
 
   int programDepth_ = 0;
+  bool quietSelection_ = false;
   int lastAnchor_ = 0;
   int lastPosition_ = 0;
   int rightMarginTwips_ = 0;

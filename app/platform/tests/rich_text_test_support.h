@@ -5,18 +5,31 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace platform::testing {
 
 // Widget tests need an application object; the first test that needs one
-// makes it, every later one finds it.
+// makes it, every later one finds it. It goes at the end of the run, so the
+// leak check sees the font caches released.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { delete owned(); owned() = nullptr; }
+  static QApplication*& owned() {
+    static QApplication* app = nullptr;
+    return app;
+  }
+};
+
 inline void ensureApplication() {
   if (QApplication::instance()) return;
   static int argc = 1;
   static char name[] = "platform_tests";
   static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives for the whole test run
+  ApplicationEnvironment::owned() = new QApplication(argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 }
 
 // The document's text with every paragraph end as CR LF.
