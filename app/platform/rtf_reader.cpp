@@ -478,6 +478,20 @@ class Reader {
   }
 
   void appendChar(QChar c) {
+    // Characters a QTextDocument takes as paragraph or frame marks would add
+    // paragraphs the RTF has not got; the paragraph ends are \par alone.
+    switch (c.unicode()) {
+      case 0:
+      case u'\r':
+      case u'\n':
+      case QChar::ParagraphSeparator:
+      case 0xFDD0:  // QTextBeginningOfFrame
+      case 0xFDD1:  // QTextEndOfFrame
+      case QChar::ObjectReplacementCharacter:
+        return;
+      default:
+        break;
+    }
     if (!run_.isEmpty() && !(runState_ == group().ch)) flushRun();
     if (run_.isEmpty()) runState_ = group().ch;
     run_ += c;

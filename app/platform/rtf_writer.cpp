@@ -186,6 +186,13 @@ class Writer {
     }
   }
 
+  static void appendHexByte(std::string& out, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\'";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  }
+
   static void appendText(std::string& out, const QString& text, bool body) {
     for (qsizetype i = 0; i < text.size(); ++i) {
       const char16_t c = text[i].unicode();
@@ -200,17 +207,16 @@ class Writer {
         out += "\\~";
       } else if (c >= 0x20 && c < 0x80) {
         out += static_cast<char>(c);
-      } else if (c < 0x20 || c == QChar::ObjectReplacementCharacter) {
-        // Control characters and embedded objects have no RTF text.
+      } else if (c < 0x20) {
+        appendHexByte(out, static_cast<unsigned char>(c));
+      } else if (c == QChar::ObjectReplacementCharacter) {
+        // An embedded object has no text of its own.
       } else {
         unsigned char byte = 0;
         // The C1 controls share their byte with unassigned places of the
         // code page; they go as \uN so the reader gets them back.
         if (common::unicodeToCp1252(c, byte) && (byte >= 0xA0 || c >= 0x100)) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\'";
-          out += hex[byte >> 4];
-          out += hex[byte & 15];
+          appendHexByte(out, byte);
         } else {
           // "?" stands in for readers that cannot show the character.
           out += "\\u" + std::to_string(static_cast<int16_t>(c)) + "?";
