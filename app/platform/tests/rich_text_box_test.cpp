@@ -1,11 +1,16 @@
 #include "platform/rich_text_box.h"
 
+#include "platform/bookmark_symbol_font.h"
 #include "platform/tests/rich_text_test_support.h"
 #include "platform/updates_lock.h"
 #include "testkit/temp_dir.h"
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -391,6 +396,51 @@ TEST(UpdatesLockTest, NestedLocksReleaseAtTheOutermost) {
   auto* gone = new QWidget;
   UpdatesLock lock(gone);
   delete gone;
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(RichTextBoxShownTest, BookmarkSignIsOneCharacterShownFromOurSymbolFont) {
+  ASSERT_TRUE(registerBookmarkSymbolFont());
+  EXPECT_TRUE(QFontDatabase::families().contains("Wingdings"));
+  box_.setTextRtf("{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0 Text}");
+  // The sign as the bookmark function sets it.
+  box_.setSelStart(2);
+  box_.setSelText("2");
+  box_.setSelStart(box_.selStart() - 1);
+  box_.setSelLength(1);
+  box_.setSelFontName("Wingdings");
+  box_.setSelColor(QColor(125, 125, 125));
+  box_.setSelFontSize(18);
+  EXPECT_EQ(box_.text(), "Te2xt");
+  EXPECT_EQ(box_.selText(), "2");
+  QApplication::processEvents();
+
+  // The "2" is drawn with a glyph of our font, the letters with theirs.
+  const QTextBlock block = box_.document()->begin();
+  box_.document()->documentLayout()->blockBoundingRect(block);
+  auto families = [&](int from, int length) {
+    QStringList out;
+    for (const QGlyphRun& run : block.layout()->glyphRuns(from, length))
+      out.append(run.rawFont().familyName());
+    return out;
+  };
+  const QStringList signFamilies = families(2, 1);
+  const QStringList letterFamilies = families(0, 2) + families(3, 2);
+  EXPECT_EQ(signFamilies, QStringList{"Wingdings"});
+  EXPECT_FALSE(letterFamilies.contains("Wingdings"));
+
+  // Saved and read again, it is still the one character in that font.
+  RichTextBox other;
+  other.setTextRtf(box_.textRtf());
+  EXPECT_EQ(other.text(), "Te2xt");
+  other.setSelStart(2);
+  other.setSelLength(1);
+  EXPECT_TRUE(other.selRtf().contains("Wingdings"));
 }
 
 }  // namespace
