@@ -84,6 +84,9 @@ QString RichTextBox::text() const {
       if (b != doc->begin()) textCache_ += QLatin1String("\r\n");
       textCache_ += b.text();
     }
+    // A line break inside a paragraph (\line) is one character, VT, as in
+    // the plain text of the control the windows were written for.
+    textCache_.replace(QChar::LineSeparator, QLatin1Char('\v'));
     textCacheValid_ = true;
   }
   return textCache_;
@@ -162,6 +165,7 @@ void RichTextBox::setSelText(const QString& text) {
   QString t = text;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  t.replace(QLatin1Char('\v'), QChar::LineSeparator);
   QTextCursor c = textCursor();
   c.insertText(t);
   setTextCursor(c);

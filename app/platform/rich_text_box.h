@@ -43,6 +43,7 @@ class RichTextBox : public QTextEdit {
 
   // Caret and selection. setSelStart collapses the selection and scrolls the
   // caret into view: put at the end and then at p, p's line comes to the top.
+  // This holds also when the positions are set before the control is shown.
   int selStart() const;
   void setSelStart(int pos);
   int selLength() const;

@@ -286,6 +286,27 @@ TEST_F(RichTextBoxShownTest, EndThenPositionBringsItsLineToTheTop) {
   EXPECT_GT(box_.verticalScrollBar()->value(), box_.verticalScrollBar()->maximum() - 10);
 }
 
+TEST_F(RichTextBoxTest, EndThenPositionWhileHiddenScrollsAtTheFirstShow) {
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 0; i < 200; ++i) rtf += "Zeile " + std::to_string(i) + " mit Text\\par ";
+  box_.setTextRtf(QString::fromStdString(rtf + "}"));
+  box_.resize(60, 60);  // every line wraps while hidden
+  box_.setSelStart(150000);
+  box_.setSelStart(box_.text().indexOf("Zeile 100"));
+  box_.resize(400, 200);
+  box_.show();
+  QApplication::processEvents();
+  EXPECT_EQ(box_.firstVisibleLine(), 100);
+}
+
+TEST_F(RichTextBoxTest, LineBreakInsideAParagraphIsOneCharacter) {
+  box_.setTextRtf("{\\rtf1 a\\line b\\par c}");
+  EXPECT_EQ(box_.text(), "a\vb\r\nc");
+  box_.setSelStart(2);
+  box_.setSelLength(1);
+  EXPECT_EQ(box_.selText(), "b");
+}
+
 TEST_F(RichTextBoxShownTest, RightMarginWrapsAtItsWidthInTwips) {
   box_.setTextRtf("{\\rtf1 " + QString("wort ").repeated(80) + "}");
   box_.setRightMargin(2880);  // two inches
