@@ -163,6 +163,7 @@ class Reader {
 
   void openGroup() {
     ++depth_;
+    starred_ = false;
     if (stack_.size() < kMaxKeptDepth)
       stack_.push_back(stack_.back());
     else
@@ -174,6 +175,7 @@ class Reader {
     if (depth_ == 0) return;
     --depth_;
     pendingSkip_ = 0;
+    starred_ = false;
     if (extraDepth_ > 0) {
       --extraDepth_;
       return;
@@ -558,7 +560,9 @@ class Reader {
     bf.setTopMargin(std::max(0.0, twipsToPixels(para_.beforeTwips)));
     bf.setBottomMargin(std::max(0.0, twipsToPixels(para_.afterTwips)));
     // A bullet hangs in the left indent, so its first line needs no indent of its own.
-    if (para_.bullet == BulletKind::None) bf.setTextIndent(twipsToPixels(para_.firstTwips));
+    // A first line further out than the left edge would be cut off.
+    if (para_.bullet == BulletKind::None)
+      bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
     cursor_.setBlockFormat(bf);
     cursor_.setBlockCharFormat(formatFor(group().ch));
     if (para_.bullet != BulletKind::None) {

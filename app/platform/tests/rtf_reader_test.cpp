@@ -189,6 +189,14 @@ TEST_F(RtfReaderTest, ColourTableWithAutomaticFirstEntry) {
   EXPECT_EQ(formatAt(find("rot")).foreground().color(), QColor(255, 0, 0));
 }
 
+TEST_F(RtfReaderTest, HangingFirstLineStaysInsideTheControl) {
+  read("{\\rtf1 \\fi-720 links\\par \\li360\\fi-720 halb\\par \\li720\\fi-360 ganz}");
+  EXPECT_DOUBLE_EQ(doc_.findBlockByNumber(0).blockFormat().textIndent(), 0.0);
+  EXPECT_DOUBLE_EQ(doc_.findBlockByNumber(1).blockFormat().textIndent(), -24.0);
+  EXPECT_DOUBLE_EQ(doc_.findBlockByNumber(2).blockFormat().textIndent(), -24.0);
+  EXPECT_DOUBLE_EQ(doc_.findBlockByNumber(2).blockFormat().leftMargin(), 48.0);
+}
+
 TEST(RtfBytesFromString, KeepsCodePageAndEscapesTheRest) {
   EXPECT_EQ(rtfBytesFromString(QString::fromUtf8("{\\rtf1 ü€\u05D0}")),
             std::string("{\\rtf1 \xFC\x80\\u1488?}"));
