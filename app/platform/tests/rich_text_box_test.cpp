@@ -466,3 +466,51 @@ TEST_F(RichTextBoxShownTest, BookmarkSignIsOneCharacterShownFromOurSymbolFont) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The answer the text library gives for the article (line ends CR LF)
+//   "|U 1Titel", "|NText |VJoh 3,16|Y weiter", "|PBild", "|N|aM\xFCller", "|NEnde",
+// with its positions counted by hand as the converter counts them, cut before
+// "#||#||#" and with the heading's pilcrow made a blank as the article window
+// does. Heading list "1|", spans "13|21|30|37|39|45|".
+TEST_F(RichTextBoxTest, LibraryCountsMeetTheControlsPositions) {
+  const std::string N = kNormal;
+  const std::string lineBreak = "\\par\\pard " + N;
+  const std::string answer =
+      libraryHeader() + "\\plain\\f1\\fs32\\cf1 Titel\r" + lineBreak + N + "Text " +
+      "\\plain\\f6\\fs24\\cf6\\ul Joh 3,16" + N + "\\ul0  weiter\r" + lineBreak +
+      "\\plain\\f7\\fs24\\cf7\\ul -> Bild\r" + lineBreak + N + "\\plain\\f5\\fs24\\cf5\\ul M\xFCller\r" +
+      lineBreak + N + "Ende \\par }";
+  box_.setTextRtfBytes(answer);
+  EXPECT_EQ(box_.text(), QString::fromUtf8("Titel\r\nText Joh 3,16 weiter\r\n-> Bild\r\nMüller\r\nEnde \r\n"));
+
+  struct Span {
+    int start, end;
+    QString text;
+  };
+  const Span spans[] = {{13, 21, "Joh 3,16"}, {30, 37, "-> Bild"}, {39, 45, QString::fromUtf8("Müller")}};
+  for (const Span& s : spans) {
+    SCOPED_TRACE(s.text.toStdString());
+    // A character p is in the link when start - 1 <= p < end - 1.
+    box_.setSelStart(s.start - 1);
+    box_.setSelLength(s.end - s.start);
+    EXPECT_EQ(box_.selText(), s.text);
+    EXPECT_EQ(box_.selUnderline(), TriState::On);
+    // The characters around it are no link (unless a paragraph end).
+    for (int p : {s.start - 2, s.end - 1}) {
+      if (box_.text()[p] == u'\n' || box_.text()[p] == u'\r') continue;
+      box_.setSelStart(p);
+      box_.setSelLength(1);
+      EXPECT_EQ(box_.selUnderline(), TriState::Off) << p;
+    }
+  }
+  // The heading position, used as a caret position, stands in the heading.
+  box_.setSelStart(1);
+  EXPECT_EQ(box_.text().left(box_.text().indexOf('\r')), "Titel");
+  EXPECT_LT(box_.selStart(), 5);
+}
+
+}  // namespace
+}  // namespace platform
