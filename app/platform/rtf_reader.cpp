@@ -297,6 +297,12 @@ class Reader {
     starred_ = false;
     const Destination dest = group().dest;
 
+    if (w == "bin") {
+      // \binN: N raw bytes (a picture's data) that may hold any brace.
+      const size_t n = static_cast<size_t>(std::max(0, param.value_or(0)));
+      pos_ += std::min(n, in_.size() - pos_);
+      return;
+    }
     if (dest == Destination::Skip) return;
 
     // Destinations.

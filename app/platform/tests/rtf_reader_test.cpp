@@ -93,6 +93,7 @@ TEST_F(RtfReaderTest, OtherWritersRtf) {
        QString::fromUtf8("aäbcöd")},
       {"unknown destinations and pictures skipped",
        "{\\rtf1 a{\\*\\foo b{c}}d{\\pict\\pngblip 89504e47}e{\\info{\\title T}}f}", "adef"},
+      {"binary picture data with braces", std::string("{\\rtf1 a{\\pict\\bin4 }{\0\\}b}", 27), "ab"},
       {"field result shown, instruction skipped",
        "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Link}}!}", "Link!"},
       {"special characters",
