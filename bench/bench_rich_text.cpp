@@ -3,6 +3,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
 
@@ -84,5 +85,26 @@ void BM_LoadIntoShownRichTextBox(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
 }
 BENCHMARK(BM_LoadIntoShownRichTextBox)->Unit(benchmark::kMillisecond);
+
+// The same, and the layout of the whole article (which the control may
+// otherwise finish after the first screen is shown), as jumping to its end needs.
+void BM_LoadAndLayOutWholeArticle(benchmark::State& state) {
+  ensureApplication();
+  const std::string& rtf = article();
+  platform::RichTextBox box;
+  box.resize(900, 700);
+  box.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    box.setTextRtfBytes(rtf);
+    box.setSelStart(150000);
+    box.setSelStart(0);
+    box.viewport()->repaint();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
+}
+BENCHMARK(BM_LoadAndLayOutWholeArticle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
