@@ -84,8 +84,8 @@ QString RichTextBox::text() const {
       if (b != doc->begin()) textCache_ += QLatin1String("\r\n");
       textCache_ += b.text();
     }
-    // A line break inside a paragraph (\line) is one character, VT, as in
-    // the plain text of the control the windows were written for.
+    // A line break inside a paragraph (\line) is one character of the plain
+    // text, VT, so that it counts once like every other character.
     textCache_.replace(QChar::LineSeparator, QLatin1Char('\v'));
     textCacheValid_ = true;
   }

@@ -86,7 +86,7 @@ TEST_F(RtfReaderTest, OtherWritersRtf) {
   const TextCase cases[] = {
       {"note editor",
        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
-       "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+       "{\\*\\generator Notizen 2.1}\\viewkind4\\uc1 \r\n"
        "\\pard\\f0\\fs20 Gr\\'fc\\'dfe \\u8364? und \\u1488?\\par\r\nZeile\\par\r\n}\r\n",
        QString::fromUtf8("Grüße € und \u05D0\r\nZeile\r\n")},
       {"\\uc0 and \\uc2", "{\\rtf1 {\\uc0 a\\u228 b}{\\uc2 c\\u246 xyd}}",
