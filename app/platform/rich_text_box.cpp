@@ -1,0 +1,419 @@
+#include "platform/rich_text_box.h"
+
+#include "common/atomic_file.h"
+#include "common/lines.h"
+#include "platform/bookmark_symbol_font.h"
+#include "platform/rtf_reader.h"
+#include "platform/rtf_writer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace platform {
+
+// Marks the selection changes of the program's own setters, so selChange can
+// tell them from the user's.
+class RichTextBox::ProgramChange {
+ public:
+  explicit ProgramChange(RichTextBox& box) : box_(box) { ++box_.programDepth_; }
+  ~ProgramChange() { --box_.programDepth_; }
+  ProgramChange(const ProgramChange&) = delete;
+  ProgramChange& operator=(const ProgramChange&) = delete;
+
+ private:
+  RichTextBox& box_;
+};
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+  registerBookmarkSymbolFont();
+  setAcceptRichText(false);
+  viewport()->setMouseTracking(true);
+  connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::reportSelection);
+  connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::reportSelection);
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { textCacheValid_ = false; });
+}
+
+RichTextBox::~RichTextBox() = default;
+
+// ---- whole document ----
+
+void RichTextBox::setTextRtf(const QString& rtf) { setTextRtfBytes(rtfBytesFromString(rtf)); }
+
+void RichTextBox::setTextRtfBytes(std::string_view cp1252Rtf) {
+  // The document is read apart from the widget, so the layout sees it once,
+  // whole, rather than after every inserted run.
+  auto* doc = new QTextDocument(this);
+  doc->setDefaultFont(font());
+  doc->setDocumentMargin(document()->documentMargin());
+  readRtf(cp1252Rtf, *doc);
+  adoptDocument(doc);
+}
+
+void RichTextBox::adoptDocument(QTextDocument* doc) {
+  ProgramChange program(*this);
+  QPointer<QTextDocument> old = document();
+  quietSelection_ = true;
+  setDocument(doc);
+  if (old && old != doc && old->parent() == this) delete old.data();
+  connect(doc, &QTextDocument::contentsChanged, this, [this] { textCacheValid_ = false; });
+  textCacheValid_ = false;
+  setTextCursor(QTextCursor(doc));
+  quietSelection_ = false;
+  lastAnchor_ = -1;  // a new document is one change, also with the caret at 0 as before
+  reportSelection();
+  ensureCursorVisible();
+}
+
+QString RichTextBox::textRtf() const { return QString::fromLatin1(writeRtf(*document())); }
+
+QString RichTextBox::text() const {
+  if (!textCacheValid_) {
+    const QTextDocument* doc = document();
+    textCache_.clear();
+    textCache_.reserve(textLength());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      if (b != doc->begin()) textCache_ += QLatin1String("\r\n");
+      textCache_ += b.text();
+    }
+    // A line break inside a paragraph (\line) is one character of the plain
+    // text, VT, so that it counts once like every other character.
+    textCache_.replace(QChar::LineSeparator, QLatin1Char('\v'));
+    textCacheValid_ = true;
+  }
+  return textCache_;
+}
+
+int RichTextBox::textLength() const {
+  const QTextDocument* doc = document();
+  return doc->characterCount() + doc->blockCount() - 2;
+}
+
+// ---- positions ----
+
+int RichTextBox::toLegacy(int qtPosition) const {
+  const QTextDocument* doc = document();
+  const int q = std::clamp(qtPosition, 0, doc->characterCount() - 1);
+  return q + doc->findBlock(q).blockNumber();
+}
+
+int RichTextBox::fromLegacy(int position) const {
+  const QTextDocument* doc = document();
+  if (position <= 0) return 0;
+  if (position >= textLength()) return doc->characterCount() - 1;
+  // The last paragraph whose first character is at or before `position`:
+  // paragraph b starts at its Qt position + b.
+  int lo = 0;
+  int hi = doc->blockCount() - 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (doc->findBlockByNumber(mid).position() + mid <= position)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  const QTextBlock b = doc->findBlockByNumber(lo);
+  const int offset = position - (b.position() + lo);
+  if (offset <= b.length() - 1) return b.position() + offset;
+  // The LF of the pair: the start of the next paragraph.
+  return b.next().isValid() ? b.next().position() : b.position() + b.length() - 1;
+}
+
+// ---- caret and selection ----
+
+int RichTextBox::selStart() const { return toLegacy(textCursor().selectionStart()); }
+
+void RichTextBox::setSelStart(int pos) {
+  ProgramChange program(*this);
+  QTextCursor c(document());
+  c.setPosition(fromLegacy(pos));
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+int RichTextBox::selLength() const {
+  const QTextCursor c = textCursor();
+  return toLegacy(c.selectionEnd()) - toLegacy(c.selectionStart());
+}
+
+void RichTextBox::setSelLength(int length) {
+  ProgramChange program(*this);
+  const int start = textCursor().selectionStart();
+  QTextCursor c(document());
+  c.setPosition(start);
+  c.setPosition(fromLegacy(toLegacy(start) + std::max(0, length)), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+QString RichTextBox::selText() const {
+  const QTextCursor c = textCursor();
+  const int start = toLegacy(c.selectionStart());
+  return text().mid(start, toLegacy(c.selectionEnd()) - start);
+}
+
+void RichTextBox::setSelText(const QString& text) {
+  ProgramChange program(*this);
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  t.replace(QLatin1Char('\v'), QChar::LineSeparator);
+  QTextCursor c = textCursor();
+  c.insertText(t);
+  setTextCursor(c);
+}
+
+QString RichTextBox::selRtf() const {
+  const QTextCursor c = textCursor();
+  return QString::fromLatin1(writeRtf(*document(), c.selectionStart(), c.selectionEnd()));
+}
+
+// ---- formats ----
+
+template <typename Test>
+RichTextBox::TriState RichTextBox::selectionState(Test test) const {
+  const QTextCursor c = textCursor();
+  bool anyOn = false;
+  bool anyOff = false;
+  if (c.hasSelection()) {
+    const int from = c.selectionStart();
+    const int to = c.selectionEnd();
+    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to;
+         b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.position() >= to || f.position() + f.length() <= from) continue;
+        (test(f.charFormat()) ? anyOn : anyOff) = true;
+      }
+    }
+  }
+  if (!anyOn && !anyOff) return test(c.charFormat()) ? TriState::On : TriState::Off;
+  if (anyOn && anyOff) return TriState::Mixed;
+  return anyOn ? TriState::On : TriState::Off;
+}
+
+RichTextBox::TriState RichTextBox::selBold() const {
+  return selectionState([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; });
+}
+
+RichTextBox::TriState RichTextBox::selUnderline() const {
+  return selectionState([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+std::optional<QColor> RichTextBox::selColor() const {
+  const QColor automatic = palette().color(QPalette::Text);
+  auto colourOf = [&](const QTextCharFormat& f) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : automatic;
+  };
+  const QColor first = colourOf(textCursor().charFormat());
+  std::optional<QColor> found;
+  bool mixed = false;
+  const QTextCursor c = textCursor();
+  if (c.hasSelection()) {
+    const int from = c.selectionStart();
+    const int to = c.selectionEnd();
+    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to;
+         b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.position() >= to || f.position() + f.length() <= from) continue;
+        const QColor colour = colourOf(f.charFormat());
+        if (!found)
+          found = colour;
+        else if (found->rgba() != colour.rgba())
+          mixed = true;
+      }
+    }
+  }
+  if (mixed) return std::nullopt;
+  return found ? *found : first;
+}
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format) {
+  // With no selection this sets the format of the next inserted text.
+  ProgramChange program(*this);
+  mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::setSelBold(bool on) {
+  QTextCharFormat f;
+  f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+  mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelUnderline(bool on) {
+  QTextCharFormat f;
+  f.setFontUnderline(on);
+  mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelColor(const QColor& colour) {
+  QTextCharFormat f;
+  f.setForeground(colour);
+  mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelFontName(const QString& family) {
+  QTextCharFormat f;
+  f.setFontFamilies(QStringList{family});
+  mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelFontSize(double points) {
+  if (!(points > 0)) return;
+  QTextCharFormat f;
+  f.setFontPointSize(points);
+  mergeSelectionFormat(f);
+}
+
+// ---- appearance ----
+
+double RichTextBox::twipsPerPixelX() const { return 1440.0 / std::max(1, logicalDpiX()); }
+double RichTextBox::twipsPerPixelY() const { return 1440.0 / std::max(1, logicalDpiY()); }
+
+void RichTextBox::setRightMargin(int twips) {
+  rightMarginTwips_ = std::max(0, twips);
+  if (rightMarginTwips_ == 0) {
+    setLineWrapMode(QTextEdit::WidgetWidth);
+  } else {
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(std::max(1, static_cast<int>(rightMarginTwips_ / twipsPerPixelX())));
+  }
+}
+
+QColor RichTextBox::backColor() const { return palette().color(QPalette::Base); }
+
+void RichTextBox::setBackColor(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, colour);
+  p.setColor(QPalette::Window, colour);
+  setPalette(p);
+}
+
+// ---- hit testing ----
+
+int RichTextBox::charFromPos(QPoint clientPixels) const {
+  QTextDocument* doc = document();
+  const QPointF docPoint(clientPixels.x() + horizontalScrollBar()->value(),
+                         clientPixels.y() + verticalScrollBar()->value());
+  int x = doc->documentLayout()->hitTest(docPoint, Qt::FuzzyHit);
+  if (x < 0) return 0;
+  // The layout gives the nearest boundary between characters; the character
+  // whose cell holds the point is the one before it when the point lies left
+  // of that boundary, unless the boundary starts its line.
+  QTextCursor c(doc);
+  c.setPosition(x);
+  if (clientPixels.x() < cursorRect(c).left()) {
+    const QTextBlock b = doc->findBlock(x);
+    const int inBlock = x - b.position();
+    const QTextLine line = b.layout() ? b.layout()->lineForTextPosition(inBlock) : QTextLine();
+    if (line.isValid() && inBlock > line.textStart()) --x;
+  }
+  return toLegacy(x);
+}
+
+int RichTextBox::firstVisibleLine() const {
+  const QTextDocument* doc = document();
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  const qreal top = verticalScrollBar()->value();
+  int lines = 0;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const QRectF box = layout->blockBoundingRect(b);
+    const QTextLayout* tl = b.layout();
+    const int count = tl ? tl->lineCount() : 0;
+    if (box.bottom() > top) {
+      for (int i = 0; i < count; ++i)
+        if (box.top() + tl->lineAt(i).rect().bottom() > top) return lines + i;
+      return lines;
+    }
+    lines += std::max(1, count);
+  }
+  return std::max(0, lines - 1);
+}
+
+// ---- pointer and mouse ----
+
+void RichTextBox::setMousePointer(MousePointer pointer) {
+  pointer_ = pointer;
+  applyPointer();
+}
+
+void RichTextBox::setMouseIcon(const QCursor& cursor) {
+  customCursor_ = cursor;
+  applyPointer();
+}
+
+void RichTextBox::applyPointer() {
+  switch (pointer_) {
+    case MousePointer::UpArrow:
+      viewport()->setCursor(Qt::UpArrowCursor);
+      break;
+    case MousePointer::Custom:
+      viewport()->setCursor(customCursor_);
+      break;
+    case MousePointer::Default:
+      viewport()->setCursor((textInteractionFlags() & Qt::TextSelectableByMouse) ? Qt::IBeamCursor
+                                                                                 : Qt::ArrowCursor);
+      break;
+  }
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
+  QTextEdit::mouseMoveEvent(event);
+  // The text edit sets its own pointer on every move; ours goes over it.
+  applyPointer();
+  emit mouseMoved(event->position().toPoint(), event->buttons());
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    // The caret stays where it is on a right click.
+    emit rightButtonPressed(event->position().toPoint());
+    event->accept();
+    return;
+  }
+  QTextEdit::mousePressEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
+  QTextEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit clicked(event->position().toPoint());
+}
+
+void RichTextBox::reportSelection() {
+  if (quietSelection_) return;
+  const QTextCursor c = textCursor();
+  if (c.anchor() == lastAnchor_ && c.position() == lastPosition_) return;
+  lastAnchor_ = c.anchor();
+  lastPosition_ = c.position();
+  emit selChange(programDepth_ > 0);
+}
+
+// ---- files ----
+
+bool RichTextBox::loadFile(const QString& path) {
+  const std::optional<std::string> bytes = common::readFileBytes(QFile::encodeName(path).toStdString());
+  if (!bytes) return false;
+  setTextRtfBytes(*bytes);
+  return true;
+}
+
+bool RichTextBox::saveRtfFile(const QString& path) const {
+  return common::replaceFileAtomically(QFile::encodeName(path).toStdString(),
+                                       writeRtf(*document()));
+}
+
+bool RichTextBox::saveTextFile(const QString& path) const {
+  return common::replaceFileAtomically(QFile::encodeName(path).toStdString(),
+                                       plainTextCp1252(text()));
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QString>
+#include <QTextEdit>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QTextCharFormat;
+
+namespace platform {
+
+// The rich-text control of every window that shows text.
+//
+// Positions: every position this class takes or gives counts a paragraph end
+// as two characters (CR, LF), 0-based, as `Text` spells the document. A
+// position on the LF of a pair means the start of the next paragraph; a
+// position below 0 means 0 and one at or beyond the end means the end. Qt's
+// own positions (one per paragraph end) never leave this class; callers use
+// these functions, not textCursor().
+class RichTextBox : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  enum class TriState { Off, On, Mixed };
+  // The values the windows give the control's mouse pointer.
+  enum class MousePointer { Default = 0, UpArrow = 10, Custom = 99 };
+
+  explicit RichTextBox(QWidget* parent = nullptr);
+  ~RichTextBox() override;
+
+  // Whole document. The setter reads up to the document's closing brace and
+  // ignores the rest; the caret goes to 0.
+  void setTextRtf(const QString& rtf);
+  void setTextRtfBytes(std::string_view cp1252Rtf);
+  QString textRtf() const;
+  // Every paragraph ended by CR LF but the last.
+  QString text() const;
+  int textLength() const;
+
+  // Caret and selection. setSelStart collapses the selection and scrolls the
+  // caret into view: put at the end and then at p, p's line comes to the top.
+  // This holds also when the positions are set before the control is shown.
+  int selStart() const;
+  void setSelStart(int pos);
+  int selLength() const;
+  // Extends the selection from selStart.
+  void setSelLength(int length);
+  QString selText() const;
+  // Replaces the selection; the caret stands after the new text, which takes
+  // the format of the insertion point. CR LF in `text` makes paragraph ends.
+  void setSelText(const QString& text);
+  QString selRtf() const;
+
+  // Formats of the selection. With an empty selection the getters give the
+  // format of the character before the caret (after it at the start of a
+  // paragraph) and the setters set the format of the next inserted text.
+  TriState selBold() const;
+  void setSelBold(bool on);
+  TriState selUnderline() const;
+  void setSelUnderline(bool on);
+  // Nothing when the selection mixes colours.
+  std::optional<QColor> selColor() const;
+  void setSelColor(const QColor& colour);
+  void setSelFontName(const QString& family);
+  void setSelFontSize(double points);
+
+  // Wrap width in twips from the left edge; 0 wraps at the control's width.
+  int rightMargin() const { return rightMarginTwips_; }
+  void setRightMargin(int twips);
+  QColor backColor() const;
+  void setBackColor(const QColor& colour);
+
+  // The character whose cell holds the point (client pixels): past the end of
+  // a line the CR of its paragraph, below the last line a character of it.
+  int charFromPos(QPoint clientPixels) const;
+  // 0-based number of the topmost visible line (wrapped lines count).
+  int firstVisibleLine() const;
+
+  void setMousePointer(MousePointer pointer);
+  MousePointer mousePointer() const { return pointer_; }
+  // The image of MousePointer::Custom.
+  void setMouseIcon(const QCursor& cursor);
+
+  // Files, in code page 1252. Loading takes an RTF file (or plain text);
+  // saving replaces the file whole or leaves it as it was. False on failure.
+  bool loadFile(const QString& path);
+  bool saveRtfFile(const QString& path) const;
+  bool saveTextFile(const QString& path) const;
+
+  // Conversion between this class's positions and Qt's, for the tests.
+  int toLegacy(int qtPosition) const;
+  int fromLegacy(int position) const;
+
+  double twipsPerPixelX() const;
+  double twipsPerPixelY() const;
+
+ signals:
+  // The selection or the caret moved. `byProgram` is true when one of this
+  // class's setters moved it, false when the user did.
+  void selChange(bool byProgram);
+  void mouseMoved(QPoint clientPixels, Qt::MouseButtons buttons);
+  void clicked(QPoint clientPixels);
+  void rightButtonPressed(QPoint clientPixels);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  class ProgramChange;
+  void adoptDocument(QTextDocument* doc);
+  void reportSelection();
+  void applyPointer();
+  void mergeSelectionFormat(const QTextCharFormat& format);
+  template <typename Test>
+  TriState selectionState(Test test) const;
+
+  int programDepth_ = 0;
+  bool quietSelection_ = false;
+  int lastAnchor_ = 0;
+  int lastPosition_ = 0;
+  int rightMarginTwips_ = 0;
+  MousePointer pointer_ = MousePointer::Default;
+  QCursor customCursor_;
+  mutable QString textCache_;
+  mutable bool textCacheValid_ = false;
+};
+
+}  // namespace platform

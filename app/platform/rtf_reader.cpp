@@ -1,0 +1,640 @@
+#include "platform/rtf_reader.h"
+
+#include "common/cp1252.h"
+#include "platform/rtf_units.h"
+
+#include <QColor>
+#include <QString>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Groups deeper than this share the state of the deepest kept one: a file of
+// a million "{" must not cost a million states.
+constexpr size_t kMaxKeptDepth = 256;
+// Parameters are held in this range; RTF's own are 16 or 32 bit.
+constexpr int64_t kParamLimit = 1'000'000'000;
+// Sizes beyond this (in half points) are taken as this; a typing error in a
+// stored file must not make every line a screen high.
+constexpr int kMaxHalfPoints = 800;
+constexpr double kMaxIndentTwips = 31680;  // 22 inches
+
+enum class Destination { Text, Skip, FontTable, ColourTable, Bullet };
+enum class BulletKind { None, Disc, Decimal };
+
+struct CharState {
+  int font = -1;  // index into the font table; -1: the document's default font
+  int halfPoints = kDefaultHalfPoints;
+  int colour = -1;  // index into the colour table; -1: automatic
+  int background = -1;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  int vertical = 0;  // 1 superscript, -1 subscript
+
+  bool operator==(const CharState&) const = default;
+};
+
+struct Group {
+  CharState ch;
+  Destination dest = Destination::Text;
+  int unicodeSkip = 1;  // \ucN: characters that stand in for each \uN
+};
+
+// Paragraph properties. They are kept for the whole document rather than per
+// group: writers set them after \pard and never rely on a group to restore
+// them, and a bullet set inside its {\*\pn ...} group must outlive it.
+struct ParagraphState {
+  Qt::Alignment align = Qt::AlignLeft;
+  int leftTwips = 0;
+  int rightTwips = 0;
+  int firstTwips = 0;
+  int beforeTwips = 0;
+  int afterTwips = 0;
+  BulletKind bullet = BulletKind::None;
+};
+
+struct FontEntry {
+  QString name;
+};
+
+struct ColourPart {
+  int red = 0, green = 0, blue = 0;
+  bool any = false;
+};
+
+bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+int hexValue(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+double twipsToPixels(int twips) {
+  return std::clamp<double>(twips, -kMaxIndentTwips, kMaxIndentTwips) / kTwipsPerDocumentPixel;
+}
+
+class Reader {
+ public:
+  Reader(std::string_view in, QTextDocument& doc) : in_(in), doc_(doc) {}
+
+  void run() {
+    doc_.clear();
+    cursor_ = QTextCursor(&doc_);
+    const bool undo = doc_.isUndoRedoEnabled();
+    doc_.setUndoRedoEnabled(false);
+    cursor_.beginEditBlock();
+    if (startsAsRtf())
+      parseRtf();
+    else
+      parsePlainText();
+    if (depth_ == 0 && endState_) group().ch = *endState_;
+    finishParagraph(false);
+    cursor_.endEditBlock();
+    doc_.setUndoRedoEnabled(undo);
+  }
+
+ private:
+  bool startsAsRtf() const {
+    size_t i = 0;
+    while (i < in_.size() && (in_[i] == ' ' || in_[i] == '\r' || in_[i] == '\n' || in_[i] == '\t'))
+      ++i;
+    return in_.substr(i, 5) == "{\\rtf";
+  }
+
+  void parsePlainText() {
+    for (size_t i = 0; i < in_.size(); ++i) {
+      const unsigned char c = in_[i];
+      if (c == '\r' && i + 1 < in_.size() && in_[i + 1] == '\n') continue;
+      if (c == '\n' || c == '\r')
+        paragraphBreak();
+      else
+        appendChar(common::cp1252ToUnicode(c));
+    }
+  }
+
+  void parseRtf() {
+    // The document is the group opened by the first "{"; blanks before it
+    // are skipped by startsAsRtf.
+    while (pos_ < in_.size() && in_[pos_] != '{') ++pos_;
+    while (pos_ < in_.size()) {
+      const unsigned char c = in_[pos_];
+      if (c == '{') {
+        ++pos_;
+        openGroup();
+      } else if (c == '}') {
+        ++pos_;
+        closeGroup();
+        if (depth_ == 0) return;  // the document's closing brace: ignore the rest
+      } else if (c == '\\') {
+        ++pos_;
+        controlSequence();
+      } else {
+        ++pos_;
+        if (c == '\r' || c == '\n') continue;  // line ends of the RTF source carry no text
+        if (c == '\t') {
+          textChar(u'\t');
+        } else if (c == 0) {
+          continue;
+        } else {
+          textChar(common::cp1252ToUnicode(c));
+        }
+      }
+    }
+  }
+
+  // ---- groups ----
+
+  Group& group() { return stack_.back(); }
+
+  void openGroup() {
+    ++depth_;
+    starred_ = false;
+    if (stack_.size() < kMaxKeptDepth)
+      stack_.push_back(stack_.back());
+    else
+      ++extraDepth_;
+    pendingSkip_ = 0;
+  }
+
+  void closeGroup() {
+    if (depth_ == 0) return;
+    --depth_;
+    pendingSkip_ = 0;
+    starred_ = false;
+    if (extraDepth_ > 0) {
+      --extraDepth_;
+      return;
+    }
+    const Destination ended = group().dest;
+    if (ended == Destination::FontTable) storeFontName();
+    if (ended == Destination::Bullet && pnLevel_ != BulletKind::None && stack_.size() > 1 &&
+        stack_[stack_.size() - 2].dest != Destination::Bullet) {
+      para_.bullet = pnLevel_;
+    }
+    // The document's last paragraph keeps the format in force at its closing brace.
+    if (depth_ == 0) endState_ = group().ch;
+    if (stack_.size() > 1) stack_.pop_back();
+  }
+
+  // ---- control words and symbols ----
+
+  void controlSequence() {
+    if (pos_ >= in_.size()) return;
+    const unsigned char c = in_[pos_];
+    if (!isLetter(c)) {
+      ++pos_;
+      controlSymbol(c);
+      return;
+    }
+    const size_t start = pos_;
+    while (pos_ < in_.size() && isLetter(in_[pos_])) ++pos_;
+    const std::string_view word = in_.substr(start, pos_ - start);
+    std::optional<int> param;
+    bool negative = false;
+    if (pos_ < in_.size() && in_[pos_] == '-' && pos_ + 1 < in_.size() && isDigit(in_[pos_ + 1])) {
+      negative = true;
+      ++pos_;
+    }
+    if (pos_ < in_.size() && isDigit(in_[pos_])) {
+      int64_t value = 0;
+      while (pos_ < in_.size() && isDigit(in_[pos_])) {
+        if (value < kParamLimit) value = value * 10 + (in_[pos_] - '0');
+        ++pos_;
+      }
+      value = std::min(value, kParamLimit);
+      param = static_cast<int>(negative ? -value : value);
+    }
+    // A blank directly after a control word is its delimiter, nothing more.
+    if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+    controlWord(word, param);
+  }
+
+  void controlSymbol(unsigned char c) {
+    switch (c) {
+      case '\'': {
+        int value = 0;
+        int digits = 0;
+        while (digits < 2 && pos_ < in_.size() && hexValue(in_[pos_]) >= 0) {
+          value = value * 16 + hexValue(in_[pos_]);
+          ++pos_;
+          ++digits;
+        }
+        if (digits > 0) textChar(common::cp1252ToUnicode(static_cast<unsigned char>(value)));
+        return;
+      }
+      case '\\':
+      case '{':
+      case '}':
+        textChar(c);
+        return;
+      case ' ':
+        textChar(u' ');
+        return;
+      case '~':
+        textChar(u'\u00A0');
+        return;
+      case '_':
+        textChar(u'\u2011');
+        return;
+      case '*':
+        starred_ = true;
+        return;
+      case '\r':
+      case '\n':
+        // "\" before a line end of the source is a paragraph end in old writers.
+        paragraphBreakIfText();
+        return;
+      case '\t':
+        textChar(u'\t');
+        return;
+      default:
+        // \- (optional hyphen), \: (index entry) and unknown symbols show nothing.
+        consumeSkippedChar();
+        return;
+    }
+  }
+
+  void consumeSkippedChar() {
+    if (pendingSkip_ > 0) --pendingSkip_;
+  }
+
+  void setDestination(Destination d) {
+    if (extraDepth_ == 0) group().dest = d;
+  }
+
+  static bool isSkippedDestination(std::string_view w) {
+    static constexpr std::string_view kSkipped[] = {
+        "stylesheet", "info",     "pict",      "object",   "header",     "headerl",
+        "headerr",    "headerf",  "footer",    "footerl",  "footerr",    "footerf",
+        "footnote",   "pntext",   "listtext",  "filetbl",  "listtable",  "listoverridetable",
+        "revtbl",     "rsidtbl",  "xe",        "tc",       "txe",        "rxe",
+        "nonshppict", "template", "fldinst",   "datafield", "themedata", "colorschememapping",
+        "latentstyles", "datastore", "xmlnstbl", "generator", "pntxtb",  "pntxta",
+        "bkmkstart",  "bkmkend",  "mmathPr",   "shpinst",  "sp",         "sn",
+        "sv",         "objdata",  "private",  "comment",    "author",
+        "title",      "subject",  "operator",  "keywords", "doccomm",    "company",
+    };
+    return std::find(std::begin(kSkipped), std::end(kSkipped), w) != std::end(kSkipped);
+  }
+
+  void controlWord(std::string_view w, std::optional<int> param) {
+    const bool starred = starred_;
+    starred_ = false;
+    const Destination dest = group().dest;
+
+    if (w == "bin") {
+      // \binN: N raw bytes (a picture's data) that may hold any brace.
+      const size_t n = static_cast<size_t>(std::max(0, param.value_or(0)));
+      pos_ += std::min(n, in_.size() - pos_);
+      return;
+    }
+    if (dest == Destination::Skip) return;
+
+    // Destinations.
+    if (w == "fonttbl") {
+      setDestination(Destination::FontTable);
+      fontName_.clear();
+      currentFont_ = -1;
+      return;
+    }
+    if (w == "colortbl") {
+      setDestination(Destination::ColourTable);
+      colourPart_ = {};
+      return;
+    }
+    if (w == "pn") {
+      // The bullet of the paragraph; its {\pntxtb ...} groups hold what other
+      // readers show as the bullet and are skipped as text.
+      setDestination(Destination::Bullet);
+      pnLevel_ = BulletKind::None;
+      return;
+    }
+    if (isSkippedDestination(w)) {
+      setDestination(Destination::Skip);
+      return;
+    }
+    if (starred) {
+      // {\* ...}: a destination we do not know is skipped with its group.
+      setDestination(Destination::Skip);
+      return;
+    }
+
+    if (dest == Destination::FontTable) {
+      if (w == "f") {
+        storeFontName();
+        currentFont_ = param.value_or(0);
+      }
+      return;  // \froman, \fcharset, \fprq ...: the family and character set do not matter
+    }
+    if (dest == Destination::ColourTable) {
+      const int v = std::clamp(param.value_or(0), 0, 255);
+      if (w == "red") colourPart_.red = v, colourPart_.any = true;
+      if (w == "green") colourPart_.green = v, colourPart_.any = true;
+      if (w == "blue") colourPart_.blue = v, colourPart_.any = true;
+      return;
+    }
+    if (dest == Destination::Bullet) {
+      if (w == "pnlvlblt") pnLevel_ = BulletKind::Disc;
+      if (w == "pnlvlbody") pnLevel_ = BulletKind::Decimal;
+      return;
+    }
+
+    // Text destination: character properties.
+    CharState& ch = group().ch;
+    const int p = param.value_or(1);
+    if (w == "par") {
+      paragraphBreak();
+    } else if (w == "pard") {
+      para_ = ParagraphState{};
+    } else if (w == "plain") {
+      ch = CharState{};
+    } else if (w == "f") {
+      ch.font = param.value_or(-1);
+    } else if (w == "fs") {
+      ch.halfPoints = p <= 0 || !param ? kDefaultHalfPoints : std::min(p, kMaxHalfPoints);
+    } else if (w == "cf") {
+      ch.colour = param.value_or(0);
+    } else if (w == "highlight" || w == "cb") {
+      ch.background = param.value_or(0);
+    } else if (w == "b") {
+      ch.bold = p != 0;
+    } else if (w == "i") {
+      ch.italic = p != 0;
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" ||
+               w == "ulth" || w == "ulwave") {
+      ch.underline = p != 0;
+    } else if (w == "ulnone") {
+      ch.underline = false;
+    } else if (w == "strike") {
+      ch.strike = p != 0;
+    } else if (w == "super") {
+      ch.vertical = 1;
+    } else if (w == "sub") {
+      ch.vertical = -1;
+    } else if (w == "nosupersub") {
+      ch.vertical = 0;
+    } else if (w == "tab") {
+      textChar(u'\t');
+    } else if (w == "line") {
+      textChar(QChar::LineSeparator);
+    } else if (w == "cell") {
+      textChar(u'\t');
+    } else if (w == "row") {
+      paragraphBreak();
+    } else if (w == "qc") {
+      para_.align = Qt::AlignHCenter;
+    } else if (w == "qr") {
+      para_.align = Qt::AlignRight;
+    } else if (w == "qj") {
+      para_.align = Qt::AlignJustify;
+    } else if (w == "ql") {
+      para_.align = Qt::AlignLeft;
+    } else if (w == "li") {
+      para_.leftTwips = param.value_or(0);
+    } else if (w == "ri") {
+      para_.rightTwips = param.value_or(0);
+    } else if (w == "fi") {
+      para_.firstTwips = param.value_or(0);
+    } else if (w == "sb") {
+      para_.beforeTwips = param.value_or(0);
+    } else if (w == "sa") {
+      para_.afterTwips = param.value_or(0);
+    } else if (w == "ls") {
+      // Lists of later writers: shown as bullets, their {\listtext} skipped.
+      if (param.value_or(0) > 0) para_.bullet = BulletKind::Disc;
+    } else if (w == "u") {
+      if (param) {
+        const int v = *param;
+        const int unit = v < 0 ? v + 65536 : v;
+        if (unit >= 0 && unit <= 0xFFFF) textChar(static_cast<char16_t>(unit));
+        pendingSkip_ = group().unicodeSkip;
+      }
+    } else if (w == "uc") {
+      group().unicodeSkip = std::clamp(param.value_or(1), 0, 8);
+    } else if (w == "deff") {
+      defaultFont_ = param.value_or(0);
+      haveCached_ = false;
+    } else if (w == "emdash") {
+      textChar(u'\u2014');
+    } else if (w == "endash") {
+      textChar(u'\u2013');
+    } else if (w == "bullet") {
+      textChar(u'\u2022');
+    } else if (w == "lquote") {
+      textChar(u'\u2018');
+    } else if (w == "rquote") {
+      textChar(u'\u2019');
+    } else if (w == "ldblquote") {
+      textChar(u'\u201C');
+    } else if (w == "rdblquote") {
+      textChar(u'\u201D');
+    } else {
+      // \rtf, \ansi, \ansicpg, \deflang, \viewkind, \deftab ...: nothing to show.
+      consumeSkippedChar();
+    }
+  }
+
+  // ---- text ----
+
+  // A character of the RTF's text, after the \uN fallback check.
+  void textChar(char16_t c) {
+    if (pendingSkip_ > 0) {
+      --pendingSkip_;
+      return;
+    }
+    switch (group().dest) {
+      case Destination::Text:
+        appendChar(c);
+        return;
+      case Destination::FontTable:
+        if (c == u';') {
+          storeFontName();
+          currentFont_ = -1;
+        } else {
+          fontName_ += QChar(c);
+        }
+        return;
+      case Destination::ColourTable:
+        if (c == u';') {
+          colours_.push_back(colourPart_.any ? std::optional<QColor>(QColor(colourPart_.red,
+                                                                           colourPart_.green,
+                                                                           colourPart_.blue))
+                                             : std::nullopt);
+          colourPart_ = {};
+          haveCached_ = false;
+        }
+        return;
+      case Destination::Skip:
+      case Destination::Bullet:
+        return;
+    }
+  }
+
+  void appendChar(QChar c) {
+    // Characters a QTextDocument takes as paragraph or frame marks would add
+    // paragraphs the RTF has not got; the paragraph ends are \par alone.
+    switch (c.unicode()) {
+      case 0:
+      case u'\r':
+      case u'\n':
+      case QChar::ParagraphSeparator:
+      case 0xFDD0:  // QTextBeginningOfFrame
+      case 0xFDD1:  // QTextEndOfFrame
+      case QChar::ObjectReplacementCharacter:
+        return;
+      default:
+        break;
+    }
+    if (!run_.isEmpty() && !(runState_ == group().ch)) flushRun();
+    if (run_.isEmpty()) runState_ = group().ch;
+    run_ += c;
+  }
+
+  void storeFontName() {
+    const QString name = fontName_.trimmed();
+    if (currentFont_ >= 0 && !name.isEmpty()) {
+      fonts_[currentFont_] = FontEntry{name};
+      haveCached_ = false;
+    }
+    fontName_.clear();
+  }
+
+  QTextCharFormat formatOf(const CharState& s) const {
+    QTextCharFormat f;
+    auto font = fonts_.find(s.font < 0 ? defaultFont_ : s.font);
+    if (font != fonts_.end()) f.setFontFamilies(QStringList{font->second.name});
+    f.setFontPointSize(s.halfPoints / 2.0);
+    f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(s.italic);
+    f.setFontUnderline(s.underline);
+    if (s.strike) f.setFontStrikeOut(true);
+    if (s.vertical != 0)
+      f.setVerticalAlignment(s.vertical > 0 ? QTextCharFormat::AlignSuperScript
+                                            : QTextCharFormat::AlignSubScript);
+    if (s.colour >= 0 && s.colour < static_cast<int>(colours_.size()) && colours_[s.colour])
+      f.setForeground(*colours_[s.colour]);
+    if (s.background > 0 && s.background < static_cast<int>(colours_.size()) &&
+        colours_[s.background])
+      f.setBackground(*colours_[s.background]);
+    return f;
+  }
+
+  const QTextCharFormat& formatFor(const CharState& s) {
+    if (!haveCached_ || !(cachedState_ == s)) {
+      cachedFormat_ = formatOf(s);
+      cachedState_ = s;
+      haveCached_ = true;
+    }
+    return cachedFormat_;
+  }
+
+  void flushRun() {
+    if (run_.isEmpty()) return;
+    cursor_.insertText(run_, formatFor(runState_));
+    run_.clear();
+  }
+
+  void paragraphBreakIfText() {
+    if (group().dest == Destination::Text) paragraphBreak();
+  }
+
+  void paragraphBreak() { finishParagraph(true); }
+
+  // Ends the paragraph under construction: it gets the paragraph properties
+  // in force at its end, as RTF has it. With `more`, a new paragraph follows.
+  void finishParagraph(bool more) {
+    flushRun();
+    QTextBlockFormat bf;
+    bf.setAlignment(para_.align);
+    bf.setLeftMargin(std::max(0.0, twipsToPixels(para_.leftTwips)));
+    bf.setRightMargin(std::max(0.0, twipsToPixels(para_.rightTwips)));
+    bf.setTopMargin(std::max(0.0, twipsToPixels(para_.beforeTwips)));
+    bf.setBottomMargin(std::max(0.0, twipsToPixels(para_.afterTwips)));
+    // A bullet hangs in the left indent, so its first line needs no indent of its own.
+    // A first line further out than the left edge would be cut off.
+    if (para_.bullet == BulletKind::None)
+      bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
+    cursor_.setBlockFormat(bf);
+    cursor_.setBlockCharFormat(formatFor(group().ch));
+    if (para_.bullet != BulletKind::None) {
+      const QTextListFormat::Style style = para_.bullet == BulletKind::Disc
+                                               ? QTextListFormat::ListDisc
+                                               : QTextListFormat::ListDecimal;
+      const QTextBlock prev = cursor_.block().previous();
+      QTextList* list = prev.isValid() ? prev.textList() : nullptr;
+      if (list && list->format().style() == style &&
+          prev.blockFormat().leftMargin() == bf.leftMargin()) {
+        list->add(cursor_.block());
+      } else {
+        QTextListFormat lf;
+        lf.setStyle(style);
+        lf.setIndent(0);
+        cursor_.createList(lf);
+      }
+    }
+    if (more) cursor_.insertBlock(QTextBlockFormat(), formatFor(group().ch));
+  }
+
+  std::string_view in_;
+  QTextDocument& doc_;
+  QTextCursor cursor_;
+  size_t pos_ = 0;
+
+  std::vector<Group> stack_{Group{}};
+  size_t depth_ = 0;
+  size_t extraDepth_ = 0;
+  bool starred_ = false;
+  int pendingSkip_ = 0;
+  std::optional<CharState> endState_;
+
+  int defaultFont_ = 0;
+  std::map<int, FontEntry> fonts_;
+  QString fontName_;
+  int currentFont_ = -1;
+
+  ColourPart colourPart_;
+  std::vector<std::optional<QColor>> colours_;
+  BulletKind pnLevel_ = BulletKind::None;
+
+  ParagraphState para_;
+  QString run_;
+  CharState runState_;
+  CharState cachedState_;
+  QTextCharFormat cachedFormat_;
+  bool haveCached_ = false;
+};
+
+}  // namespace
+
+void readRtf(std::string_view rtf, QTextDocument& doc) { Reader(rtf, doc).run(); }
+
+std::string rtfBytesFromString(const QString& rtf) {
+  std::string out;
+  out.reserve(static_cast<size_t>(rtf.size()));
+  for (QChar c : rtf) {
+    unsigned char b = 0;
+    if (common::unicodeToCp1252(c.unicode(), b)) {
+      out += static_cast<char>(b);
+    } else {
+      out += "\\u" + std::to_string(static_cast<int16_t>(c.unicode())) + "?";
+    }
+  }
+  return out;
+}
+
+}  // namespace platform
