@@ -1,5 +1,6 @@
-# Lists the defined dynamic symbols of the library and compares them with
-# the seven functions of its interface.
+# Fails unless the dynamic symbols that LIBRARY defines are exactly EXPECTED
+# (a ";"-list): a library must show its interface and nothing else of ours.
+# Run as: cmake -DNM=... -DLIBRARY=... "-DEXPECTED=a;b" -P CheckExports.cmake
 execute_process(COMMAND ${NM} -D --defined-only --format=posix ${LIBRARY}
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -13,7 +14,8 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT found)
-set(expected GetPicList GetPicPos GetText PicReturn ReadSetting SetAppPath SetMPath)
+set(expected ${EXPECTED})
+list(SORT expected)
 if(NOT "${found}" STREQUAL "${expected}")
   message(FATAL_ERROR "exported: ${found}\nexpected: ${expected}")
 endif()
