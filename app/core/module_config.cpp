@@ -1,4 +1,5 @@
 #include "core/module_config.h"
+#include "platform/cp1252_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,18 +13,10 @@
 #include "core/rtf_plain_text.h"
 
 namespace core {
+using platform::fromCp1252;
+using platform::toCp1252;
+
 namespace {
-
-QString fromCp1252(std::string_view bytes) {
-  const std::u16string text = common::cp1252ToUtf16(bytes);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string toCp1252(const QString& text) {
-  return common::utf16ToCp1252(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<size_t>(text.size())));
-}
 
 std::optional<std::string> configPath(const QString& moduleFolder) {
   return common::resolveCaseInsensitive(moduleFolder.toStdString(), ModuleConfig::kFileName);

@@ -1,4 +1,5 @@
 #include "core/module_def.h"
+#include "platform/cp1252_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,12 +13,10 @@
 #include "core/table_of_contents.h"
 
 namespace core {
-namespace {
+using platform::fromCp1252;
+using platform::toCp1252;
 
-QString fromCp1252(std::string_view bytes) {
-  const std::u16string text = common::cp1252ToUtf16(bytes);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 QString folderPath(const QString& root, const QString& name) {
   return QString::fromStdString(

@@ -1,4 +1,5 @@
 #include "core/mro_functions.h"
+#include "platform/cp1252_text.h"
 
 #include "common/cp1252.h"
 #include "common/lines.h"
@@ -28,8 +29,7 @@ bool LoadFolderList(BookRegistry& registry, const QString& contentPath, const QS
   for (size_t j = 0; j < list->size(); ++j) {
     const auto line = reader.next();
     if (!line) break;
-    const std::u16string folder = common::cp1252ToUtf16(*line);
-    (*list)[j] = QString::fromUtf16(folder.data(), static_cast<qsizetype>(folder.size()));
+    (*list)[j] = platform::fromCp1252(*line);
     // The folder name comes from a data file: only a plain name may become a path.
     if (installLjInfo && common::isPlainFileName((*list)[j].toStdString()))
       installLjInfo(QString::fromStdString(

@@ -1,4 +1,5 @@
 #include "core/mtextmodul.h"
+#include "platform/cp1252_text.h"
 
 #include "common/cp1252.h"
 #include "common/lines.h"
@@ -74,7 +75,7 @@ Outcome LoadProgramOptions(AppState& state) {
                 .arg(i));
         break;
       }
-      ParseOptionLine(state, QString::fromStdU16String(common::cp1252ToUtf16(*line)));
+      ParseOptionLine(state, platform::fromCp1252(*line));
     }
   }
   Outcome styles = state.services.textLibrary ? state.services.textLibrary->ReadSetting()

@@ -1,4 +1,5 @@
 #include "core/table_of_contents.h"
+#include "platform/cp1252_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,12 +9,10 @@
 #include "common/paths.h"
 
 namespace core {
-namespace {
+using platform::fromCp1252;
+using platform::toCp1252;
 
-QString fromCp1252(std::string_view bytes) {
-  const std::u16string text = common::cp1252ToUtf16(bytes);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 std::optional<std::string> contentsPath(const QString& moduleFolder) {
   return common::resolveCaseInsensitive(moduleFolder.toStdString(), TableOfContents::kFileName);

@@ -1,4 +1,5 @@
 #include "core/text_file.h"
+#include "platform/cp1252_text.h"
 
 #include "common/atomic_file.h"
 #include "common/cp1252.h"
@@ -14,7 +15,7 @@ std::optional<QStringList> readTextLines(const QString& path) {
   QStringList lines;
   common::LineReader reader(*bytes);
   while (auto line = reader.next())
-    lines << QString::fromStdU16String(common::cp1252ToUtf16(*line));
+    lines << platform::fromCp1252(*line);
   return lines;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ini_reader.h"
+#include "platform/cp1252_text.h"
 
 #include "common/cp1252.h"
 #include "common/lines.h"
@@ -63,9 +64,9 @@ QString readPrivateProfileString(const QString& filePath, const QString& section
   const auto bytes = common::readFileBytes(filePath.toStdString(), size_t{16} << 20);
   if (!bytes) return {};
   const std::string value =
-      readIniValue(*bytes, common::utf16ToCp1252(section.toStdU16String()),
-                   common::utf16ToCp1252(key.toStdU16String()));
-  return QString::fromStdU16String(common::cp1252ToUtf16(value));
+      readIniValue(*bytes, platform::toCp1252(section),
+                   platform::toCp1252(key));
+  return platform::fromCp1252(value);
 }
 
 }  // namespace platform

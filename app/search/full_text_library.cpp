@@ -1,4 +1,5 @@
 #include "search/full_text_library.h"
+#include "platform/cp1252_text.h"
 
 #include <dlfcn.h>
 
@@ -15,12 +16,12 @@
 #include "platform/program_folder.h"
 
 namespace search {
+using platform::toCp1252;
+
 namespace {
 
 constexpr int32_t kAbsent = -5;
 constexpr size_t kWordBlockBytes = 64;
-
-std::string toCp1252(const QString& text) { return common::utf16ToCp1252(text.toStdU16String()); }
 
 }  // namespace
 
@@ -109,7 +110,7 @@ QString FullTextLibrary::GetWord(int line) {
   if (!block) return {};
   const std::string word(block, ::strnlen(block, kWordBlockBytes));
   std::free(block);
-  return QString::fromStdU16String(common::cp1252ToUtf16(word));
+  return platform::fromCp1252(word);
 }
 
 int FullTextLibrary::FreeMemSearch() {
