@@ -1,4 +1,5 @@
 #include "core/text_file.h"
+#include "core/global_fe_functions.h"
 #include "platform/cp1252_text.h"
 
 #include "common/atomic_file.h"
@@ -39,13 +40,7 @@ Outcome writeTextLines(const QString& path, const QStringList& lines) {
   return Outcome::success();
 }
 
-QString trimBlanks(const QString& text) {
-  qsizetype start = 0;
-  qsizetype end = text.size();
-  while (start < end && text[start] == u' ') ++start;
-  while (end > start && text[end - 1] == u' ') --end;
-  return text.mid(start, end - start);
-}
+QString trimBlanks(const QString& text) { return GlobalFEFunctions::TrimBlanks(text); }
 
 QString trimLeadingBlanks(const QString& text) {
   qsizetype start = 0;
