@@ -124,7 +124,7 @@ void Toolbar::buildBands(QMainWindow* window) {
 }
 
 // One entry per open child window, in the order they were opened, the
-// current one checked. The entries belong to the menu, not to the registry:
+// current one checked, below a separator. The entries belong to the menu, not to the registry:
 // choosing one brings its window forward and is no command.
 void Toolbar::fillWindowList() {
   for (const QPointer<QAction>& entry : windowEntries_) delete entry.data();
@@ -151,8 +151,14 @@ void Toolbar::fillWindowList() {
       area->setActiveSubWindow(target);
     });
     entries << entry;
-    windowEntries_ << entry;
   }
+  // A line sets the windows apart from the commands above them.
+  if (!entries.isEmpty()) {
+    auto* line = new QAction(windowListMenu_);
+    line->setSeparator(true);
+    entries.prepend(line);
+  }
+  for (QAction* entry : entries) windowEntries_ << entry;
   windowListMenu_->insertActions(windowListBefore_, entries);
 }
 

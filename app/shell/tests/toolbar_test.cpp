@@ -240,7 +240,12 @@ TEST(Toolbar, WindowListShowsTheChildWindowsAndActivatesTheChosenOne) {
 
   QMenu* menu = f.toolbar->menu(u("MenuWindow"));
   const int fixed = int(menu->actions().size());
-  auto entries = [&] { return menu->actions().mid(fixed); };
+  // The windows stand below a separator of their own.
+  auto entries = [&] {
+    const QList<QAction*> added = menu->actions().mid(fixed);
+    EXPECT_TRUE(added.isEmpty() || added.first()->isSeparator());
+    return added.mid(1);
+  };
   for (int round = 0; round < 2; ++round) {  // shown twice: no entry twice
     emit menu->aboutToShow();
     QStringList texts;
