@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QChildEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +57,14 @@ void Toolbar::buildMenuBar(QMainWindow* window) {
     // keeps the menu shut.
     tools_->adopt(entry->name, dropDown->menuAction());
     tools_->setCategory(entry->name, entry->category);
+    // A greyed menu keeps its commands out of reach, their keys included.
+    QAction* title = dropDown->menuAction();
+    connect(title, &QAction::changed, this, [title, dropDown] {
+      const bool open = title->isEnabled() && title->isVisible();
+      for (QAction* act : dropDown->actions())
+        if (const ToolSpec* spec = findTool(act->objectName()); spec && !spec->shortcut.isEmpty())
+          act->setShortcut(open ? spec->shortcut : QKeySequence());
+    });
   }
 }
 

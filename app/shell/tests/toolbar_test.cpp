@@ -174,6 +174,11 @@ TEST(Toolbar, OneNameReachesEveryPlacement) {
   EXPECT_TRUE(f.tools().setEnabled(u("MenuEdit"), false));
   EXPECT_FALSE(f.window->menuBar()->actions().at(1)->isEnabled());
   EXPECT_FALSE(f.toolbar->menu(u("MenuEdit"))->menuAction()->isEnabled());
+  // ... and its commands' keys rest with it.
+  EXPECT_TRUE(f.tools().isEnabled(u("MenuEditCopy")));
+  EXPECT_TRUE(f.tools().action(u("MenuEditCopy"))->shortcut().isEmpty());
+  f.tools().setEnabled(u("MenuEdit"), true);
+  EXPECT_EQ(f.tools().action(u("MenuEditCopy"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_FALSE(f.tools().setEnabled(u("Unbekannt"), false));
 }
 
