@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QAction;
+class QIcon;
 
 namespace platform {
 
@@ -15,6 +16,12 @@ namespace platform {
 // once. A click on any of them is reported once, with the tool's name.
 // The main window has one registry; child windows with small toolbars of
 // their own have theirs.
+//
+// Check marks belong to the program, not to the user's click: when a
+// checkable tool is clicked, the registry puts back the mark it had before
+// the click and then reports the click, so the command reads the state before
+// the click with isChecked() and sets the marks itself. A tool that is not
+// enabled reports no click.
 class ToolRegistry : public QObject {
   Q_OBJECT
 
@@ -23,6 +30,10 @@ class ToolRegistry : public QObject {
 
   // Adds the tool (or returns the existing one). The registry owns the action.
   QAction* add(const QString& name, const QString& caption = QString());
+  // Registers an action made elsewhere (the title entry of a menu, which opens
+  // the menu) under the name; the caller keeps ownership. Returns the tool's
+  // action: the existing one when the name is already taken.
+  QAction* adopt(const QString& name, QAction* action);
   // The tool's action; nullptr when there is no tool of that name.
   QAction* action(const QString& name) const;
   bool contains(const QString& name) const { return actions_.contains(name); }
@@ -39,14 +50,27 @@ class ToolRegistry : public QObject {
   QString caption(const QString& name) const;
   bool setVisible(const QString& name, bool visible);
   bool isVisible(const QString& name) const;
+  // A check tool shows a check mark (off until set).
+  bool setCheckTool(const QString& name, bool checkTool);
+  bool isCheckTool(const QString& name) const;
+  bool setToolTip(const QString& name, const QString& toolTip);
+  QString toolTip(const QString& name) const;
+  // A grouping label without effect on behaviour; kept as the action's
+  // property "category".
+  bool setCategory(const QString& name, const QString& category);
+  QString category(const QString& name) const;
+  bool setIcon(const QString& name, const QIcon& icon);
 
-  // Clicks the tool as the user would (only when it is enabled).
-  void trigger(const QString& name);
+  // Clicks the tool as the user would; true when the click was reported
+  // (the tool exists and is enabled).
+  bool trigger(const QString& name);
 
  signals:
   void clicked(const QString& name);
 
  private:
+  void connectTool(const QString& name, QAction* act);
+
   QHash<QString, QAction*> actions_;
   QStringList names_;
 };

@@ -46,6 +46,31 @@ TEST(ToolRegistry, SetsEveryStateByNameAndReportsClicksWithTheName) {
   EXPECT_EQ(tools.names(), (QStringList{QStringLiteral("Bible"), QStringLiteral("MenuNavTMarker")}));
 }
 
+TEST(ToolRegistry, ACheckToolKeepsItsMarkAndAnAdoptedToolLeavesWithItsOwner) {
+  ensureQtApplication();
+  platform::ToolRegistry tools;
+  tools.add(QStringLiteral("bok"));
+  EXPECT_TRUE(tools.setCheckTool(QStringLiteral("bok"), true));
+  QList<bool> seen;  // the mark as the command reads it
+  QObject::connect(&tools, &platform::ToolRegistry::clicked,
+                   [&](const QString& name) { seen << tools.isChecked(name); });
+  tools.trigger(QStringLiteral("bok"));
+  tools.setChecked(QStringLiteral("bok"), true);
+  tools.trigger(QStringLiteral("bok"));
+  EXPECT_EQ(seen, (QList<bool>{false, true}));
+  EXPECT_TRUE(tools.isChecked(QStringLiteral("bok")));
+
+  auto* owned = new QAction(QStringLiteral("Datei"));
+  EXPECT_EQ(tools.adopt(QStringLiteral("MenuMain"), owned), owned);
+  EXPECT_EQ(tools.adopt(QStringLiteral("MenuMain"), nullptr), owned);
+  EXPECT_TRUE(tools.setEnabled(QStringLiteral("MenuMain"), false));
+  EXPECT_FALSE(owned->isEnabled());
+  delete owned;
+  EXPECT_FALSE(tools.contains(QStringLiteral("MenuMain")));
+  EXPECT_FALSE(tools.setEnabled(QStringLiteral("MenuMain"), true));
+  EXPECT_EQ(tools.names(), QStringList{QStringLiteral("bok")});
+}
+
 TEST(UpdatesLock, ReleasesOnEveryWayOutAndNests) {
   ensureQtApplication();
   QWidget widget;
