@@ -1,9 +1,13 @@
+#include "core/app_state.h"
+#include "core/text_library.h"
+#include "platform/bookmark_symbol_font.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_translations.h"
+#include "platform/system_launcher.h"
+#include "platform/system_printer_probe.h"
+#include "shell/main_window.h"
+
 #include <QApplication>
-#include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QMainWindow>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -28,16 +32,17 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("KQ_Corvana"));
   QApplication::setOrganizationName(QStringLiteral("Tamrisoft"));
 
-  // Qt's own dialogs and key names in German ("Strg+", "Abbrechen").
-  QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTranslator);
+  // Qt's own dialogs in German from the first message on.
+  platform::installGermanQtTranslations();
+  platform::registerBookmarkSymbolFont();
 
-  QMainWindow window;
-  window.setWindowTitle(QString::fromUtf8(
-      "corvana: das digitale Arbeitsprogramm f\u00fcr Liturgie und Verk\u00fcndigung"));
-  window.resize(1024, 720);
-  window.show();
+  platform::QtDialogs dialogs;
+  platform::SystemLauncher launcher;
+  core::TextLibrary textLibrary;
+  platform::SystemPrinterProbe printer;
+
+  shell::MainWindow window(core::Environment::fromSystem(),
+                           core::Services{&dialogs, &launcher, &textLibrary, &printer, nullptr});
+  if (!window.MDIForm_Load()) return 1;
   return app.exec();
 }

@@ -2,9 +2,16 @@
 
 #include "common/paths.h"
 #include "core/drucken.h"
+#include "core/module_def.h"
 #include "platform/program_folder.h"
 
 namespace core {
+
+AppState::AppState() = default;
+AppState::AppState(Environment env, Services svc) : environment(std::move(env)), services(svc) {}
+AppState::AppState(AppState&&) noexcept = default;
+AppState& AppState::operator=(AppState&&) noexcept = default;
+AppState::~AppState() = default;
 
 Environment Environment::fromSystem() {
   Environment env;

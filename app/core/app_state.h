@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -16,6 +17,7 @@ class ToolRegistry;
 
 namespace core {
 
+class Module_Def;
 class TextLibraryCalls;
 
 // Where the program runs: the two folders the start-up starts from.
@@ -47,8 +49,11 @@ struct Services {
 // owns and passes on. Tests build their own over a temporary folder.
 // Folder paths end with "/".
 struct AppState {
-  AppState() = default;
-  AppState(Environment env, Services svc) : environment(std::move(env)), services(svc) {}
+  AppState();
+  AppState(Environment env, Services svc);
+  AppState(AppState&&) noexcept;
+  AppState& operator=(AppState&&) noexcept;
+  ~AppState();
 
   Environment environment;
   Services services;
@@ -74,6 +79,14 @@ struct AppState {
   // The answer of the reset question of the display options: 1 the chosen
   // element, 2 all elements, -1 none.
   int FoptionsResetScope = -1;
+
+  // The module registry: module table, family facts, book list and issue
+  // groups. Made by the start-up's module step for ContentPath.
+  std::unique_ptr<Module_Def> Modules;
+
+  // The search option "Trefferliste im Artikelfenster anzeigen"; in memory
+  // only, switched on at every start.
+  bool ShowHitListOption = true;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets

@@ -7,10 +7,14 @@
 #include "core/product_title.h"
 #include "core/text_file.h"
 #include "platform/dialogs.h"
+#include "platform/tool_registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -317,5 +321,44 @@ QString halfPointsFromSizeText(const QString& sizeText, const QLocale& locale) {
   const double half = std::clamp(points * 2, -2147483648.0, 2147483647.0);
   return QString::number(static_cast<long long>(std::llround(half)));
 }
+
+}  // namespace core::Application
+
+namespace core::Application {
+
+void ResetMenus(platform::ToolRegistry& tools) {
+  for (const char* name : kResetMenusEnabled) tools.setEnabled(QString::fromUtf8(name), true);
+  for (const char* name : kResetMenusDisabled) tools.setEnabled(QString::fromUtf8(name), false);
+}
+
+int ResizeAllWindows(const QList<QWidget*>& windowsInOpeningOrder) {
+  struct Kind {
+    const char* className;
+    const char* member;
+  };
+  static constexpr Kind kKinds[] = {{"TextWindow", "Text_Resize"},
+                                    {"NoteWindow", "Note_Resize"},
+                                    {"GraphicWindow", "Graphic1_Resize"},
+                                    {"BookInfo", "Bookinfo_Resize"},
+                                    {"AuthorInfo", "Author_Resize"}};
+  // The list is taken once: a member that opens or closes a window does not
+  // change which windows are visited.
+  const QList<QPointer<QWidget>> windows(windowsInOpeningOrder.begin(), windowsInOpeningOrder.end());
+  int called = 0;
+  for (const QPointer<QWidget>& window : windows) {
+    if (!window) continue;
+    QString className = QString::fromLatin1(window->metaObject()->className());
+    if (const qsizetype sep = className.lastIndexOf(QLatin1String("::")); sep >= 0)
+      className = className.mid(sep + 2);
+    for (const Kind& kind : kKinds) {
+      if (className != QLatin1String(kind.className)) continue;
+      if (QMetaObject::invokeMethod(window, kind.member, Qt::DirectConnection)) ++called;
+      break;
+    }
+  }
+  return called;
+}
+
+void BeforeExit() {}
 
 }  // namespace core::Application

@@ -2,15 +2,22 @@
 
 #include "core/outcome.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 
 #include <optional>
 
+class QWidget;
+
 namespace core {
 struct AppState;
 class DisplayOptionsControls;
 }  // namespace core
+
+namespace platform {
+class ToolRegistry;
+}
 
 namespace core::Application {
 
@@ -68,5 +75,46 @@ std::optional<QString> fontEntryFromRtf(const QString& rtf, const QString& name)
 // back unchanged.
 QString sizeTextFromHalfPoints(const QString& halfPoints, const QLocale& locale = QLocale());
 QString halfPointsFromSizeText(const QString& sizeText, const QLocale& locale = QLocale());
+
+// The start state of the main window's tools, with no article, note or
+// picture window open: the note menu stays open, everything that needs an
+// open text is disabled. The Bible and word-processor tools, which the
+// program options switch, and every tool not named keep their state.
+inline constexpr const char* kResetMenusEnabled[] = {"MenuNote"};
+inline constexpr const char* kResetMenusDisabled[] = {
+    // note menu
+    "MenuNoteExport", "MenuNoteFont", "MenuNoteNew", "MenuNoteSave", "MenuNoteSearchAgain",
+    "MenuNoteSearchStart",
+    // file and edit menus
+    "MenuMainPrint", "MenuEdit", "MenuMainExport",
+    // overview menu
+    "MenuOverviewBildnachweis", "MenuOverviewMitarbeiter", "MenuOverviewTextnachweis",
+    "MenuOverviewBibel", "MenuOverviewIndex",
+    // navigation menu
+    "MenuNavUp", "MenuNavDown", "MenuNavGoTo", "MenuNavGoBack", "MenuNavNext", "MenuNavPre",
+    "MenuNavHistory", "MenuNavTMarker", "MenuNavCBookmark",
+    // search menu
+    "MenuSearchWordAgain", "MenuSearchNewItemList",
+    // icon toolbar
+    "History", "Drucken", "Speichern", "Kopieren", "F1", "F2", "F3", "Weiter", "Zurück", "note",
+    "Find2", "Find3", "TMarkerCreate"};
+
+// Puts the tools into their start state (see above).
+void ResetMenus(platform::ToolRegistry& tools);
+
+// After the child windows were arranged: every content window, in the order
+// the windows were opened, lays itself out again and takes the focus, so the
+// window opened last ends up active. A window is recognised by its class
+// (namespaces aside) and its member is called by name:
+//   TextWindow -> Text_Resize, NoteWindow -> Note_Resize,
+//   GraphicWindow -> Graphic1_Resize, BookInfo -> Bookinfo_Resize,
+//   AuthorInfo -> Author_Resize.
+// Other windows (the overview, dialogs) are passed over. Answers how many
+// members were called.
+int ResizeAllWindows(const QList<QWidget*>& windowsInOpeningOrder);
+
+// Called once the user has confirmed leaving the program. Nothing is saved
+// here: every kind of user data is written when it changes.
+void BeforeExit();
 
 }  // namespace core::Application

@@ -168,7 +168,7 @@ Module_Def::ScanReport Module_Def::ScanModules() {
 Module_Def::InitModulesResult Module_Def::InitModules() {
   InitModulesResult result;
   registry_.clear();
-  ScanModules();
+  result.scan = ScanModules();
   result.OverviewBIB = family_.KGLFound;
   result.OverviewSW = family_.KGLFound;
   result.OV_TS = family_.TiSFound;

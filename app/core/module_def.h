@@ -46,6 +46,8 @@ class Module_Def {
     // False when the book list, a group file or a book's "text.cbs" could not
     // be read; the step ended there.
     bool completed = false;
+    // What the scan found, for the note on modules beyond the table.
+    ScanReport scan;
     std::vector<std::pair<QString, bool>> toolStates() const;
   };
 

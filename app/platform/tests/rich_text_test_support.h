@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tests/qt_app.h"
+
 #include <QApplication>
 #include <QString>
 #include <QTextBlock>
@@ -11,26 +13,8 @@
 
 namespace platform::testing {
 
-// Widget tests need an application object; the first test that needs one
-// makes it, every later one finds it. It goes at the end of the run, so the
-// leak check sees the font caches released.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { delete owned(); owned() = nullptr; }
-  static QApplication*& owned() {
-    static QApplication* app = nullptr;
-    return app;
-  }
-};
-
-inline void ensureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "platform_tests";
-  static char* argv[] = {name, nullptr};
-  ApplicationEnvironment::owned() = new QApplication(argc, argv);
-  ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-}
+// Widget tests need an application object, which goes at the end of the run.
+inline void ensureApplication() { ensureQtApplication(); }
 
 // The document's text with every paragraph end as CR LF.
 inline QString legacyText(const QTextDocument& doc) {

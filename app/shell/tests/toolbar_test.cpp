@@ -25,18 +25,7 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-// The application goes at the end of the run, so the leak check sees the font
-// caches of the shown menus and windows released.
-class ApplicationTeardown : public ::testing::Environment {
- public:
-  void TearDown() override { delete QCoreApplication::instance(); }
-};
-
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  ensureQtApplication();
-  ::testing::AddGlobalTestEnvironment(new ApplicationTeardown);
-}
+void ensureApplication() { ensureQtApplication(); }
 
 // A main window with its MDI area and toolbar, and the clicks it reported.
 struct ToolbarFixture {

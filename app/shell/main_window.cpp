@@ -1,0 +1,243 @@
+#include "shell/main_window.h"
+
+#include "core/application.h"
+#include "core/d_handbuch.h"
+#include "core/frm_splash.h"
+#include "core/module_def.h"
+#include "core/mro_functions.h"
+#include "core/mtextmodul.h"
+#include "core/order.h"
+#include "core/product_title.h"
+#include "platform/dialogs.h"
+#include "platform/qt_translations.h"
+#include "platform/tool_registry.h"
+#include "platform/updates_lock.h"
+#include "shell/first_start.h"
+#include "shell/toolbar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QThread>
+
+namespace shell {
+namespace {
+
+const QString kLeaveQuestion = QStringLiteral("Möchten Sie das Programm wirklich verlassen ?");
+
+}  // namespace
+
+MainWindow::MainWindow(core::Environment environment, core::Services services, QWidget* parent)
+    : QMainWindow(parent), state_(std::move(environment), services) {
+  setObjectName(QStringLiteral("MainWindow"));
+  setWindowTitle(core::productTitle());
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
+  toolbar_ = std::make_unique<Toolbar>(this, mdiArea_);
+  state_.services.tools = &toolbar_->tools();
+  connect(&toolbar_->tools(), &platform::ToolRegistry::clicked, this, &MainWindow::DispatchToolClick);
+  productInformation_ = [this] {
+    core::Order order(state_, this);
+    order.exec();
+  };
+  resize(1100, 760);
+  provideOwnSteps();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::provideOwnSteps() {
+  using core::Outcome;
+  startup_.provide(QStringLiteral("Caption"), [this] {
+    setWindowTitle(core::productTitle());
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("frmSplash.Show"), [this] {
+    if (startupDone_) return Outcome::success();
+    auto* splash = new core::frmSplash;
+    splash_ = splash;
+    connect(splash, &QObject::destroyed, this, [this, splash] {
+      if (splash_ == splash) splash_ = nullptr;
+    });
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ++splashShown_;
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("frmSplash.Wait"), [this] {
+    if (startupDone_) return Outcome::success();
+    // The program waits as a whole: the splash stays on screen and no input
+    // is taken.
+    if (splashMilliseconds_ > 0) QThread::msleep(static_cast<unsigned long>(splashMilliseconds_));
+    if (splash_) splash_->close();
+    return Outcome::success();
+  });
+  startup_.provide(StartupSequence::pathsStep(),
+                   [this] { return core::MTextModul::InitApplicationPaths(state_); });
+  startup_.provide(QStringLiteral("DeleteRefreshMarker"), [this] {
+    if (FirstStart::DeleteRefreshMarker(state_.ContentPath)) return Outcome::success();
+    return Outcome::failure(QStringLiteral("Die Datei \"refresh.tqx\" konnte nicht gelöscht werden."));
+  });
+  startup_.provide(QStringLiteral("Module_Def.InitModules"), [this] {
+    if (!state_.Modules || state_.Modules->contentPath() != core::withTrailingSlash(state_.ContentPath))
+      state_.Modules = std::make_unique<core::Module_Def>(state_.ContentPath);
+    const auto result = state_.Modules->InitModules();
+    for (const auto& [name, enabled] : result.toolStates()) toolbar_->tools().setEnabled(name, enabled);
+    if (const QString note = result.scan.tableFullMessage(); !note.isEmpty() && state_.services.dialogs)
+      state_.services.dialogs->message(this, note, platform::MessageIcon::Information,
+                                       platform::MessageButtons::Ok,
+                                       core::productTitle() + QStringLiteral(" - Hinweis"));
+    if (!result.completed)
+      return Outcome::failure(QStringLiteral("Die Buchliste konnte nicht vollständig gelesen werden."));
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("MTextModul.LoadProgramOptions"),
+                   [this] { return core::MTextModul::LoadProgramOptions(state_); });
+  startup_.provide(QStringLiteral("MrOFunctions.CountFolderLists"), [this] {
+    if (!state_.Modules) return Outcome::failure(QStringLiteral("Keine Module eingelesen."));
+    core::MrOFunctions::CountFolderLists(state_.Modules->bookRegistry());
+    return Outcome::success();
+  });
+  // The nine data file names are fixed names of the module registry; the
+  // step has nothing left to set.
+  startup_.provide(QStringLiteral("Module_Def.InitDataFileNames"), [] { return Outcome::success(); });
+  startup_.provide(QStringLiteral("Application.ResetMenus"), [this] {
+    core::Application::ResetMenus(toolbar_->tools());
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("Application.LoadBackgroundColour"),
+                   [this] { return core::Application::LoadBackgroundColour(state_); });
+  startup_.provide(QStringLiteral("Module_Def.ReplaceContributorPages"), [this] {
+    if (!state_.Modules) return Outcome::failure(QStringLiteral("Keine Module eingelesen."));
+    state_.Modules->ReplaceContributorPages();
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("ShowHitListOption"), [this] {
+    state_.ShowHitListOption = true;
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("LocaliseKeyNames"), [] {
+    if (platform::installGermanQtTranslations()) return Outcome::success();
+    return Outcome::failure(QStringLiteral("Die deutschen Texte der Bedienoberfläche fehlen."));
+  });
+  startup_.provide(QStringLiteral("TestFirstStartMarker"), [this] {
+    markerPresent_ = FirstStart::MarkerPresent(state_.UserPath);
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("ShowMainWindow"), [this] {
+    show();
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("Order.FirstStart"), [this] {
+    static const core::FamilyFound none;
+    const core::FamilyFound& families = state_.Modules ? state_.Modules->familyFound() : none;
+    if (!FirstStart::ProductInformationNeeded(families, markerPresent_)) return Outcome::success();
+    // A marker that cannot be written only means the window comes again
+    // at the next start.
+    FirstStart::WriteMarker(state_.UserPath);
+    if (productInformation_) productInformation_();
+    return Outcome::success();
+  });
+  startup_.provide(QStringLiteral("StartupDone"), [this] {
+    startupDone_ = true;
+    return Outcome::success();
+  });
+}
+
+void MainWindow::setOverviewOpener(std::function<void()> open) {
+  if (!open) return;
+  startup_.provide(QStringLiteral("NewBook.Show"), [this, open = std::move(open)] {
+    platform::UpdatesLock lock(this);
+    open();
+    return core::Outcome::success();
+  });
+}
+
+bool MainWindow::MDIForm_Load() {
+  lastStartup_ = startup_.run();
+  if (lastStartup_.completed) return true;
+  if (splash_) splash_->close();
+  if (state_.services.dialogs)
+    state_.services.dialogs->message(
+        this,
+        QStringLiteral("Das Programm kann nicht gestartet werden.\n%1").arg(lastStartup_.error),
+        platform::MessageIcon::Critical, platform::MessageButtons::Ok, QStringLiteral("Fehler"));
+  return false;
+}
+
+bool MainWindow::MDIForm_LoadG() {
+  // Windows of the old scan would open, store and page by rows that may now
+  // name other modules.
+  mdiArea_->closeAllSubWindows();
+  return MDIForm_Load();
+}
+
+bool MainWindow::askBeforeLeaving() {
+  if (!state_.services.dialogs) return true;
+  return state_.services.dialogs->message(this, kLeaveQuestion, platform::MessageIcon::None,
+                                          platform::MessageButtons::YesNo,
+                                          QStringLiteral("Nachfrage")) == platform::MessageResult::Yes;
+}
+
+bool MainWindow::MDIForm_QueryUnload() {
+  if (state_.ExitWithoutAsking || !state_.ProgramOptions.exit_ok) return true;
+  return askBeforeLeaving();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  const bool confirmed = std::exchange(leavingConfirmed_, false);
+  if (!confirmed && !MDIForm_QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  core::Application::BeforeExit();
+  // Each child window closes with its own handling; one that keeps itself
+  // open (a note whose save question was cancelled) keeps the program open.
+  mdiArea_->closeAllSubWindows();
+  if (!mdiArea_->subWindowList().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void MainWindow::MenuMainExit() {
+  if (state_.ProgramOptions.exit_ok && !askBeforeLeaving()) return;
+  leavingConfirmed_ = true;
+  close();
+  leavingConfirmed_ = false;
+}
+
+void MainWindow::showProductInformation() {
+  if (productInformation_) productInformation_();
+}
+
+void MainWindow::showHandbookNotice() {
+  core::DHandbuch notice(this);
+  notice.exec();
+}
+
+void MainWindow::DispatchToolClick(const QString& name) {
+  // The commands whose windows exist so far; the others join them as their
+  // windows come.
+  try {
+    if (name == QLatin1String("MenuMainExit"))
+      MenuMainExit();
+    else if (name == QLatin1String("MenuHelpOrder"))
+      showProductInformation();
+    else if (name == QLatin1String("MenuHelpHB"))
+      showHandbookNotice();
+  } catch (const std::exception& e) {
+    if (state_.services.dialogs)
+      state_.services.dialogs->message(
+          this, QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n%1").arg(QString::fromLocal8Bit(e.what())),
+          platform::MessageIcon::Critical, platform::MessageButtons::Ok, QStringLiteral("Fehler"));
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "shell/startup_sequence.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+
+namespace shell {
+
+class Toolbar;
+
+// The program's main window: the child windows inside its window area, the
+// menu bar, icon toolbar and context menus of its `toolbar`, the start-up
+// of the whole program and the question before it closes. It owns the
+// program's state and hands it to the windows it opens.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(core::Environment environment, core::Services services, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  core::AppState& state() { return state_; }
+  Toolbar& toolbar() { return *toolbar_; }
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  // The steps of the start-up; subsystems provide theirs here.
+  StartupSequence& startup() { return startup_; }
+
+  // Runs the start-up. False when the program cannot start (the user has
+  // been told why); the caller then ends the program.
+  bool MDIForm_Load();
+  // Runs the start-up again, without the splash window, after the modules
+  // changed. The child windows are closed first: they hold rows of the old
+  // module table, which the new scan may give to other modules.
+  bool MDIForm_LoadG();
+  bool StartupDone() const { return startupDone_; }
+  const StartupSequence::Report& lastStartup() const { return lastStartup_; }
+
+  // "Beenden": asks when the options say so, then closes the window the
+  // usual way, so every child window (an unsaved note) has its say.
+  void MenuMainExit();
+
+  // Every click on a tool of the toolbar arrives here with the tool's name.
+  void DispatchToolClick(const QString& name);
+
+  // How long the splash window stays (ms); tests set 0.
+  void setSplashMilliseconds(int ms) { splashMilliseconds_ = ms; }
+  int splashShownCount() const { return splashShown_; }
+  // Shows the product information modally; tests replace it.
+  void setProductInformation(std::function<void()> show) { productInformation_ = std::move(show); }
+  // The overview window, opened as the first child window at the end of
+  // every start-up (drawing held off until it stands).
+  void setOverviewOpener(std::function<void()> open);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // The bands cannot be customised: no tool-bar menu on a right click.
+  QMenu* createPopupMenu() override { return nullptr; }
+
+ private:
+  void provideOwnSteps();
+  // The close request: true when closing may go on.
+  bool MDIForm_QueryUnload();
+  bool askBeforeLeaving();
+  void showProductInformation();
+  void showHandbookNotice();
+
+  core::AppState state_;
+  QMdiArea* mdiArea_ = nullptr;
+  std::unique_ptr<Toolbar> toolbar_;
+  StartupSequence startup_;
+  StartupSequence::Report lastStartup_;
+
+  bool startupDone_ = false;
+  bool markerPresent_ = false;
+  bool leavingConfirmed_ = false;
+  int splashMilliseconds_ = 2000;
+  int splashShown_ = 0;
+  QWidget* splash_ = nullptr;
+  std::function<void()> productInformation_;
+};
+
+}  // namespace shell
