@@ -100,6 +100,23 @@ TEST(DisplaySettingsFile, AShortFileKeepsWhatWasNotReadAndTheColourList) {
   EXPECT_FALSE(core::Application::LoadDisplaySettings(f.state));
 }
 
+// A font whose name the file's code page cannot hold (the font dialog offers
+// every installed font) must not cost the user the settings file.
+TEST(DisplaySettingsFile, AFailedSaveKeepsTheOldFileAndIsReported) {
+  DisplayFixture f;
+  testkit::writeFile(f.dir.file("settings.dat"), f.standardBytes());
+  ASSERT_TRUE(core::Application::LoadDisplaySettings(f.state));
+  f.state.DisplaySettings[0][9] = QStringLiteral("fcharset0 Łódź Sans");
+  const core::Outcome saved = core::Application::SaveDisplaySettings(f.state);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(saved.error.contains(QStringLiteral("settings.dat")));
+  EXPECT_EQ(testkit::readFile(f.dir.file("settings.dat")), f.standardBytes());
+
+  f.state.UserPath = f.q(f.dir.file("fehlt/"));
+  EXPECT_FALSE(core::Application::SaveDisplaySettings(f.state));
+  EXPECT_FALSE(core::Application::SaveBackgroundColour(f.state));
+}
+
 TEST(BackgroundColourFile, ThreeLinesRoundTripAndLeadingBlanksAreDropped) {
   DisplayFixture f;
   testkit::writeFile(f.dir.file("bdata.cbs"), " 255\r\n  255\r\n212");

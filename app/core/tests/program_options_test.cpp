@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <unistd.h>
 
 namespace {
@@ -43,6 +45,10 @@ struct LineCase {
   bool bibleTools;      // starting from all disabled
   bool textTools;
 };
+
+// Names the case by its line in test names (not the struct's bytes, which
+// hold pointers).
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class ParseOptionLine : public testing::TestWithParam<LineCase> {};
 

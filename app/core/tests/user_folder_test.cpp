@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,9 @@ struct SeedCase {
   bool userHasNotes;         // the user's anm/ holds a note already
   bool expectUserFolder;     // false: UserPath falls back to the program folder
 };
+
+// Names the case in test names (not the struct's bytes, which hold a pointer).
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.what; }
 
 class Seeding : public testing::TestWithParam<SeedCase> {};
 

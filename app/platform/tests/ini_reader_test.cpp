@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct IniCase {
@@ -13,6 +15,10 @@ struct IniCase {
   const char* key;
   const char* expected;
 };
+
+// Names the case in test names and failure messages (not the struct's bytes,
+// which hold pointers and change from build to build).
+void PrintTo(const IniCase& c, std::ostream* os) { *os << c.what; }
 
 class IniValue : public testing::TestWithParam<IniCase> {};
 
