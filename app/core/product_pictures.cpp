@@ -1,6 +1,7 @@
 #include "core/product_pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -37,12 +38,17 @@ QPixmap productPicture(const QSize& size) {
   // The name and the line below it.
   const QRect textArea(size.width() * 2 / 5, 0, size.width() * 3 / 5 - unit, h);
   QFont name(QStringLiteral("DejaVu Serif"));
-  name.setPixelSize(qMax(8, h / 4));
   name.setBold(true);
+  // As large as a quarter of the height allows, but never wider than the
+  // room beside the emblem.
+  const QString title = QStringLiteral("corvana:");
+  for (int px = qMax(8, h / 4); px >= 6; --px) {
+    name.setPixelSize(px);
+    if (QFontMetrics(name).horizontalAdvance(title) <= textArea.width()) break;
+  }
   p.setFont(name);
   p.setPen(light);
-  p.drawText(textArea.adjusted(0, 0, 0, -h / 2), Qt::AlignLeft | Qt::AlignBottom,
-             QStringLiteral("corvana:"));
+  p.drawText(textArea.adjusted(0, 0, 0, -h / 2), Qt::AlignLeft | Qt::AlignBottom, title);
   QFont line(QStringLiteral("DejaVu Sans"));
   line.setPixelSize(qMax(6, h / 14));
   p.setFont(line);
