@@ -208,33 +208,53 @@ RichTextBox::TriState RichTextBox::selUnderline() const {
   return selectionState([](const QTextCharFormat& f) { return f.fontUnderline(); });
 }
 
-std::optional<QColor> RichTextBox::selColor() const {
-  const QColor automatic = palette().color(QPalette::Text);
-  auto colourOf = [&](const QTextCharFormat& f) {
-    return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : automatic;
-  };
-  const QColor first = colourOf(textCursor().charFormat());
-  std::optional<QColor> found;
-  bool mixed = false;
+// The value `get` gives for every character of the selection when they all
+// agree, nothing when they do not; with no selection, the value at the caret.
+template <typename Get>
+auto RichTextBox::uniformValue(Get get) const -> std::optional<decltype(get(QTextCharFormat()))> {
+  using Value = decltype(get(QTextCharFormat()));
   const QTextCursor c = textCursor();
-  if (c.hasSelection()) {
-    const int from = c.selectionStart();
-    const int to = c.selectionEnd();
-    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to;
-         b = b.next()) {
-      for (auto it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        if (f.position() >= to || f.position() + f.length() <= from) continue;
-        const QColor colour = colourOf(f.charFormat());
-        if (!found)
-          found = colour;
-        else if (found->rgba() != colour.rgba())
-          mixed = true;
-      }
+  if (!c.hasSelection()) return get(c.charFormat());
+  std::optional<Value> found;
+  const int from = c.selectionStart();
+  const int to = c.selectionEnd();
+  for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() >= to || f.position() + f.length() <= from) continue;
+      const Value value = get(f.charFormat());
+      if (!found)
+        found = value;
+      else if (!(*found == value))
+        return std::nullopt;
     }
   }
-  if (mixed) return std::nullopt;
-  return found ? *found : first;
+  // A selection of paragraph ends only has no characters of its own.
+  return found ? found : std::optional<Value>(get(c.charFormat()));
+}
+
+std::optional<QColor> RichTextBox::selColor() const {
+  const QRgb automatic = palette().color(QPalette::Text).rgba();
+  const auto colour = uniformValue([&](const QTextCharFormat& f) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().rgba() : automatic;
+  });
+  if (!colour) return std::nullopt;
+  return QColor::fromRgba(*colour);
+}
+
+std::optional<QString> RichTextBox::selFontName() const {
+  const QString standard = document()->defaultFont().family();
+  return uniformValue([&](const QTextCharFormat& f) {
+    const QStringList families = f.fontFamilies().toStringList();
+    return families.isEmpty() ? standard : families.first();
+  });
+}
+
+std::optional<double> RichTextBox::selFontSize() const {
+  const double standard = document()->defaultFont().pointSizeF();
+  return uniformValue([&](const QTextCharFormat& f) {
+    return f.fontPointSize() > 0 ? f.fontPointSize() : standard;
+  });
 }
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format) {

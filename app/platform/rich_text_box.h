@@ -3,13 +3,12 @@
 #include <QColor>
 #include <QCursor>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-class QTextCharFormat;
 
 namespace platform {
 
@@ -65,7 +64,11 @@ class RichTextBox : public QTextEdit {
   // Nothing when the selection mixes colours.
   std::optional<QColor> selColor() const;
   void setSelColor(const QColor& colour);
+  // Font family and size in points of the selection; nothing when the
+  // selection mixes them.
+  std::optional<QString> selFontName() const;
   void setSelFontName(const QString& family);
+  std::optional<double> selFontSize() const;
   void setSelFontSize(double points);
 
   // Wrap width in twips from the left edge; 0 wraps at the control's width.
@@ -119,6 +122,8 @@ class RichTextBox : public QTextEdit {
   void mergeSelectionFormat(const QTextCharFormat& format);
   template <typename Test>
   TriState selectionState(Test test) const;
+  template <typename Get>
+  auto uniformValue(Get get) const -> std::optional<decltype(get(QTextCharFormat()))>;
 
   int programDepth_ = 0;
   bool quietSelection_ = false;

@@ -1,5 +1,4 @@
 #include "search/full_text_library.h"
-#include "platform/cp1252_text.h"
 
 #include <dlfcn.h>
 
@@ -13,6 +12,7 @@
 #include <type_traits>
 
 #include "common/cp1252.h"
+#include "platform/cp1252_text.h"
 #include "platform/program_folder.h"
 
 namespace search {
@@ -64,7 +64,12 @@ const FullTextLibrary::Api* FullTextLibrary::api() {
     bind(api->ReturnPos, "ReturnPos");
     bind(api->GetWord, "GetWord");
     bind(api->FreeMemSearch, "FreeMemSearch");
-    if (failure.isEmpty()) api_ = std::move(api);
+    if (failure.isEmpty()) {
+      api_ = std::move(api);
+    } else {
+      // A library without all its functions is not used at all.
+      ::dlclose(handle);
+    }
   }
   if (!api_) {
     const QString message =

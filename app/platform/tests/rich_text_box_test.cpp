@@ -187,8 +187,17 @@ TEST_F(RichTextBoxTest, SettingFormatsOfTheSelectionAndOfInsertedText) {
   EXPECT_EQ(box_.selBold(), TriState::On);
   EXPECT_EQ(box_.selUnderline(), TriState::On);
   EXPECT_EQ(box_.selColor(), QColor(1, 2, 3));
+  EXPECT_EQ(box_.selFontName(), QString("DejaVu Serif"));
+  EXPECT_EQ(box_.selFontSize(), 18.0);
   box_.setSelLength(3);
   EXPECT_EQ(box_.selBold(), TriState::Mixed);
+  EXPECT_EQ(box_.selFontName(), std::nullopt);
+  EXPECT_EQ(box_.selFontSize(), std::nullopt);
+  // With no selection: the character before the caret.
+  box_.setSelStart(2);
+  EXPECT_EQ(box_.selFontName(), QString("DejaVu Serif"));
+  box_.setSelStart(3);
+  EXPECT_EQ(box_.selFontSize(), 12.0);  // RTF's standard size, 24 half points
 
   // With no selection the formats go to the next inserted text.
   box_.setSelStart(150000);
@@ -200,6 +209,8 @@ TEST_F(RichTextBoxTest, SettingFormatsOfTheSelectionAndOfInsertedText) {
   box_.setSelLength(1);
   EXPECT_EQ(box_.selText(), "X");
   EXPECT_EQ(box_.selBold(), TriState::On);
+  EXPECT_EQ(box_.selFontName(), QString("DejaVu Sans Mono"));
+  EXPECT_EQ(box_.selFontSize(), 9.0);
   const QString rtf = box_.selRtf();
   EXPECT_TRUE(rtf.contains("DejaVu Sans Mono")) << rtf.toStdString();
   EXPECT_TRUE(rtf.contains("\\fs18")) << rtf.toStdString();

@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+#include <dlfcn.h>
+
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,25 @@ TEST(FullTextLibrary, MissingLibraryIsReportedOnceAndFindsNothing) {
   ASSERT_EQ(reports.size(), 1);
   EXPECT_TRUE(reports[0].contains(QStringLiteral("libcorvana_ft.so")));
   EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Die Bibliothek der Volltextsuche")));
+}
+
+TEST(FullTextLibrary, LibraryWithoutItsFunctionsIsReportedOnceAndFindsNothing) {
+  // A shared library that loads but is another one: the mathematics library
+  // under the full-text library's name.
+  Dl_info info{};
+  double (*cosine)(double) = &::cos;
+  ASSERT_NE(::dladdr(reinterpret_cast<void*>(cosine), &info), 0);
+  testkit::TempDir folder;
+  std::filesystem::create_symlink(info.dli_fname, folder.path() + "/libcorvana_ft.so");
+  QStringList reports;
+  search::FullTextLibrary library(QString::fromStdString(folder.path() + "/"),
+                                  [&](const QString& m) { reports << m; });
+  EXPECT_EQ(library.StartSearch(5, QStringLiteral("gott")), std::nullopt);
+  EXPECT_EQ(library.ReturnPos(5, QStringLiteral("go"), QStringLiteral("go*"), 1), -5);
+  EXPECT_EQ(library.GetWord(0), QString());
+  EXPECT_FALSE(library.isAvailable());
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("SetSearchModulePath"))) << reports[0].toStdString();
 }
 
 }  // namespace
