@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/application.h"
 #include "core/module_def.h"
 #include "core/order.h"
 #include "core/recording_text_library_calls.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -302,6 +304,29 @@ TEST_F(MainWindowTest, BeendenWithoutTheOptionEndsWithoutAQuestion) {
   w.MenuMainExit();
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// With nothing open, exactly the tools that need an open text are off; the
+// Bible and word-processor tools stay as the options left them.
+TEST(ResetMenus, DisablesThe38ToolsOfTheStartStateAndNoOther) {
+  ensureQtApplication();
+  QMainWindow window;
+  auto* area = new QMdiArea(&window);
+  shell::Toolbar toolbar(&window, area);
+  platform::ToolRegistry& tools = toolbar.tools();
+  for (const QString& name : tools.names()) tools.setEnabled(name, true);
+  tools.setEnabled(QStringLiteral("MenuNote"), false);
+  tools.setEnabled(QStringLiteral("Bible"), false);
+
+  core::Application::ResetMenus(tools);
+  QStringList disabled;
+  for (const QString& name : tools.names())
+    if (!tools.isEnabled(name)) disabled << name;
+  EXPECT_EQ(disabled.size(), 39) << disabled.join(u' ').toStdString();
+  EXPECT_TRUE(disabled.contains(QStringLiteral("Bible")));
+  EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuNote")));
+  EXPECT_TRUE(tools.isEnabled(QStringLiteral("Text")));
+  EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuNavMBookmark")));
 }
 
 TEST(Order, EachLinkOpensItsPageEveryTimeAndTheWindowStays) {

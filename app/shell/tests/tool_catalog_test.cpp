@@ -1,5 +1,7 @@
 #include "shell/tool_catalog.h"
 
+#include "core/application.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -220,18 +222,6 @@ const char* const kRoutedNames[] = {
     "TNPaste", "TNSelectAll", "menuVideo", "MenuHelpHB",
 };
 
-// The tools the start-up puts into their first state.
-const char* const kStartStateNames[] = {
-    "MenuNote", "MenuNoteExport", "MenuNoteFont", "MenuNoteNew", "MenuNoteSave",
-    "MenuNoteSearchAgain", "MenuNoteSearchStart", "MenuMainPrint", "MenuEdit", "MenuMainExport",
-    "MenuOverviewBildnachweis", "MenuOverviewMitarbeiter", "MenuOverviewTextnachweis",
-    "MenuOverviewBibel", "MenuOverviewIndex", "MenuNavUp", "MenuNavDown", "MenuNavGoTo",
-    "MenuNavGoBack", "MenuNavNext", "MenuNavPre", "MenuNavHistory", "MenuNavTMarker",
-    "MenuNavCBookmark", "MenuSearchWordAgain", "MenuSearchNewItemList", "History", "Drucken",
-    "Speichern", "Kopieren", "F1", "F2", "F3", "Weiter", "Zurück", "note", "Find2", "Find3",
-    "TMarkerCreate",
-};
-
 TEST(ToolCatalog, BandsStandInTheControlsOrderWithTheirTools) {
   const auto& bands = shell::bands();
   ASSERT_EQ(bands.size(), golden().size());
@@ -331,7 +321,14 @@ TEST(ToolCatalog, EveryRoutedAndStartStateNameIsATool) {
     routed.insert(u(name));
   }
   EXPECT_EQ(routed.size(), 101);
-  for (const char* name : kStartStateNames) EXPECT_NE(shell::findTool(u(name)), nullptr) << name;
+  // The start state names one tool to enable and 38 to disable.
+  EXPECT_EQ(std::size(core::Application::kResetMenusEnabled), 1u);
+  EXPECT_EQ(std::size(core::Application::kResetMenusDisabled), 38u);
+  QSet<QString> startState;
+  for (const char* name : core::Application::kResetMenusEnabled) startState.insert(u(name));
+  for (const char* name : core::Application::kResetMenusDisabled) startState.insert(u(name));
+  EXPECT_EQ(startState.size(), 39);
+  for (const QString& name : startState) EXPECT_NE(shell::findTool(name), nullptr) << name.toStdString();
 
   // Every placed tool is a command, but the window list, which the toolbar
   // fills and serves itself; "menuVideo" is routed though placed nowhere.
