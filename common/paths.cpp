@@ -18,9 +18,7 @@ std::string collapseSeparators(std::string_view path) {
   return out;
 }
 
-std::string foldCase(std::string_view utf8Name) {
-  return cp1252ToLower(utf8ToCp1252(utf8Name));
-}
+std::string foldCase(std::string_view utf8Name) { return cp1252ToLower(utf8ToCp1252(utf8Name)); }
 
 }  // namespace
 

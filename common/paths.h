@@ -16,8 +16,7 @@ std::string withTrailingSlash(std::string_view folder);
 // (an exact match wins); nothing when there is none. Module content files
 // are found this way: the two libraries ask for one file as "Sp.tqx" and as
 // "sp.tqx".
-std::optional<std::string> resolveCaseInsensitive(const std::string& folder,
-                                                  std::string_view name);
+std::optional<std::string> resolveCaseInsensitive(const std::string& folder, std::string_view name);
 
 // A name taken from a data file may become a file name only when it is not
 // empty, names no folder ("/" or "\") and is neither "." nor "..".

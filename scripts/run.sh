@@ -11,6 +11,8 @@ cmake --build build/release -j "$(nproc)"
 
 DEMO=$PWD/build/demo
 if [ ! -d "$DEMO" ]; then
+  # Written beside its place and moved there whole, so a broken run leaves none.
+  rm -rf "$DEMO.tmp"
   build/release/bin/corvana_demo "$DEMO.tmp"
   mv "$DEMO.tmp" "$DEMO"
 fi

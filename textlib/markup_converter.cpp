@@ -56,8 +56,8 @@ enum class Fragment {
   PictureLink,
   Indented,
   OtherLink,
-  Heading,          // variant: the level byte
-  BibleLink,        // variant: 1 after I
+  Heading,    // variant: the level byte
+  BibleLink,  // variant: 1 after I
   SpokenBulleted,
   BibleColour,
   Bulleted,

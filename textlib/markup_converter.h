@@ -18,8 +18,8 @@ struct FragmentState {
 
 // What the last conversion found of picture links.
 struct PictureState {
-  int32_t flag = 0;                  // 1 when the article held a picture link code
-  std::array<int32_t, 20> slots{};   // slot 0: index of the letter of the last one
+  int32_t flag = 0;                 // 1 when the article held a picture link code
+  std::array<int32_t, 20> slots{};  // slot 0: index of the letter of the last one
 };
 
 // Converts a decoded article into the answer: the RTF header, the body with

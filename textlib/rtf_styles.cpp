@@ -12,9 +12,7 @@ constexpr size_t kSettingsLines = 60;
 
 // A value is a C text in the stored format; a damaged file must not put a
 // NUL into the answer, so a value ends at its first NUL.
-std::string valueOf(std::string_view line) {
-  return std::string(line.substr(0, line.find('\0')));
-}
+std::string valueOf(std::string_view line) { return std::string(line.substr(0, line.find('\0'))); }
 
 void storeLine(DisplayValues& values, size_t n, std::string_view line) {
   std::string value = valueOf(line);

@@ -17,27 +17,27 @@ struct DisplayValues {
 // made from the display values. Before the first ReadSetting all are empty.
 struct RtfStyles {
   std::string header;
-  std::string chapter;         // K
-  std::string heading1;        // U level 1
-  std::string heading2;        // U level 2
-  std::string heading5;        // U level 5
-  std::string normal;          // N
-  std::string italic;          // I
-  std::string bold;            // B
-  std::string centredBold;     // ">"
-  std::string indented;        // Q
-  std::string bulleted;        // Z
-  std::string authorLink;      // a
-  std::string authorParagraph; // A
-  std::string bibleLink;       // V
-  std::string bibleLinkItalic; // V after I
-  std::string bibleColour;     // X
-  std::string pictureLink;     // P
-  std::string otherLink;       // S
-  std::string direction;       // M
-  std::string spoken;          // O
-  std::string spokenBulleted;  // W
-  std::string lineBreak;       // a line feed of the article
+  std::string chapter;          // K
+  std::string heading1;         // U level 1
+  std::string heading2;         // U level 2
+  std::string heading5;         // U level 5
+  std::string normal;           // N
+  std::string italic;           // I
+  std::string bold;             // B
+  std::string centredBold;      // ">"
+  std::string indented;         // Q
+  std::string bulleted;         // Z
+  std::string authorLink;       // a
+  std::string authorParagraph;  // A
+  std::string bibleLink;        // V
+  std::string bibleLinkItalic;  // V after I
+  std::string bibleColour;      // X
+  std::string pictureLink;      // P
+  std::string otherLink;        // S
+  std::string direction;        // M
+  std::string spoken;           // O
+  std::string spokenBulleted;   // W
+  std::string lineBreak;        // a line feed of the article
 };
 
 // Reads the display settings file: one value per line, a CR LF pair ends a

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -61,6 +64,29 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   ::chmod(dir.path().c_str(), 0700);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(common::readFileBytes(path), "alt");
+}
+
+TEST(AtomicFile, AWriteCutShortKeepsTheOldFile) {
+  // A file-size limit stops the write half-way, for root as well.
+  testkit::TempDir dir;
+  const std::string path = dir.file("bookmark.cbs");
+  ASSERT_TRUE(common::replaceFileAtomically(path, "alt"));
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 16;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool replaced = common::replaceFileAtomically(path, std::string(4096, 'n'), &error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(replaced);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(common::readFileBytes(path), "alt");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(AtomicFile, AFailedRenameLeavesNoTemporaryBehind) {

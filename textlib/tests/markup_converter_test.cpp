@@ -106,6 +106,27 @@ TEST_F(MarkupConverter, BodiesOfCodes) {
   }
 }
 
+// Each code letter makes its own style text current (the texts themselves
+// are held against the standard settings in the styles test).
+TEST_F(MarkupConverter, EachCodeLetterSelectsItsFragment) {
+  const textlib::RtfStyles& s = state.styles();
+  const struct {
+    char code;
+    std::string fragment;
+  } cases[] = {
+      {'>', s.centredBold}, {'A', s.authorParagraph}, {'a', s.authorLink}, {'B', s.bold},
+      {'F', "\\b "},        {'I', s.italic},          {'K', s.chapter},    {'M', s.direction},
+      {'N', s.normal},      {'O', s.spoken},          {'P', s.pictureLink}, {'Q', s.indented},
+      {'S', s.otherLink},   {'V', s.bibleLink},       {'W', s.spokenBulleted},
+      {'X', s.bibleColour}, {'Z', s.bulleted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.code));
+    ASSERT_FALSE(c.fragment.empty());
+    EXPECT_EQ(split(convert(std::string("|") + c.code + "x")).body, c.fragment + "x");
+  }
+}
+
 TEST_F(MarkupConverter, EmptyArticleIsHeaderEndAndMarkers) {
   EXPECT_EQ(convert(""), kStandardHeader + kEnd + "#||#||##'");
   EXPECT_EQ(getText(2), kStandardHeader + kEnd + "#||#||##'");
