@@ -57,10 +57,11 @@ class MainWindow : public QMainWindow {
   // every start-up (drawing held off until it stands).
   void setOverviewOpener(std::function<void()> open);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
   // The bands cannot be customised: no tool-bar menu on a right click.
   QMenu* createPopupMenu() override { return nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void provideOwnSteps();

@@ -142,6 +142,9 @@ TEST_F(MainWindowTest, FirstStartRunsEveryStepShowsTheProductInformationOnceAndW
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("OverviewBIB")));
   EXPECT_FALSE(tools.isEnabled(QStringLiteral("OV_TS")));
 
+  // The bands cannot be customised.
+  EXPECT_EQ(w.createPopupMenu(), nullptr);
+
   // Shortcut labels in German.
   EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText),
             QStringLiteral("Strg+P"));
