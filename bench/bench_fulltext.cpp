@@ -27,11 +27,59 @@ constexpr int kWordsPerArticle = 220;
 constexpr int kQueries = 1000;
 
 std::string makeWord(std::mt19937& rng) {
-  static const std::vector<std::string> syllables = {
-      "ge", "be", "ver", "gott", "lie", "be", "heil", "wort", "gna", "de", "kir", "che", "ab",
-      "end", "mahl", "seg", "en", "bi", "bel", "lied", "psalm", "herr", "\xFC" "ber", "sch\xF6",
-      "pf", "ung", "l\xE4", "rm", "zu", "kunft", "fest", "tag", "o", "ster", "weih", "nacht", "s",
-      "t", "n", "r", "a", "i", "u", "\xDF", "ei", "au", "mu", "si", "k", "ge", "mein", "de"};
+  static const std::vector<std::string> syllables = {"ge",
+                                                     "be",
+                                                     "ver",
+                                                     "gott",
+                                                     "lie",
+                                                     "be",
+                                                     "heil",
+                                                     "wort",
+                                                     "gna",
+                                                     "de",
+                                                     "kir",
+                                                     "che",
+                                                     "ab",
+                                                     "end",
+                                                     "mahl",
+                                                     "seg",
+                                                     "en",
+                                                     "bi",
+                                                     "bel",
+                                                     "lied",
+                                                     "psalm",
+                                                     "herr",
+                                                     "\xFC"
+                                                     "ber",
+                                                     "sch\xF6",
+                                                     "pf",
+                                                     "ung",
+                                                     "l\xE4",
+                                                     "rm",
+                                                     "zu",
+                                                     "kunft",
+                                                     "fest",
+                                                     "tag",
+                                                     "o",
+                                                     "ster",
+                                                     "weih",
+                                                     "nacht",
+                                                     "s",
+                                                     "t",
+                                                     "n",
+                                                     "r",
+                                                     "a",
+                                                     "i",
+                                                     "u",
+                                                     "\xDF",
+                                                     "ei",
+                                                     "au",
+                                                     "mu",
+                                                     "si",
+                                                     "k",
+                                                     "ge",
+                                                     "mein",
+                                                     "de"};
   std::uniform_int_distribution<size_t> pick(0, syllables.size() - 1);
   std::uniform_int_distribution<int> parts(2, 5);
   std::string word;
@@ -109,8 +157,9 @@ struct Corpus {
 
   void buildFts() {
     sqlite3_open(":memory:", &db);
-    exec("CREATE VIRTUAL TABLE t USING fts5(body, "
-         "tokenize = 'unicode61 remove_diacritics 0', prefix = '3')");
+    exec(
+        "CREATE VIRTUAL TABLE t USING fts5(body, "
+        "tokenize = 'unicode61 remove_diacritics 0', prefix = '3')");
     exec("BEGIN");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO t(rowid, body) VALUES (?, ?)", -1, &insert, nullptr);

@@ -37,13 +37,16 @@ std::string articleRtf(size_t targetBytes) {
   for (int i = 0; out.size() < targetBytes; ++i) {
     out += "\\plain\\f1\\fs32\\cf1 " + std::to_string(i) + ". Sonntag im Jahreskreis" + br;
     for (int p = 0; p < 4; ++p) {
-      out += "Die Gemeinde h\xF6rt das Wort und antwortet mit Lobpreis; \x84Herr, erbarme dich\x93 "
-             "wird gesungen, w\xE4hrend die Gaben bereitet werden. ";
+      out +=
+          "Die Gemeinde h\xF6rt das Wort und antwortet mit Lobpreis; \x84Herr, erbarme dich\x93 "
+          "wird gesungen, w\xE4hrend die Gaben bereitet werden. ";
       out += "\\plain\\f6\\fs24\\cf6\\ul Mt 5,1-12" + N + "\\ul0  und ";
       out += "\\plain\\f5\\fs24\\cf5\\ul M\xFCller" + N + "\\ul0  erkl\xE4ren den Text." + br;
     }
     out += "\\pard\\li720\\fi-720{\\*\\pn\\pnlvlblt\\pnf1\\pnindent720{\\pntxtb\\'b7}}" + N +
-           "{\\pntext\\f4\\'b7\\tab}Einzug und Er\xF6" "ffnung" + br;
+           "{\\pntext\\f4\\'b7\\tab}Einzug und Er\xF6"
+           "ffnung" +
+           br;
     out += "\\pard\\plain\\pard\\li708" + N + "Gebet der Gemeinde" + br;
   }
   out += " \\par }";

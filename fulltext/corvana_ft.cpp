@@ -15,7 +15,9 @@ fulltext::FullTextIndex& state() {
   return index;
 }
 
-std::string_view textOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view textOf(const char* text) {
+  return text ? std::string_view(text) : std::string_view();
+}
 
 char* handOver(const char* bytes, size_t size, size_t blockSize) {
   char* block = static_cast<char*>(std::malloc(blockSize));

@@ -14,8 +14,7 @@ namespace fulltext {
 namespace {
 
 enum FileIndex { kSp, kSfv, kSfb, kPl, kPi, kFileCount };
-constexpr const char* kFileNames[kFileCount] = {"sp.tqx", "sfv.tqx", "sfb.tqx", "pl.tqx",
-                                                "pi.tqx"};
+constexpr const char* kFileNames[kFileCount] = {"sp.tqx", "sfv.tqx", "sfb.tqx", "pl.tqx", "pi.tqx"};
 
 struct Stamp {
   dev_t device = 0;
@@ -53,8 +52,8 @@ struct CachedFile {
   std::string path;  // resolved in the folder, empty until found
   std::optional<Stamp> stamp;
   bool valid = false;
-  std::string bytes;                      // "pl.tqx", "pi.tqx"
-  std::shared_ptr<const WordList> words;  // "sfv.tqx", "sfb.tqx"
+  std::string bytes;                            // "pl.tqx", "pi.tqx"
+  std::shared_ptr<const WordList> words;        // "sfv.tqx", "sfb.tqx"
   std::shared_ptr<const ArticleRanges> ranges;  // "sp.tqx"
 };
 
@@ -95,15 +94,11 @@ struct FullTextIndex::Cache {
     f.valid = true;
     switch (which) {
       case kSfv:
-      case kSfb:
-        f.words = std::make_shared<const WordList>(WordList::parse(*bytes));
-        break;
+      case kSfb: f.words = std::make_shared<const WordList>(WordList::parse(*bytes)); break;
       case kSp:
         f.ranges = std::make_shared<const ArticleRanges>(ArticleRanges::parse(*bytes));
         break;
-      default:
-        f.bytes = std::move(*bytes);
-        break;
+      default: f.bytes = std::move(*bytes); break;
     }
     return true;
   }

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 2: {
       const qsizetype cut = text.indexOf(u'|');
-      (void)core::Application::fontEntryFromRtf(text.mid(cut + 1), cut < 0 ? QStringLiteral("Arial") : text.left(cut));
+      (void)core::Application::fontEntryFromRtf(text.mid(cut + 1),
+                                                cut < 0 ? QStringLiteral("Arial") : text.left(cut));
       break;
     }
     default: {

@@ -100,7 +100,8 @@ std::vector<std::string> authorNames(const ModuleSpec& m) {
     size_t start = 0;
     while (start <= a->authors.size() && !a->authors.empty()) {
       const size_t slash = a->authors.find('/', start);
-      std::string name = a->authors.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      std::string name =
+          a->authors.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
       if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
         names.push_back(name);
       if (slash == std::string::npos) break;
@@ -116,8 +117,9 @@ std::vector<RtfParagraph> defaultInfo(const ModuleSpec& m) {
   page.push_back({{config.size() > 0 ? config[0] : ""}});
   if (config.size() > 4) page.push_back({{config[4]}});
   if (config.size() > 3) page.push_back({{"Produkt: " + config[3]}});
-  page.push_back({{std::string(isPeriodical(m) ? "Diese Ausgabe" : "Dieser Band") + " enth\xC3\xA4lt " +
-                   std::to_string(m.articles().size()) + " Beitr\xC3\xA4ge."}});
+  page.push_back(
+      {{std::string(isPeriodical(m) ? "Diese Ausgabe" : "Dieser Band") + " enth\xC3\xA4lt " +
+        std::to_string(m.articles().size()) + " Beitr\xC3\xA4ge."}});
   return page;
 }
 
@@ -125,7 +127,8 @@ std::vector<RtfParagraph> defaultInfo(const ModuleSpec& m) {
 // when it starts the page, so the pages begin with a line of plain text.
 std::vector<RtfParagraph> defaultContributors(const ModuleSpec& m) {
   std::vector<RtfParagraph> page{
-      {{std::string(isPeriodical(m) ? "An dieser Ausgabe" : "An diesem Band") + " haben mitgearbeitet:"}}};
+      {{std::string(isPeriodical(m) ? "An dieser Ausgabe" : "An diesem Band") +
+        " haben mitgearbeitet:"}}};
   for (const auto& name : authorNames(m)) page.push_back({{name, true}});
   return page;
 }
@@ -148,7 +151,8 @@ std::vector<RtfParagraph> defaultBibleReferences(const ModuleSpec& m) {
   std::vector<RtfParagraph> page;
   for (const ArticleSpec* a : m.articles()) {
     const std::string text = a->text.empty() ? defaultArticleText(*a) : a->text;
-    for (const auto& ref : bibleLinks(text)) page.push_back({{ref + " \xE2\x80\x93 "}, {a->title, true}});
+    for (const auto& ref : bibleLinks(text))
+      page.push_back({{ref + " \xE2\x80\x93 "}, {a->title, true}});
   }
   return page;
 }
@@ -257,14 +261,21 @@ ModuleSpec cdVolume(int folderNumber, int cdNumber, int volume, std::string titl
   return m;
 }
 
-std::string moduleFolderName(const ModuleSpec& m) { return std::string("b").append(std::to_string(m.folderNumber)); }
+std::string moduleFolderName(const ModuleSpec& m) {
+  return std::string("b").append(std::to_string(m.folderNumber));
+}
 
 std::vector<std::string> moduleConfig(const ModuleSpec& m) {
   const std::string folder = moduleFolderName(m);
   if (!isPeriodical(m)) {
     const std::string c = std::to_string(m.cdNumber), v = std::to_string(m.volume);
-    return {m.volumeTitle, "zh" + c + "b0" + v + ".bmp", folder, m.volumeTopic, kCdGroup + c,
-            "zh_cd", "zh" + c + "_" + v};
+    return {m.volumeTitle,
+            "zh" + c + "b0" + v + ".bmp",
+            folder,
+            m.volumeTopic,
+            kCdGroup + c,
+            "zh_cd",
+            "zh" + c + "_" + v};
   }
   const FamilyFacts f = facts(m.family);
   const std::string year = std::to_string(m.year);
@@ -281,7 +292,8 @@ std::vector<std::string> moduleConfig(const ModuleSpec& m) {
 std::string contentsLineOne(const ModuleSpec& m) {
   if (m.firstContentsLine) return *m.firstContentsLine;
   if (isPeriodical(m))
-    return "|O" + familyText(m.family) + " " + std::to_string(m.issue) + "/" + std::to_string(m.year);
+    return "|O" + familyText(m.family) + " " + std::to_string(m.issue) + "/" +
+           std::to_string(m.year);
   if (m.contents.empty()) return {};
   const auto& e = m.contents.front();
   switch (e.kind) {
@@ -312,8 +324,10 @@ std::string contentsFile(const ModuleSpec& m) {
   if (isPeriodical(m)) {
     lines.insert(lines.begin(), contentsLineOne(m));
   } else if (m.firstContentsLine) {
-    if (lines.empty()) lines.push_back(*m.firstContentsLine);
-    else lines.front() = *m.firstContentsLine;
+    if (lines.empty())
+      lines.push_back(*m.firstContentsLine);
+    else
+      lines.front() = *m.firstContentsLine;
   }
   return crLfFile(lines);
 }
@@ -389,19 +403,22 @@ std::string writeModule(const std::string& contentRoot, const ModuleSpec& m) {
   // Older issues of two periodicals have their contributor page replaced at
   // start-up by the shared one; the shared one is the same page.
   const std::string l = label(m);
-  const bool contributorFamily = l.find("MrO") != std::string::npos || l.find("KGL") != std::string::npos;
+  const bool contributorFamily =
+      l.find("MrO") != std::string::npos || l.find("KGL") != std::string::npos;
   if (const auto year = labelYear(l); contributorFamily && year && *year < 2007) {
     std::string name = l;
     std::replace(name.begin(), name.end(), ' ', '_');
     std::replace(name.begin(), name.end(), '/', '_');
     const char* sub = l.find("MrO") != std::string::npos ? "xrk/mro_cnt" : "xrk/kgl_cnt";
-    writeFile(common::joinPath(common::joinPath(contentRoot, sub), name + ".rtf"), contributorsPage);
+    writeFile(common::joinPath(common::joinPath(contentRoot, sub), name + ".rtf"),
+              contributorsPage);
   }
 
   if (!m.pictures.empty()) {
     const std::string picFolder =
         picturesInSharedFolder(m) ? common::joinPath(contentRoot, "xrk") : folder;
-    std::string catalogue = common::readFileBytes(common::joinPath(picFolder, "pic.cbs")).value_or("");
+    std::string catalogue =
+        common::readFileBytes(common::joinPath(picFolder, "pic.cbs")).value_or("");
     for (const auto& p : m.pictures) {
       const std::string jpeg = encodeJpeg(p.image.empty() ? defaultPicture(p.code) : p.image);
       writeFile(common::joinPath(picFolder, p.code + ".jpg"), jpeg);

@@ -23,9 +23,9 @@ std::string familyText(Family family);
 
 // One article: its entry in "inhalt.cbs" and its text in the article data.
 struct ArticleSpec {
-  std::string title{};                // "|T" line (or "|C" when topLevel)
+  std::string title{};                  // "|T" line (or "|C" when topLevel)
   std::vector<std::string> headings{};  // "|U" lines: heading k of the article
-  std::string authors{};              // "|A" line, several joined by "/"; empty: no line
+  std::string authors{};                // "|A" line, several joined by "/"; empty: no line
   // The article's markup ("|" + code letter, "\n" line breaks, stored as
   // CR LF). Empty: a level-1 heading with the title, then per heading a
   // level-2 heading and a short paragraph.
@@ -37,7 +37,7 @@ struct ArticleSpec {
 struct ContentsEntry {
   enum class Kind { Section, SubSection, EndSubSection, Article };
   Kind kind = Kind::Article;
-  std::string text{};   // "|O" / "|Q" text; unused for the others
+  std::string text{};     // "|O" / "|Q" text; unused for the others
   ArticleSpec article{};  // Kind::Article only
 };
 
@@ -86,8 +86,8 @@ struct ModuleSpec {
   int32_t wordListLastIndex = -1;
 
   // Deliberate deviations for tests of odd content.
-  std::optional<std::string> firstContentsLine;  // replaces the derived line 1
-  bool writeConfig = true;                        // false: the scan has to build it
+  std::optional<std::string> firstContentsLine;    // replaces the derived line 1
+  bool writeConfig = true;                         // false: the scan has to build it
   std::optional<std::vector<std::string>> config;  // ship these lines instead
   bool writeModulePicture = true;                  // the BMP named by config line 1
   Substitution substitution = Substitution::Shuffled;
@@ -134,20 +134,20 @@ std::string writeModule(const std::string& contentRoot, const ModuleSpec& m);
 
 // Markup helpers for article texts (UTF-8, "\n" line breaks).
 namespace markup {
-std::string title(const std::string& text);       // "|U 1" level-1 heading line
-std::string heading(const std::string& text);     // "|U 2" level-2 heading line
-std::string subheading(const std::string& text);  // "|U 5" section heading line
-std::string paragraph(const std::string& text);   // "|N" text line
-std::string indented(const std::string& text);    // "|Q" indented paragraph line
-std::string bullet(const std::string& text);      // "|Z" bulleted line
-std::string direction(const std::string& text);   // "|M" stage direction line
-std::string spoken(const std::string& text);      // "|O" spoken text line
-std::string italic(const std::string& text);      // "|I" text, back to "|N"
-std::string bold(const std::string& text);        // "|B" text, back to "|N"
-std::string bible(const std::string& reference);  // "|V" reference "|Y"
-std::string authorLine(const std::string& name);  // "|a" name: a line that is an author link
-std::string jump(int mark);                       // "|S<n>|Y"
-std::string pictureLink(const std::string& code); // "|PAbb. " code: ends the line
+std::string title(const std::string& text);        // "|U 1" level-1 heading line
+std::string heading(const std::string& text);      // "|U 2" level-2 heading line
+std::string subheading(const std::string& text);   // "|U 5" section heading line
+std::string paragraph(const std::string& text);    // "|N" text line
+std::string indented(const std::string& text);     // "|Q" indented paragraph line
+std::string bullet(const std::string& text);       // "|Z" bulleted line
+std::string direction(const std::string& text);    // "|M" stage direction line
+std::string spoken(const std::string& text);       // "|O" spoken text line
+std::string italic(const std::string& text);       // "|I" text, back to "|N"
+std::string bold(const std::string& text);         // "|B" text, back to "|N"
+std::string bible(const std::string& reference);   // "|V" reference "|Y"
+std::string authorLine(const std::string& name);   // "|a" name: a line that is an author link
+std::string jump(int mark);                        // "|S<n>|Y"
+std::string pictureLink(const std::string& code);  // "|PAbb. " code: ends the line
 }  // namespace markup
 
 }  // namespace testkit

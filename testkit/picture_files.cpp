@@ -18,7 +18,8 @@ Image::Image(int w, int h, uint32_t fill) : width(w), height(h) {
 
 void Image::set(int x, int y, uint32_t colour) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
-  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+  const size_t i =
+      (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
   rgb[i] = static_cast<uint8_t>(colour >> 16);
   rgb[i + 1] = static_cast<uint8_t>(colour >> 8);
   rgb[i + 2] = static_cast<uint8_t>(colour);
@@ -27,7 +28,8 @@ void Image::set(int x, int y, uint32_t colour) {
 uint32_t Image::at(int x, int y) const {
   x = std::clamp(x, 0, width - 1);
   y = std::clamp(y, 0, height - 1);
-  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+  const size_t i =
+      (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
   return (uint32_t{rgb[i]} << 16) | (uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
 }
 
@@ -141,8 +143,7 @@ int category(int value) {
 }
 
 uint32_t valueBits(int value, int bits) {
-  return static_cast<uint32_t>(value >= 0 ? value : value + (1 << bits) - 1) &
-         ((1u << bits) - 1);
+  return static_cast<uint32_t>(value >= 0 ? value : value + (1 << bits) - 1) & ((1u << bits) - 1);
 }
 
 void appendMarker(std::string& out, uint8_t marker) {
@@ -200,7 +201,8 @@ std::string encodeJpeg(const Image& image, int quality) {
   for (int t = 0; t < 2; ++t) {
     out += static_cast<char>(t);
     for (int k = 0; k < 64; ++k)
-      out += static_cast<char>(quant[static_cast<size_t>(t)][static_cast<size_t>(zigzag[static_cast<size_t>(k)])]);
+      out += static_cast<char>(
+          quant[static_cast<size_t>(t)][static_cast<size_t>(zigzag[static_cast<size_t>(k)])]);
   }
 
   appendMarker(out, 0xC0);  // baseline frame
@@ -266,7 +268,8 @@ std::string encodeJpeg(const Image& image, int quality) {
             double sum = 0;
             for (int y = 0; y < 8; ++y)
               for (int x = 0; x < 8; ++x)
-                sum += samples[static_cast<size_t>(y * 8 + x)] * cosines[static_cast<size_t>(x)][static_cast<size_t>(u)] *
+                sum += samples[static_cast<size_t>(y * 8 + x)] *
+                       cosines[static_cast<size_t>(x)][static_cast<size_t>(u)] *
                        cosines[static_cast<size_t>(y)][static_cast<size_t>(v)];
             const int i = v * 8 + u;
             const int value = static_cast<int>(std::lround(sum / 4.0 / q[static_cast<size_t>(i)]));

@@ -85,11 +85,21 @@ std::vector<BibleBook> standardBibleBooks() {
       {"Tob", "Tobit", {"Tobias"}},
       {"Jdt", "Judit", {"Judith"}},
       {"Est", "Ester", {"Esther"}},
-      {"1 Makk", "1 Makkab\xC3\xA4" "er", {"1Makk"}},
-      {"2 Makk", "2 Makkab\xC3\xA4" "er", {"2Makk"}},
+      {"1 Makk",
+       "1 Makkab\xC3\xA4"
+       "er",
+       {"1Makk"}},
+      {"2 Makk",
+       "2 Makkab\xC3\xA4"
+       "er",
+       {"2Makk"}},
       {"Ijob", "Ijob", {"Hiob", "Job"}},
       {"Ps", "Psalmen", {"Psalm", "Ps."}},
-      {"Spr", "Sprichw\xC3\xB6rter", {"Sprueche", "Spr\xC3\xBC" "che"}},
+      {"Spr",
+       "Sprichw\xC3\xB6rter",
+       {"Sprueche",
+        "Spr\xC3\xBC"
+        "che"}},
       {"Koh", "Kohelet", {"Prediger", "Pred"}},
       {"Hld", "Hoheslied", {"Hohelied"}},
       {"Weish", "Weisheit", {"Weish."}},
@@ -132,7 +142,10 @@ std::vector<BibleBook> standardBibleBooks() {
       {"2 Tim", "2 Timotheus", {"2Tim"}},
       {"Tit", "Titus", {}},
       {"Phlm", "Philemon", {}},
-      {"Hebr", "Hebr\xC3\xA4" "er", {"Heb"}},
+      {"Hebr",
+       "Hebr\xC3\xA4"
+       "er",
+       {"Heb"}},
       {"Jak", "Jakobus", {}},
       {"1 Petr", "1 Petrus", {"1Petr"}},
       {"2 Petr", "2 Petrus", {"2Petr"}},
@@ -260,11 +273,12 @@ void writeSeedFiles(const std::string& seedFolder) {
   std::vector<std::string> settings = {"fswiss Verdana"};
   for (int i = 1; i < 10; ++i) settings.push_back("fcharset0 Verdana");
   for (int i = 0; i < 10; ++i) settings.push_back("plain");
-  for (const char* c : {"0", "0", "0", "128", "0", "0", "0", "0", "128", "128", "0", "0", "0", "0",
-                        "0", "0", "0", "128", "128", "128", "0", "0", "0", "155", "0", "0", "0",
-                        "128", "0", "0"})
+  for (const char* c :
+       {"0", "0", "0",   "128", "0",   "0", "0", "0", "128", "128", "0", "0", "0",   "0", "0",
+        "0", "0", "128", "128", "128", "0", "0", "0", "155", "0",   "0", "0", "128", "0", "0"})
     settings.push_back(c);
-  for (const char* s : {"0", "40", "28", "26", "20", "20", "20", "20", "16", "22"}) settings.push_back(s);
+  for (const char* s : {"0", "40", "28", "26", "20", "20", "20", "20", "16", "22"})
+    settings.push_back(s);
   put("settings.dat", crLfFile(settings));
   put("bdata.cbs", crLfFile({"255", "255", "212"}));
   put("tmarker.dat", crLfFile({"0", "7,7,255", "255,7,7", "255,255,7", "7,255,7"}));
@@ -301,7 +315,9 @@ void writeProgramFolder(const std::string& root, const ProgramFolderSpec& spec) 
   std::vector<std::string> bookList = spec.bookList;
   if (bookList.empty()) {
     int last = -1;
-    while (std::filesystem::is_directory(common::joinPath(root, std::string("b").append(std::to_string(last + 1))))) ++last;
+    while (std::filesystem::is_directory(
+        common::joinPath(root, std::string("b").append(std::to_string(last + 1)))))
+      ++last;
     bookList.push_back("NULL|NULL.bmp|b" + std::to_string(last) + "|NULL|NULL|");
   }
   put("cbs.dat", crLfFile(bookList));

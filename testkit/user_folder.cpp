@@ -24,7 +24,7 @@ std::vector<std::string> standardDisplaySettingsLines() {
   std::vector<std::string> lines{"fswiss Verdana"};
   for (int i = 1; i < 10; ++i) lines.push_back("fcharset0 Verdana");
   for (int i = 0; i < 10; ++i) lines.push_back("plain");
-  const int colours[10][3] = {{0, 0, 0},   {128, 0, 0}, {0, 0, 128},   {128, 0, 0}, {0, 0, 0},
+  const int colours[10][3] = {{0, 0, 0},   {128, 0, 0},   {0, 0, 128}, {128, 0, 0}, {0, 0, 0},
                               {0, 0, 128}, {128, 128, 0}, {0, 0, 155}, {0, 0, 0},   {128, 0, 0}};
   for (const auto& rgb : colours)
     for (int c : rgb) lines.push_back(std::to_string(c));

@@ -113,9 +113,9 @@ std::vector<FontTableEntry> parseFontTable(const QString& rtf) {
         const QString control = rtf.mid(i + 1, j - i - 1);
         if (j < n && rtf[j] == u' ') ++j;  // the delimiter belongs to the word
         i = j;
-        const bool fontNumber = control.size() > 1 && control[0] == u'f' &&
-                                std::all_of(control.begin() + 1, control.end(),
-                                            [](QChar d) { return d.isDigit(); });
+        const bool fontNumber =
+            control.size() > 1 && control[0] == u'f' &&
+            std::all_of(control.begin() + 1, control.end(), [](QChar d) { return d.isDigit(); });
         if (fontNumber) {
           inEntry = true;
           word.clear();
@@ -191,13 +191,15 @@ Outcome LoadDisplaySettings(AppState& state) {
   const auto lines = readTextLines(path);
   if (!lines)
     return Outcome::failure(
-        QStringLiteral("Die Bildschirmeinstellungen \"%1\" konnten nicht gelesen werden.").arg(path));
+        QStringLiteral("Die Bildschirmeinstellungen \"%1\" konnten nicht gelesen werden.")
+            .arg(path));
   qsizetype next = 0;
   for (int row = 0; row <= 5; ++row) {
     for (int column = 0; column < 10; ++column) {
       if (next >= lines->size())
         return Outcome::failure(
-            QStringLiteral("Die Bildschirmeinstellungen \"%1\" sind unvollständig (%2 von 60 Zeilen).")
+            QStringLiteral(
+                "Die Bildschirmeinstellungen \"%1\" sind unvollständig (%2 von 60 Zeilen).")
                 .arg(path)
                 .arg(lines->size()));
       state.DisplaySettings[row][column] = (*lines)[next++];
@@ -273,8 +275,7 @@ Outcome TakeDisplaySetting(AppState& state, DisplayOptionsControls& controls, in
   if (controls.underlineTicked()) style = QStringLiteral("u");
   if (p <= 9) {
     const auto entry = GetPreviewFontName(state, controls);
-    if (!entry)
-      return Outcome::failure(QStringLiteral("Fehler beim Wählen der Schriftart"));
+    if (!entry) return Outcome::failure(QStringLiteral("Fehler beim Wählen der Schriftart"));
     state.DisplaySettings[0][p] = *entry;
     state.DisplaySettings[1][p] = style;
     state.DisplayColours[3 * p] = QString::number(controls.redBar());
@@ -343,7 +344,8 @@ int ResizeAllWindows(const QList<QWidget*>& windowsInOpeningOrder) {
                                     {"AuthorInfo", "Author_Resize"}};
   // The list is taken once: a member that opens or closes a window does not
   // change which windows are visited.
-  const QList<QPointer<QWidget>> windows(windowsInOpeningOrder.begin(), windowsInOpeningOrder.end());
+  const QList<QPointer<QWidget>> windows(windowsInOpeningOrder.begin(),
+                                         windowsInOpeningOrder.end());
   int called = 0;
   for (const QPointer<QWidget>& window : windows) {
     if (!window) continue;

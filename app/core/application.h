@@ -22,9 +22,9 @@ class ToolRegistry;
 namespace core::Application {
 
 // The nine default user files copied from the seed folder into a new user folder.
-inline constexpr const char* kSeededUserFiles[9] = {
-    "back.cbs",     "bdata.cbs", "bookmark.cbs",   "pdata.cbs",  "settings.cbs",
-    "settings.dat", "tdata.cbs", "textmarker.cbs", "tmarker.dat"};
+inline constexpr const char* kSeededUserFiles[9] = {"back.cbs",  "bdata.cbs",      "bookmark.cbs",
+                                                    "pdata.cbs", "settings.cbs",   "settings.dat",
+                                                    "tdata.cbs", "textmarker.cbs", "tmarker.dat"};
 
 // Chooses the seed folder (ContentPath + "std/" when the installation marks
 // it with "std/install.inf", else ContentPath) and sets up the user folder.

@@ -13,7 +13,7 @@ namespace core {
 struct BookRegistry {
   static constexpr int kMaxRows = 101;
   static constexpr int kColumns = 6;
-  static constexpr int kGroupLists = 11;   // list 0 stays unused
+  static constexpr int kGroupLists = 11;  // list 0 stays unused
   static constexpr int kGroupEntries = 10;
 
   // Column 0 the book's name, 1 its picture, 2 its module folder ("b" and a

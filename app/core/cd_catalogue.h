@@ -21,11 +21,13 @@ struct CdVolume {
 inline constexpr CdVolume kCdCatalogue[20] = {
     {"Predigtreihen zu den Evangelien", "Predigtreihen zu den Evangelien", "Predigt", 4, 0},
     {"Predigtreihen zu den Briefen", "Predigtreihen zu den Briefen", "Predigt", 4, 1},
-    {"F\u00fcrbitten f\u00fcr alle Sonntage", "F\u00fcrbitten f\u00fcr alle Sonntage", "Gebet", 4, 2},
+    {"F\u00fcrbitten f\u00fcr alle Sonntage", "F\u00fcrbitten f\u00fcr alle Sonntage", "Gebet", 4,
+     2},
     // The label carries a comma that the page's title has not.
     {"Meditationen Gebete und Texte", "Meditationen, Gebete und Texte", "Gebet", 4, 3},
     {"Lieder und Psalmen im Gottesdienst", "Lieder und Psalmen im Gottesdienst", "Musik", 4, 4},
-    {"Kinder- und Familiengottesdienste", "Kinder- und Familiengottesdienste", "Gottesdienstformen", 3, 0},
+    {"Kinder- und Familiengottesdienste", "Kinder- und Familiengottesdienste", "Gottesdienstformen",
+     3, 0},
     {"Jugendgottesdienste gestalten", "Jugendgottesdienste gestalten", "Gottesdienstformen", 3, 1},
     {"Wort-Gottes-Feiern am Sonntag", "Wort-Gottes-Feiern am Sonntag", "Gottesdienstformen", 3, 2},
     {"Andachten durch das Jahr", "Andachten durch das Jahr", "Gottesdienstformen", 3, 3},

@@ -3,16 +3,11 @@
 namespace core {
 
 QStringList displayElementCaptions() {
-  return {QStringLiteral("Kapitel-Überschrift"),
-          QStringLiteral("Überschrift"),
-          QStringLiteral("Untertitel"),
-          QStringLiteral("Abschnittsüberschrift"),
-          QStringLiteral("Normaler Text"),
-          QStringLiteral("Autor"),
-          QStringLiteral("Bibelstellenverweis"),
-          QStringLiteral("Verweise (Bilder, Rubriken etc.)"),
-          QStringLiteral("Regieanweisung"),
-          QStringLiteral("Sprechtext"),
+  return {QStringLiteral("Kapitel-Überschrift"), QStringLiteral("Überschrift"),
+          QStringLiteral("Untertitel"),          QStringLiteral("Abschnittsüberschrift"),
+          QStringLiteral("Normaler Text"),       QStringLiteral("Autor"),
+          QStringLiteral("Bibelstellenverweis"), QStringLiteral("Verweise (Bilder, Rubriken etc.)"),
+          QStringLiteral("Regieanweisung"),      QStringLiteral("Sprechtext"),
           QStringLiteral("Hintergrundfarbe")};
 }
 
@@ -21,7 +16,7 @@ QStringList standardDisplaySettingsLines() {
   lines << QStringLiteral("fswiss Verdana");
   for (int i = 1; i < 10; ++i) lines << QStringLiteral("fcharset0 Verdana");
   for (int i = 0; i < 10; ++i) lines << QStringLiteral("plain");
-  const int colours[10][3] = {{0, 0, 0},   {128, 0, 0}, {0, 0, 128},   {128, 0, 0}, {0, 0, 0},
+  const int colours[10][3] = {{0, 0, 0},   {128, 0, 0},   {0, 0, 128}, {128, 0, 0}, {0, 0, 0},
                               {0, 0, 128}, {128, 128, 0}, {0, 0, 155}, {0, 0, 0},   {128, 0, 0}};
   for (const auto& rgb : colours)
     for (int c : rgb) lines << QString::number(c);

@@ -13,9 +13,9 @@ void CopyFileChecked(AppState& state, const QString& source, const QString& targ
   const auto bytes = common::readFileBytes(source.toStdString());
   if (bytes && common::replaceFileAtomically(target.toStdString(), *bytes)) return;
   if (state.services.dialogs)
-    state.services.dialogs->message(nullptr, QStringLiteral("Fehler beim Generieren der Datensätze."),
-                                    platform::MessageIcon::Critical, platform::MessageButtons::Ok,
-                                    QStringLiteral("Fehler"));
+    state.services.dialogs->message(
+        nullptr, QStringLiteral("Fehler beim Generieren der Datensätze."),
+        platform::MessageIcon::Critical, platform::MessageButtons::Ok, QStringLiteral("Fehler"));
 }
 
 }  // namespace core::FileAPI

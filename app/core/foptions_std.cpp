@@ -38,8 +38,10 @@ FoptionsStd::FoptionsStd(int& resetScope, QWidget* parent)
 }
 
 void FoptionsStd::takeAnswer() {
-  if (option0_->isChecked()) resetScope_ = 1;
-  else if (option1_->isChecked()) resetScope_ = 2;
+  if (option0_->isChecked())
+    resetScope_ = 1;
+  else if (option1_->isChecked())
+    resetScope_ = 2;
 }
 
 }  // namespace core

@@ -19,9 +19,9 @@ QString FindHelpViewer() {
 
 Outcome ShowHelp(AppState& state, const QString& viewer) {
   platform::Launcher* launcher = state.services.launcher;
-  const bool started = launcher && (viewer.isEmpty()
-                                        ? launcher->open(state.HelpFilePath)
-                                        : launcher->startProgram(viewer, {state.HelpFilePath}));
+  const bool started =
+      launcher && (viewer.isEmpty() ? launcher->open(state.HelpFilePath)
+                                    : launcher->startProgram(viewer, {state.HelpFilePath}));
   if (started) return Outcome::success();
   return Outcome::failure(
       QStringLiteral("Die Hilfe \"%1\" konnte nicht geöffnet werden.").arg(state.HelpFilePath));

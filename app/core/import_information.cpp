@@ -19,10 +19,10 @@ QString GetLastModuleFolder(const QString& root) {
 
 bool ResetModuleRegistry(const QString& root) {
   const QString folder = withTrailingSlash(root);
-  const QString line =
-      QStringLiteral("NULL|NULL.bmp|") + GetLastModuleFolder(folder) + QStringLiteral("|NULL|NULL|\r\n");
-  const bool written =
-      common::replaceFileAtomically((folder + QStringLiteral("cbs.dat")).toStdString(), line.toStdString());
+  const QString line = QStringLiteral("NULL|NULL.bmp|") + GetLastModuleFolder(folder) +
+                       QStringLiteral("|NULL|NULL|\r\n");
+  const bool written = common::replaceFileAtomically(
+      (folder + QStringLiteral("cbs.dat")).toStdString(), line.toStdString());
   for (int i = 1; i <= 6; ++i) QFile::remove(folder + QStringLiteral("kgl%1.dat").arg(i));
   for (int i = 1; i <= 8; ++i) QFile::remove(folder + QStringLiteral("mro%1.dat").arg(i));
   return written;

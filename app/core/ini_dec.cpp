@@ -18,7 +18,8 @@ QString WinIniPath() {
 
 QString ReadIniSetting(const AppState& state, const QString& section, const QString& key) {
   if (state.UserPath.isEmpty()) return {};
-  return trimBlanks(ReadIniString(joinPath(state.UserPath, QStringLiteral("zh.ini")), section, key));
+  return trimBlanks(
+      ReadIniString(joinPath(state.UserPath, QStringLiteral("zh.ini")), section, key));
 }
 
 }  // namespace core::INIDec

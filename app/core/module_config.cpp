@@ -112,9 +112,9 @@ ModuleConfig buildPeriodicalConfig(ModuleFamily family, const QString& moduleFol
     const QString& w2 = words[2];
     const double year = common::readLenientNumber(w2.toStdString());
     config.lines[ModuleConfig::Label] = w0 + u' ' + w1 + u'/' + w2;
-    config.lines[ModuleConfig::Picture] =
-        QString::fromLatin1(facts.key) + QString::number(year - facts.baseYear, 'g', 15) +
-        QStringLiteral(".bmp");
+    config.lines[ModuleConfig::Picture] = QString::fromLatin1(facts.key) +
+                                          QString::number(year - facts.baseYear, 'g', 15) +
+                                          QStringLiteral(".bmp");
     config.lines[ModuleConfig::Group] = QString::fromUtf8(facts.groupName) + u' ' + w2;
     config.lines[ModuleConfig::Key] = QString::fromLatin1(facts.key) + w1 + w2.right(2);
   }

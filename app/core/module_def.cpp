@@ -46,8 +46,9 @@ std::vector<std::pair<QString, bool>> Module_Def::InitModulesResult::toolStates(
 
 QString Module_Def::ScanReport::tableFullMessage() const {
   if (foldersBeyondTable <= 0) return QString();
-  return QString::fromUtf8("Es sind mehr Module installiert, als das Programm verwalten kann "
-                           "(h\u00f6chstens %1). %2 Modulordner wurden nicht aufgenommen.")
+  return QString::fromUtf8(
+             "Es sind mehr Module installiert, als das Programm verwalten kann "
+             "(h\u00f6chstens %1). %2 Modulordner wurden nicht aufgenommen.")
       .arg(ModuleTable::kMaxRows)
       .arg(foldersBeyondTable);
 }
@@ -95,7 +96,8 @@ std::optional<ModuleConfig> Module_Def::CreateCdVolumeConfig(const QString& modu
   if (hasReadableModuleConfig(moduleFolder)) return std::nullopt;
   QString infoText;
   if (const auto page = common::resolveCaseInsensitive(moduleFolder.toStdString(), "info.rtf")) {
-    if (infoTextReader_) infoText = infoTextReader_(QString::fromStdString(*page)).value_or(QString());
+    if (infoTextReader_)
+      infoText = infoTextReader_(QString::fromStdString(*page)).value_or(QString());
   }
   ModuleConfig config = buildCdVolumeConfig(moduleFolder, infoText);
   lastWriteFailed_ = !WriteModuleConfig(config, moduleFolder);
@@ -131,9 +133,7 @@ Module_Def::ScanReport Module_Def::ScanModules() {
         family_.MrOFound = true;
         ++family_.MrOCount;
         break;
-      case ModuleFamily::CdVolume:
-        ++family_.CDCount;
-        break;
+      case ModuleFamily::CdVolume: ++family_.CDCount; break;
     }
     if (family == ModuleFamily::CdVolume)
       built = CreateCdVolumeConfig(candidate.path);
@@ -154,8 +154,8 @@ Module_Def::ScanReport Module_Def::ScanModules() {
     config.lines[ModuleConfig::Folder] = moduleFolderName(candidate.path);
 
     ModuleRow row;
-    row.columns[ModuleRow::SortKey] =
-        config.lines[ModuleConfig::Group] + QStringLiteral(" ~ ") + config.lines[ModuleConfig::Label];
+    row.columns[ModuleRow::SortKey] = config.lines[ModuleConfig::Group] + QStringLiteral(" ~ ") +
+                                      config.lines[ModuleConfig::Label];
     for (int line = 0; line < ModuleConfig::LineCount; ++line)
       row.columns[static_cast<size_t>(line + 1)] = config.lines[static_cast<size_t>(line)];
     table_.append(row);
@@ -242,8 +242,7 @@ void Module_Def::ReplaceContributorPages() {
     sourceName.replace(u'/', u'_');
     sourceName += QStringLiteral(".rtf");
     if (!common::isPlainFileName(sourceName.toStdString())) continue;
-    const std::string sourceFolder =
-        common::joinPath(root, isMrO ? "xrk/mro_cnt" : "xrk/kgl_cnt");
+    const std::string sourceFolder = common::joinPath(root, isMrO ? "xrk/mro_cnt" : "xrk/kgl_cnt");
     const auto source = common::resolveCaseInsensitive(sourceFolder, sourceName.toStdString());
     if (!source) continue;  // without a source the module keeps its own page
     const auto bytes = common::readFileBytes(*source);

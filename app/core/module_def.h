@@ -23,7 +23,7 @@ class Module_Def {
  public:
   // The nine data file names, in this order.
   static constexpr std::array<const char*, 9> kDataFileNames = {
-      "inhalt.cbs", "com_mit.rtf", "com_bild.rtf", "com_text.rtf", "com_bibst.rtf",
+      "inhalt.cbs", "com_mit.rtf", "com_bild.rtf", "com_text.rtf",  "com_bibst.rtf",
       "data.cbs",   "zhsh.cbs",    "bookmark.cbs", "textmarker.cbs"};
 
   struct ScanReport {
@@ -83,7 +83,8 @@ class Module_Def {
 
   // When the folder has no readable description file: builds it, writes it
   // and answers the record built. Nothing when the folder has one.
-  std::optional<ModuleConfig> CreatePeriodicalConfig(ModuleFamily family, const QString& moduleFolder,
+  std::optional<ModuleConfig> CreatePeriodicalConfig(ModuleFamily family,
+                                                     const QString& moduleFolder,
                                                      const QString& contentsFirstLine);
   std::optional<ModuleConfig> CreateCdVolumeConfig(const QString& moduleFolder);
 

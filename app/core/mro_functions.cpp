@@ -32,9 +32,8 @@ bool LoadFolderList(BookRegistry& registry, const QString& contentPath, const QS
     (*list)[j] = platform::fromCp1252(*line);
     // The folder name comes from a data file: only a plain name may become a path.
     if (installLjInfo && common::isPlainFileName((*list)[j].toStdString()))
-      installLjInfo(QString::fromStdString(
-          common::withTrailingSlash(common::joinPath(contentPath.toStdString(),
-                                                     (*list)[j].toStdString()))));
+      installLjInfo(QString::fromStdString(common::withTrailingSlash(
+          common::joinPath(contentPath.toStdString(), (*list)[j].toStdString()))));
   }
   return true;
 }

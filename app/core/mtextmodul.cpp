@@ -22,7 +22,8 @@ constexpr int kOptionLines = 8;
 
 void setTools(AppState& state, std::initializer_list<const char*> names, bool enabled) {
   if (!state.services.tools) return;
-  for (const char* name : names) state.services.tools->setEnabled(QString::fromLatin1(name), enabled);
+  for (const char* name : names)
+    state.services.tools->setEnabled(QString::fromLatin1(name), enabled);
 }
 
 Outcome libraryMissing() {
@@ -78,8 +79,8 @@ Outcome LoadProgramOptions(AppState& state) {
       ParseOptionLine(state, platform::fromCp1252(*line));
     }
   }
-  Outcome styles = state.services.textLibrary ? state.services.textLibrary->ReadSetting()
-                                              : libraryMissing();
+  Outcome styles =
+      state.services.textLibrary ? state.services.textLibrary->ReadSetting() : libraryMissing();
   if (!read) return read;
   return styles;
 }
@@ -103,8 +104,10 @@ int ParseOptionLine(AppState& state, const QString& line) {
   } else if (key == QLatin1String("int_text")) {
     o.int_text = value;
   } else if (key == QLatin1String("exit_ok")) {
-    if (value == QLatin1String("True")) o.exit_ok = true;
-    else if (value == QLatin1String("False")) o.exit_ok = false;
+    if (value == QLatin1String("True"))
+      o.exit_ok = true;
+    else if (value == QLatin1String("False"))
+      o.exit_ok = false;
   } else if (key == QLatin1String("ini_len")) {
     o.ini_len = trimBlanks(value);
   }

@@ -30,12 +30,12 @@ int ParseOptionLine(AppState& state, const QString& line);
 
 // What the program-options dialog `POptions` holds when its values are taken.
 struct POptionsValues {
-  int Prog = 0;          // the chosen Bible program option 1..4; 0 when none is chosen
-  QString bpfad;         // path of the Bible program
-  bool tprog0 = false;   // the word-processor option "Deaktiviert" is chosen
-  QString tpfad;         // path of the word processor
-  bool pexit = false;    // "Beim Beenden des Programmes nachfragen"
-  QString LenF;          // line length in percent
+  int Prog = 0;         // the chosen Bible program option 1..4; 0 when none is chosen
+  QString bpfad;        // path of the Bible program
+  bool tprog0 = false;  // the word-processor option "Deaktiviert" is chosen
+  QString tpfad;        // path of the word processor
+  bool pexit = false;   // "Beim Beenden des Programmes nachfragen"
+  QString LenF;         // line length in percent
 };
 
 // Copies the dialog's values into ProgramOptions.

@@ -41,7 +41,8 @@ const std::array<Periodical, 3>& periodicals() {
 }
 
 QLabel* linkLabel(const QString& address, QWidget* parent) {
-  auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), parent);
+  auto* label =
+      new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), parent);
   label->setTextFormat(Qt::RichText);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   label->setOpenExternalLinks(false);
@@ -78,8 +79,8 @@ Order::Order(AppState& state, QWidget* parent) : QDialog(parent), state_(state) 
   nameFont.setBold(true);
   name->setFont(nameFont);
   headerText->addWidget(name);
-  headerText->addWidget(
-      new QLabel(QStringLiteral("Das digitale Arbeits- programm für Liturgie und Verkündigung"), this));
+  headerText->addWidget(new QLabel(
+      QStringLiteral("Das digitale Arbeits- programm für Liturgie und Verkündigung"), this));
   headerText->addWidget(new QLabel(
       QStringLiteral("Weitere Informationen zu »corvana:« finden Sie im Internet unter:"), this));
   cdA[3] = linkLabel(address(3), this);
@@ -96,7 +97,8 @@ Order::Order(AppState& state, QWidget* parent) : QDialog(parent), state_(state) 
     box->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QVBoxLayout(box);
     cdL[i] = new QLabel(box);
-    cdL[i]->setPixmap(periodicalPicture(QString::fromUtf8(periodical.name), periodical.colour, QSize(90, 120)));
+    cdL[i]->setPixmap(
+        periodicalPicture(QString::fromUtf8(periodical.name), periodical.colour, QSize(90, 120)));
     cdL[i]->setAlignment(Qt::AlignHCenter);
     cdT[i] = new QLabel(QString::fromUtf8(periodical.name), box);
     QFont titleFont = cdT[i]->font();

@@ -52,7 +52,8 @@ QPixmap productPicture(const QSize& size) {
   QFont line(QStringLiteral("DejaVu Sans"));
   line.setPixelSize(qMax(6, h / 14));
   p.setFont(line);
-  p.drawText(textArea.adjusted(0, h / 2 + unit / 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+  p.drawText(textArea.adjusted(0, h / 2 + unit / 2, 0, 0),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
              QStringLiteral("Das digitale Arbeitsprogramm\nfür Liturgie und Verkündigung"));
   return picture;
 }

@@ -20,11 +20,30 @@ int hexValue(char c) {
 
 // Destinations whose text is not part of the document's body.
 bool isSkippedDestination(std::string_view word) {
-  static constexpr std::string_view kSkipped[] = {
-      "fonttbl", "colortbl", "stylesheet", "info",     "pict",    "object", "header",
-      "footer",  "headerl",  "headerr",    "footerl",  "footerr", "footnote", "listtable",
-      "listoverridetable", "filetbl", "revtbl", "rsidtbl", "generator", "xmlnstbl",
-      "themedata", "colorschememapping", "latentstyles", "datastore"};
+  static constexpr std::string_view kSkipped[] = {"fonttbl",
+                                                  "colortbl",
+                                                  "stylesheet",
+                                                  "info",
+                                                  "pict",
+                                                  "object",
+                                                  "header",
+                                                  "footer",
+                                                  "headerl",
+                                                  "headerr",
+                                                  "footerl",
+                                                  "footerr",
+                                                  "footnote",
+                                                  "listtable",
+                                                  "listoverridetable",
+                                                  "filetbl",
+                                                  "revtbl",
+                                                  "rsidtbl",
+                                                  "generator",
+                                                  "xmlnstbl",
+                                                  "themedata",
+                                                  "colorschememapping",
+                                                  "latentstyles",
+                                                  "datastore"};
   for (std::string_view skipped : kSkipped)
     if (word == skipped) return true;
   return false;

@@ -20,8 +20,16 @@ class TableOfContents {
   static constexpr const char* kFileName = "inhalt.cbs";
 
   // The codes in the order in which readers that look for several test them.
-  enum class Code { EndSubHeading, Heading, SubHeading, Article, TopArticle, ArticleHeading,
-                    Author, None };
+  enum class Code {
+    EndSubHeading,
+    Heading,
+    SubHeading,
+    Article,
+    TopArticle,
+    ArticleHeading,
+    Author,
+    None
+  };
 
   // Reads the file of a module folder (its name in any case); nothing when
   // the folder has no readable table of contents.

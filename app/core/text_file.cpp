@@ -15,8 +15,7 @@ std::optional<QStringList> readTextLines(const QString& path) {
   if (!bytes) return std::nullopt;
   QStringList lines;
   common::LineReader reader(*bytes);
-  while (auto line = reader.next())
-    lines << platform::fromCp1252(*line);
+  while (auto line = reader.next()) lines << platform::fromCp1252(*line);
   return lines;
 }
 

@@ -16,7 +16,8 @@ QString withoutTrailingSlash(QString path) {
 }  // namespace
 
 QString applicationDataFolder() {
-  return withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  return withoutTrailingSlash(
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 QString configurationFolder() {

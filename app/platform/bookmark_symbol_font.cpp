@@ -252,9 +252,12 @@ std::string buildFont() {
   cmap.raw(sub.data());
   tables["cmap"] = cmap.data();
 
-  const std::pair<int, QString> names[] = {
-      {1, family}, {2, QStringLiteral("Regular")}, {3, QStringLiteral("corvana Wingdings Regular")},
-      {4, family}, {5, QStringLiteral("Version 1.0")}, {6, family}};
+  const std::pair<int, QString> names[] = {{1, family},
+                                           {2, QStringLiteral("Regular")},
+                                           {3, QStringLiteral("corvana Wingdings Regular")},
+                                           {4, family},
+                                           {5, QStringLiteral("Version 1.0")},
+                                           {6, family}};
   Bytes name, strings;
   name.u16(0);
   name.u16(static_cast<unsigned>(std::size(names)));

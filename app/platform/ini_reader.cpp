@@ -64,8 +64,7 @@ QString readPrivateProfileString(const QString& filePath, const QString& section
   const auto bytes = common::readFileBytes(filePath.toStdString(), size_t{16} << 20);
   if (!bytes) return {};
   const std::string value =
-      readIniValue(*bytes, platform::toCp1252(section),
-                   platform::toCp1252(key));
+      readIniValue(*bytes, platform::toCp1252(section), platform::toCp1252(key));
   return platform::fromCp1252(value);
 }
 

@@ -17,7 +17,8 @@ QString withSlash(QString path) {
 
 QString executableFolder() {
   QString dir = QCoreApplication::applicationDirPath();
-  if (dir.isEmpty()) dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+  if (dir.isEmpty())
+    dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
   return withSlash(dir);
 }
 

@@ -373,12 +373,8 @@ void RichTextBox::setMouseIcon(const QCursor& cursor) {
 
 void RichTextBox::applyPointer() {
   switch (pointer_) {
-    case MousePointer::UpArrow:
-      viewport()->setCursor(Qt::UpArrowCursor);
-      break;
-    case MousePointer::Custom:
-      viewport()->setCursor(customCursor_);
-      break;
+    case MousePointer::UpArrow: viewport()->setCursor(Qt::UpArrowCursor); break;
+    case MousePointer::Custom: viewport()->setCursor(customCursor_); break;
     case MousePointer::Default:
       viewport()->setCursor((textInteractionFlags() & Qt::TextSelectableByMouse) ? Qt::IBeamCursor
                                                                                  : Qt::ArrowCursor);
@@ -420,7 +416,8 @@ void RichTextBox::reportSelection() {
 // ---- files ----
 
 bool RichTextBox::loadFile(const QString& path) {
-  const std::optional<std::string> bytes = common::readFileBytes(QFile::encodeName(path).toStdString());
+  const std::optional<std::string> bytes =
+      common::readFileBytes(QFile::encodeName(path).toStdString());
   if (!bytes) return false;
   setTextRtfBytes(*bytes);
   return true;

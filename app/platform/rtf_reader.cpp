@@ -239,29 +239,17 @@ class Reader {
       }
       case '\\':
       case '{':
-      case '}':
-        textChar(c);
-        return;
-      case ' ':
-        textChar(u' ');
-        return;
-      case '~':
-        textChar(u'\u00A0');
-        return;
-      case '_':
-        textChar(u'\u2011');
-        return;
-      case '*':
-        starred_ = true;
-        return;
+      case '}': textChar(c); return;
+      case ' ': textChar(u' '); return;
+      case '~': textChar(u'\u00A0'); return;
+      case '_': textChar(u'\u2011'); return;
+      case '*': starred_ = true; return;
       case '\r':
       case '\n':
         // "\" before a line end of the source is a paragraph end in old writers.
         paragraphBreakIfText();
         return;
-      case '\t':
-        textChar(u'\t');
-        return;
+      case '\t': textChar(u'\t'); return;
       default:
         // \- (optional hyphen), \: (index entry) and unknown symbols show nothing.
         consumeSkippedChar();
@@ -279,15 +267,15 @@ class Reader {
 
   static bool isSkippedDestination(std::string_view w) {
     static constexpr std::string_view kSkipped[] = {
-        "stylesheet", "info",     "pict",      "object",   "header",     "headerl",
-        "headerr",    "headerf",  "footer",    "footerl",  "footerr",    "footerf",
-        "footnote",   "pntext",   "listtext",  "filetbl",  "listtable",  "listoverridetable",
-        "revtbl",     "rsidtbl",  "xe",        "tc",       "txe",        "rxe",
-        "nonshppict", "template", "fldinst",   "datafield", "themedata", "colorschememapping",
-        "latentstyles", "datastore", "xmlnstbl", "generator", "pntxtb",  "pntxta",
-        "bkmkstart",  "bkmkend",  "mmathPr",   "shpinst",  "sp",         "sn",
-        "sv",         "objdata",  "private",  "comment",    "author",
-        "title",      "subject",  "operator",  "keywords", "doccomm",    "company",
+        "stylesheet",   "info",      "pict",     "object",    "header",    "headerl",
+        "headerr",      "headerf",   "footer",   "footerl",   "footerr",   "footerf",
+        "footnote",     "pntext",    "listtext", "filetbl",   "listtable", "listoverridetable",
+        "revtbl",       "rsidtbl",   "xe",       "tc",        "txe",       "rxe",
+        "nonshppict",   "template",  "fldinst",  "datafield", "themedata", "colorschememapping",
+        "latentstyles", "datastore", "xmlnstbl", "generator", "pntxtb",    "pntxta",
+        "bkmkstart",    "bkmkend",   "mmathPr",  "shpinst",   "sp",        "sn",
+        "sv",           "objdata",   "private",  "comment",   "author",    "title",
+        "subject",      "operator",  "keywords", "doccomm",   "company",
     };
     return std::find(std::begin(kSkipped), std::end(kSkipped), w) != std::end(kSkipped);
   }
@@ -458,9 +446,7 @@ class Reader {
       return;
     }
     switch (group().dest) {
-      case Destination::Text:
-        appendChar(c);
-        return;
+      case Destination::Text: appendChar(c); return;
       case Destination::FontTable:
         if (c == u';') {
           storeFontName();
@@ -471,17 +457,16 @@ class Reader {
         return;
       case Destination::ColourTable:
         if (c == u';') {
-          colours_.push_back(colourPart_.any ? std::optional<QColor>(QColor(colourPart_.red,
-                                                                           colourPart_.green,
-                                                                           colourPart_.blue))
-                                             : std::nullopt);
+          colours_.push_back(colourPart_.any
+                                 ? std::optional<QColor>(
+                                       QColor(colourPart_.red, colourPart_.green, colourPart_.blue))
+                                 : std::nullopt);
           colourPart_ = {};
           haveCached_ = false;
         }
         return;
       case Destination::Skip:
-      case Destination::Bullet:
-        return;
+      case Destination::Bullet: return;
     }
   }
 
@@ -495,10 +480,8 @@ class Reader {
       case QChar::ParagraphSeparator:
       case 0xFDD0:  // QTextBeginningOfFrame
       case 0xFDD1:  // QTextEndOfFrame
-      case QChar::ObjectReplacementCharacter:
-        return;
-      default:
-        break;
+      case QChar::ObjectReplacementCharacter: return;
+      default: break;
     }
     if (!run_.isEmpty() && !(runState_ == group().ch)) flushRun();
     if (run_.isEmpty()) runState_ = group().ch;

@@ -60,8 +60,8 @@ class Writer {
     out += "}\r\n{\\colortbl ;";
     for (size_t i = 1; i < colours_.size(); ++i) {
       const QColor& c = colours_[i];
-      out += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) +
-             "\\blue" + std::to_string(c.blue()) + ";";
+      out += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" +
+             std::to_string(c.blue()) + ";";
     }
     out += "}\r\n\\viewkind4\\uc1";
 
@@ -121,15 +121,20 @@ class Writer {
     return r;
   }
 
-  static int toTwips(double px) { return static_cast<int>(std::lround(px * kTwipsPerDocumentPixel)); }
+  static int toTwips(double px) {
+    return static_cast<int>(std::lround(px * kTwipsPerDocumentPixel));
+  }
 
   void paragraphStart(std::string& out, const QTextBlock& b) {
     const QTextBlockFormat bf = b.blockFormat();
     out += "\\pard";
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter) out += "\\qc";
-    else if (a & Qt::AlignRight) out += "\\qr";
-    else if (a & Qt::AlignJustify) out += "\\qj";
+    if (a & Qt::AlignHCenter)
+      out += "\\qc";
+    else if (a & Qt::AlignRight)
+      out += "\\qr";
+    else if (a & Qt::AlignJustify)
+      out += "\\qj";
     if (const int li = toTwips(bf.leftMargin())) out += "\\li" + std::to_string(li);
     if (const int ri = toTwips(bf.rightMargin())) out += "\\ri" + std::to_string(ri);
     if (const int fi = toTwips(bf.textIndent())) out += "\\fi" + std::to_string(fi);
@@ -243,8 +248,8 @@ std::string writeRtf(const QTextDocument& doc, int from, int to) {
 }
 
 std::string plainTextCp1252(const QString& text) {
-  return common::utf16ToCp1252(std::u16string_view(
-      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+  return common::utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                   static_cast<size_t>(text.size())));
 }
 
 }  // namespace platform

@@ -99,7 +99,8 @@ ScriptedDialogs::Answer ScriptedDialogs::take(Kind kind, const Question& questio
     script_.pop_front();
     return a;
   }
-  problems_ << QStringLiteral("unanswered %1: %2").arg(QLatin1String(kindName(kind)), question.text);
+  problems_
+      << QStringLiteral("unanswered %1: %2").arg(QLatin1String(kindName(kind)), question.text);
   Answer a;
   a.kind = kind;
   a.cancelled = true;

@@ -23,7 +23,7 @@ class ScriptedDialogs final : public Dialogs {
 
   struct Question {
     Kind kind = Kind::Message;
-    QString text;   // message text or input prompt
+    QString text;  // message text or input prompt
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;

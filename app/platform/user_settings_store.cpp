@@ -5,8 +5,8 @@
 namespace platform {
 
 UserSettingsStore::UserSettingsStore()
-    : settings_(std::make_unique<QSettings>(QStringLiteral("Tamrisoft"),
-                                            QStringLiteral("KQ_Corvana"))) {}
+    : settings_(
+          std::make_unique<QSettings>(QStringLiteral("Tamrisoft"), QStringLiteral("KQ_Corvana"))) {}
 
 UserSettingsStore::UserSettingsStore(const QString& filePath)
     : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
@@ -18,8 +18,7 @@ QString UserSettingsStore::value(const QString& section, const QString& key,
   return settings_->value(section + u'/' + key, defaultValue).toString();
 }
 
-bool UserSettingsStore::setValue(const QString& section, const QString& key,
-                                 const QString& value) {
+bool UserSettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
   settings_->setValue(section + u'/' + key, value);
   settings_->sync();
   return settings_->status() == QSettings::NoError;

@@ -73,8 +73,9 @@ const FullTextLibrary::Api* FullTextLibrary::api() {
   }
   if (!api_) {
     const QString message =
-        QStringLiteral("Die Bibliothek der Volltextsuche (%1) konnte nicht geladen werden. "
-                       "Die Suche findet darum in keinem Modul Treffer.\n\n%2")
+        QStringLiteral(
+            "Die Bibliothek der Volltextsuche (%1) konnte nicht geladen werden. "
+            "Die Suche findet darum in keinem Modul Treffer.\n\n%2")
             .arg(path, failure);
     if (report_) {
       report_(message);

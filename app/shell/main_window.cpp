@@ -39,7 +39,8 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   setCentralWidget(mdiArea_);
   toolbar_ = std::make_unique<Toolbar>(this, mdiArea_);
   state_.services.tools = &toolbar_->tools();
-  connect(&toolbar_->tools(), &platform::ToolRegistry::clicked, this, &MainWindow::DispatchToolClick);
+  connect(&toolbar_->tools(), &platform::ToolRegistry::clicked, this,
+          &MainWindow::DispatchToolClick);
   productInformation_ = [this] {
     core::Order order(state_, this);
     order.exec();
@@ -81,19 +82,24 @@ void MainWindow::provideOwnSteps() {
                    [this] { return core::MTextModul::InitApplicationPaths(state_); });
   startup_.provide(QStringLiteral("DeleteRefreshMarker"), [this] {
     if (FirstStart::DeleteRefreshMarker(state_.ContentPath)) return Outcome::success();
-    return Outcome::failure(QStringLiteral("Die Datei \"refresh.tqx\" konnte nicht gelöscht werden."));
+    return Outcome::failure(
+        QStringLiteral("Die Datei \"refresh.tqx\" konnte nicht gelöscht werden."));
   });
   startup_.provide(QStringLiteral("Module_Def.InitModules"), [this] {
-    if (!state_.Modules || state_.Modules->contentPath() != core::withTrailingSlash(state_.ContentPath))
+    if (!state_.Modules ||
+        state_.Modules->contentPath() != core::withTrailingSlash(state_.ContentPath))
       state_.Modules = std::make_unique<core::Module_Def>(state_.ContentPath);
     const auto result = state_.Modules->InitModules();
-    for (const auto& [name, enabled] : result.toolStates()) toolbar_->tools().setEnabled(name, enabled);
-    if (const QString note = result.scan.tableFullMessage(); !note.isEmpty() && state_.services.dialogs)
+    for (const auto& [name, enabled] : result.toolStates())
+      toolbar_->tools().setEnabled(name, enabled);
+    if (const QString note = result.scan.tableFullMessage();
+        !note.isEmpty() && state_.services.dialogs)
       state_.services.dialogs->message(this, note, platform::MessageIcon::Information,
                                        platform::MessageButtons::Ok,
                                        core::productTitle() + QStringLiteral(" - Hinweis"));
     if (!result.completed)
-      return Outcome::failure(QStringLiteral("Die Buchliste konnte nicht vollständig gelesen werden."));
+      return Outcome::failure(
+          QStringLiteral("Die Buchliste konnte nicht vollständig gelesen werden."));
     return Outcome::success();
   });
   startup_.provide(QStringLiteral("MTextModul.LoadProgramOptions"),
@@ -105,7 +111,8 @@ void MainWindow::provideOwnSteps() {
   });
   // The nine data file names are fixed names of the module registry; the
   // step has nothing left to set.
-  startup_.provide(QStringLiteral("Module_Def.InitDataFileNames"), [] { return Outcome::success(); });
+  startup_.provide(QStringLiteral("Module_Def.InitDataFileNames"),
+                   [] { return Outcome::success(); });
   startup_.provide(QStringLiteral("Application.ResetMenus"), [this] {
     core::Application::ResetMenus(toolbar_->tools());
     return Outcome::success();
@@ -179,9 +186,9 @@ bool MainWindow::MDIForm_LoadG() {
 
 bool MainWindow::askBeforeLeaving() {
   if (!state_.services.dialogs) return true;
-  return state_.services.dialogs->message(this, kLeaveQuestion, platform::MessageIcon::None,
-                                          platform::MessageButtons::YesNo,
-                                          QStringLiteral("Nachfrage")) == platform::MessageResult::Yes;
+  return state_.services.dialogs->message(
+             this, kLeaveQuestion, platform::MessageIcon::None, platform::MessageButtons::YesNo,
+             QStringLiteral("Nachfrage")) == platform::MessageResult::Yes;
 }
 
 bool MainWindow::MDIForm_QueryUnload() {
@@ -235,7 +242,9 @@ void MainWindow::DispatchToolClick(const QString& name) {
   } catch (const std::exception& e) {
     if (state_.services.dialogs)
       state_.services.dialogs->message(
-          this, QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n%1").arg(QString::fromLocal8Bit(e.what())),
+          this,
+          QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n%1")
+              .arg(QString::fromLocal8Bit(e.what())),
           platform::MessageIcon::Critical, platform::MessageButtons::Ok, QStringLiteral("Fehler"));
   }
 }

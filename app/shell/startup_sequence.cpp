@@ -68,10 +68,11 @@ StartupSequence::Report StartupSequence::run() const {
       try {
         outcome = found->second();
       } catch (const std::exception& e) {
-        outcome = core::Outcome::failure(
-            QStringLiteral("Unerwarteter Fehler im Schritt %1: %2").arg(name, QString::fromLocal8Bit(e.what())));
+        outcome = core::Outcome::failure(QStringLiteral("Unerwarteter Fehler im Schritt %1: %2")
+                                             .arg(name, QString::fromLocal8Bit(e.what())));
       } catch (...) {
-        outcome = core::Outcome::failure(QStringLiteral("Unerwarteter Fehler im Schritt %1.").arg(name));
+        outcome =
+            core::Outcome::failure(QStringLiteral("Unerwarteter Fehler im Schritt %1.").arg(name));
       }
       if (!outcome) {
         report.failed << name;

@@ -30,7 +30,10 @@ struct BandRows {
 // The drop-down menus, the icon toolbar and the context menus, in the
 // control's order. The menu bar comes first and is made from the drop-downs.
 const BandRows kBands[] = {
-    {band::MenuMain, "&Datei", BandKind::DropDown, "Menu",
+    {band::MenuMain,
+     "&Datei",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuMainExport, "Text/Bild exportieren", true},
          kSeparator,
@@ -38,7 +41,10 @@ const BandRows kBands[] = {
          kSeparator,
          {tool::MenuMainExit, "Beenden"},
      }},
-    {band::MenuEdit, "&Bearbeiten", BandKind::DropDown, "Menu",
+    {band::MenuEdit,
+     "&Bearbeiten",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuEDitCut, "Ausschneiden", true},
          {tool::MenuEditCopy, "Kopieren", true},
@@ -47,7 +53,10 @@ const BandRows kBands[] = {
          kSeparator,
          {tool::MenuEditSelectAll, "Alles markieren"},
      }},
-    {band::MenuNav, "B&lättern", BandKind::DropDown, "Menu",
+    {band::MenuNav,
+     "B&lättern",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuNavNext, "Nächster Artikel", true},
          {tool::MenuNavPre, "Vorheriger Artikel", true},
@@ -64,7 +73,10 @@ const BandRows kBands[] = {
          {tool::MenuNavTMarker, "Textmarker anlegen", true, true},
          {tool::MenuNavMMarker, "Textmarker verwalten ...", true},
      }},
-    {band::MenuSearch, "&Suchen", BandKind::DropDown, "Menu",
+    {band::MenuSearch,
+     "&Suchen",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuSearchWord, "Wort suchen", true},
          {tool::MenuSearchWordAgain, "Nächste Fundstelle", true},
@@ -72,7 +84,10 @@ const BandRows kBands[] = {
          kSeparator,
          {tool::MenuSearchNewItemList, "Trefferliste einblenden", false, true},
      }},
-    {band::MenuOverview, "Ü&bersicht", BandKind::DropDown, "Menu",
+    {band::MenuOverview,
+     "Ü&bersicht",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuOverviewBuch1, "Übersicht öffnen", true},
          kSeparator,
@@ -90,7 +105,10 @@ const BandRows kBands[] = {
          {tool::MenuOverviewBildnachweis, "Bildnachweis"},
          {tool::MenuOverviewBibel, "Verwendete Bibelstellen"},
      }},
-    {band::MenuNote, "&Notizen", BandKind::DropDown, "Menu",
+    {band::MenuNote,
+     "&Notizen",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuNoteNew, "Neu/Bearbeiten ...", true},
          {tool::MenuNoteSave, "Speichern", true},
@@ -101,7 +119,10 @@ const BandRows kBands[] = {
          {tool::MenuNoteSearchStart, "Notiz durchsuchen", true},
          {tool::MenuNoteSearchAgain, "Weitersuchen", true},
      }},
-    {band::MenuWindow, "&Fenster", BandKind::DropDown, "Menu",
+    {band::MenuWindow,
+     "&Fenster",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuWindowNeb, "Nebeneinander", true},
          {tool::MenuWindowUber, "Übereinander", true},
@@ -113,7 +134,10 @@ const BandRows kBands[] = {
          {tool::MenuWindowCloseAll, "Alle Fenster schließen"},
          {tool::MenuWindowList, ""},  // filled with the open child windows
      }},
-    {band::MenuExtras, "&Extras", BandKind::DropDown, "Menu",
+    {band::MenuExtras,
+     "&Extras",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuExtrasBible, "Bibelstelle aufschlagen", true},
          {tool::MenuExtrasText, "Textverarbeitung starten", true},
@@ -124,7 +148,10 @@ const BandRows kBands[] = {
          {tool::Backup, "Anwenderdaten exportieren/importieren..."},
          {tool::Control, "Modul-/Ausgabenverwaltung"},
      }},
-    {band::HELP, "&Hilfe", BandKind::DropDown, "Menu",
+    {band::HELP,
+     "&Hilfe",
+     BandKind::DropDown,
+     "Menu",
      {
          {tool::MenuHelpHelp, "Hilfe ...", true},
          {tool::MenuHelpHB, "Handbuch ..."},
@@ -135,7 +162,10 @@ const BandRows kBands[] = {
          {tool::MenuHelpProgInfo, "Über das Programm..."},
      }},
     // Icon toolbar: the text here is the tooltip; every button shows its icon.
-    {band::Band11, "Band11", BandKind::IconBar, "",
+    {band::Band11,
+     "Band11",
+     BandKind::IconBar,
+     "",
      {
          {tool::Oeffnen, "Buchübersicht öffnen", true},
          kSeparator,
@@ -170,7 +200,10 @@ const BandRows kBands[] = {
          kSeparator,
          {tool::Hilfe, "Hilfe", true},
      }},
-    {band::TxtPopUp, "TxtPopUp", BandKind::PopUp, "POP_TXT",
+    {band::TxtPopUp,
+     "TxtPopUp",
+     BandKind::PopUp,
+     "POP_TXT",
      {
          {tool::TCSearch, "Suche starten", true},
          {tool::TCNote, "Notiz erstellen", true},
@@ -188,7 +221,10 @@ const BandRows kBands[] = {
          kSeparator,
          {tool::TCopenContent, "Inhaltsverzeichnis aufschlagen", true},
      }},
-    {band::NotePopUp, "Band13", BandKind::PopUp, "POP_Note",
+    {band::NotePopUp,
+     "Band13",
+     BandKind::PopUp,
+     "POP_Note",
      {
          {tool::TNCopy, "Kopieren", true},
          {tool::TNCut, "Ausschneiden", true},
@@ -197,7 +233,10 @@ const BandRows kBands[] = {
          kSeparator,
          {tool::TNSelectAll, "Alles markieren"},
      }},
-    {band::GraphicPopUp, "Band14", BandKind::PopUp, "POP_Graphic",
+    {band::GraphicPopUp,
+     "Band14",
+     BandKind::PopUp,
+     "POP_Graphic",
      {
          {tool::TGText, "Zur Abbildung gehörenden Text öffnen", true},
          kSeparator,
@@ -289,7 +328,8 @@ struct Catalog {
           t.caption = QString::fromUtf8(p.text);
         }
         t.category = inHelpGroup(name) ? QStringLiteral("miHilfe") : QString::fromUtf8(b.category);
-        t.kind = name == QLatin1String(tool::MenuWindowList) ? ToolKind::WindowList : ToolKind::Button;
+        t.kind =
+            name == QLatin1String(tool::MenuWindowList) ? ToolKind::WindowList : ToolKind::Button;
         t.icon = p.icon;
         t.checkTool = p.checkTool;
         addTool(std::move(t));

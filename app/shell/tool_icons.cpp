@@ -56,7 +56,8 @@ void page(QPainter& p, const QRectF& r, const QColor& fill = kPaper) {
 // Lines of text inside a rectangle, every `step` units.
 void textLines(QPainter& p, const QRectF& r, qreal step = 4) {
   stroke(p, kLine, 1.5);
-  for (qreal y = r.top(); y <= r.bottom(); y += step) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+  for (qreal y = r.top(); y <= r.bottom(); y += step)
+    p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
 }
 
 void arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, qreal width = 4) {
@@ -376,7 +377,8 @@ void drawPictureText(QPainter& p) {
   p.drawRect(QRectF(2, 3, 21, 17));
   p.setPen(Qt::NoPen);
   p.setBrush(kGreen);
-  p.drawPolygon(QPolygonF{QPointF(3, 19), QPointF(10, 9), QPointF(15, 15), QPointF(18, 12), QPointF(22, 19)});
+  p.drawPolygon(
+      QPolygonF{QPointF(3, 19), QPointF(10, 9), QPointF(15, 15), QPointF(18, 12), QPointF(22, 19)});
   p.setBrush(kYellow);
   p.drawEllipse(QPointF(18, 7.5), 2.3, 2.3);
   page(p, QRectF(15, 13, 15, 18));

@@ -40,9 +40,7 @@ std::vector<int32_t> makeEntries(std::mt19937& rng, int shape) {
         pos += step(rng);
         entries[static_cast<size_t>(i)] = pos;
         break;
-      case 1:
-        entries[static_cast<size_t>(i)] = wild(rng);
-        break;
+      case 1: entries[static_cast<size_t>(i)] = wild(rng); break;
       default:
         pos += step(rng);
         entries[static_cast<size_t>(i)] = (i % 97 == 0) ? pos / 2 : pos;

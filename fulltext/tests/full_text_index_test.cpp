@@ -68,18 +68,18 @@ TEST(FullTextIndex, ExactLookupsInTheSmallModule) {
   };
   const std::vector<Case> cases = {
       {5, "gott", bytes({1, 2, 3})},
-      {5, "gnade", bytes({1, 2})},      // first line
-      {5, "\xE4rger", bytes({3})},      // last line, sorts after z
-      {5, "liebe", bytes({1, 2})},      // 100 is the first byte of article 2
+      {5, "gnade", bytes({1, 2})},  // first line
+      {5, "\xE4rger", bytes({3})},  // last line, sorts after z
+      {5, "liebe", bytes({1, 2})},  // 100 is the first byte of article 2
       {5, "gottes", bytes({3})},
-      {5, "wort", std::string()},       // in the list, no postings
+      {5, "wort", std::string()},         // in the list, no postings
       {5, "gottesdienst", std::nullopt},  // between two lines
-      {5, "Gott", std::nullopt},        // case counts
+      {5, "Gott", std::nullopt},          // case counts
       {5, "", std::nullopt},
-      {0, "gnade", bytes({1, 2})},      // lastIndex 0: line 0 only
+      {0, "gnade", bytes({1, 2})},  // lastIndex 0: line 0 only
       {0, "gott", std::nullopt},
-      {2, "liebe", std::nullopt},       // beyond the searched lines
-      {500, "\xE4rger", bytes({3})},    // lastIndex beyond the list
+      {2, "liebe", std::nullopt},     // beyond the searched lines
+      {500, "\xE4rger", bytes({3})},  // lastIndex beyond the list
       {-1, "gnade", std::nullopt},
       {INT32_MIN, "gott", std::nullopt},
   };
@@ -320,7 +320,11 @@ TEST(FullTextIndex, ChangedFilesAreReadAgain) {
 TEST(FullTextIndex, ArticleDataOffsetTableIsFoundIgnoringCase) {
   Module module;
   const std::vector<std::string> articles = {
-      "Gott ist gn\xE4" "dig.\r\n", "Das |BWort Gottes\r\n", "Gott und \x9E" "alm\r\n"};
+      "Gott ist gn\xE4"
+      "dig.\r\n",
+      "Das |BWort Gottes\r\n",
+      "Gott und \x9E"
+      "alm\r\n"};
   testkit::writeArticleData(module.dir.path(), articles);  // writes "Sp.tqx"
   testkit::writeFullTextIndex(module.dir.path(), articles);
   FullTextIndex index;
@@ -328,8 +332,14 @@ TEST(FullTextIndex, ArticleDataOffsetTableIsFoundIgnoringCase) {
   // Words sorted: das gn\xE4dig gott gottes ist und wort \x9Ealm (0x9E after z).
   EXPECT_EQ(index.startSearch(7, "gott"), bytes({1, 3}));
   EXPECT_EQ(index.startSearch(7, "wort"), bytes({2}));
-  EXPECT_EQ(index.startSearch(7, "\x9E" "alm"), bytes({3}));
-  EXPECT_EQ(index.startSearch(7, "gn\xE4" "dig"), bytes({1}));
+  EXPECT_EQ(index.startSearch(7,
+                              "\x9E"
+                              "alm"),
+            bytes({3}));
+  EXPECT_EQ(index.startSearch(7,
+                              "gn\xE4"
+                              "dig"),
+            bytes({1}));
   EXPECT_EQ(index.startSearch(7, "bwort"), std::nullopt);
   EXPECT_EQ(index.returnPos(7, "\x9E", 1), 7);
 }

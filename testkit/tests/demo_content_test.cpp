@@ -103,7 +103,9 @@ TEST(DemoContent, EveryLinkOfEveryArticleLeadsSomewhere) {
         const std::string ref = (*m)[1];
         const std::string book = ref.substr(0, ref.find_last_of(' '));
         EXPECT_TRUE(bookSpellings.count(book)) << ref;
-        EXPECT_TRUE(std::regex_search(ref, std::regex("[1-9]")) && ref.find('<') == std::string::npos) << ref;
+        EXPECT_TRUE(std::regex_search(ref, std::regex("[1-9]")) &&
+                    ref.find('<') == std::string::npos)
+            << ref;
       }
       const std::regex author("\\|[aA]([^|\r\n]+)\r\n");
       for (std::sregex_iterator m(text.begin(), text.end(), author), end; m != end; ++m) {

@@ -9,8 +9,7 @@ namespace {
 
 // Article 1 "Gott gut" at bytes 0-9, article 2 "|TAmen Gott" at 10-22 (the
 // markup letter T is no word), article 3 "\xC4rger" at 23-29.
-const std::vector<std::string> kArticles = {"Gott gut\r\n", "|TAmen Gott\r\n",
-                                            "\xC4rger\r\n"};
+const std::vector<std::string> kArticles = {"Gott gut\r\n", "|TAmen Gott\r\n", "\xC4rger\r\n"};
 
 TEST(FullTextIndexWriter, SmallModuleGivesTheseBytes) {
   const auto files = testkit::buildFullTextIndex(kArticles);
@@ -33,10 +32,22 @@ TEST(FullTextIndexWriter, SmallModuleGivesTheseBytes) {
 TEST(FullTextIndexWriter, WordsAreRunsOfLettersAndDigitsUpTo63Bytes) {
   std::vector<std::pair<std::string, size_t>> seen;
   const std::string tooLong(64, 'x');
-  testkit::forEachIndexedWord("Ps 23,1: \x84\x8A" "alom\x93 |B" + tooLong + " \xDF" "e|",
-                              [&](const std::string& w, size_t at) { seen.emplace_back(w, at); });
-  const std::vector<std::pair<std::string, size_t>> expected = {
-      {"ps", 0}, {"23", 3}, {"1", 6}, {"\x9A" "alom", 10}, {"\xDF" "e", 84}};
+  testkit::forEachIndexedWord(
+      "Ps 23,1: \x84\x8A"
+      "alom\x93 |B" +
+          tooLong +
+          " \xDF"
+          "e|",
+      [&](const std::string& w, size_t at) { seen.emplace_back(w, at); });
+  const std::vector<std::pair<std::string, size_t>> expected = {{"ps", 0},
+                                                                {"23", 3},
+                                                                {"1", 6},
+                                                                {"\x9A"
+                                                                 "alom",
+                                                                 10},
+                                                                {"\xDF"
+                                                                 "e",
+                                                                 84}};
   EXPECT_EQ(seen, expected);
   // An article without words gives empty lists and lastIndex -1.
   const auto empty = testkit::buildFullTextIndex({"... !"});

@@ -62,13 +62,19 @@ TEST(ModuleWriter, TableOfContentsOfAnIssueWithSectionsAndAuthors) {
 
 TEST(ModuleWriter, ArticlesAreStoredInCodePage1252WithCrLfAndCountedInTextCbs) {
   auto m = testkit::periodicalIssue(Family::Morovelle, 7, 12, 2004);
-  m.article({.title = "Gr\xC3\xBC\xC3\x9F" "e", .text = "|U 1Gr\xC3\xBC\xC3\x9F" "e\n|N\xE2\x80\x9E" "Ja\xE2\x80\x9C\r\nx"});
+  m.article({.title = "Gr\xC3\xBC\xC3\x9F"
+                      "e",
+             .text = "|U 1Gr\xC3\xBC\xC3\x9F"
+                     "e\n|N\xE2\x80\x9E"
+                     "Ja\xE2\x80\x9C\r\nx"});
   m.article({.title = "Zwei", .text = "|NZwei\n"});
   m.substitution = testkit::Substitution::Identity;
   testkit::TempDir root;
   const std::string folder = testkit::writeModule(root.path(), m);
 
-  const std::string first = "|U 1Gr\xFC\xDF" "e\r\n|N\x84Ja\x93\r\nx";
+  const std::string first =
+      "|U 1Gr\xFC\xDF"
+      "e\r\n|N\x84Ja\x93\r\nx";
   EXPECT_EQ(testkit::readFile(folder + "/book.tqx"), first + "|NZwei\r\n");
   // N = 3 words follow: the two articles' offsets and the end.
   const std::string sp = testkit::readFile(folder + "/Sp.tqx");
@@ -86,12 +92,17 @@ TEST(ModuleWriter, PicturesOfKalvoritenIssuesGoToTheSharedFolder) {
   auto kgl4 = testkit::periodicalIssue(Family::Kalvoriten, 1, 4, 2005);
   kgl4.picture({.code = "k2", .description = "Adventskranz"});
   auto mro = testkit::periodicalIssue(Family::Morovelle, 2, 1, 2008);
-  mro.picture({.code = "m1", .description = "Br\xC3\xBC" "cke"});
+  mro.picture({.code = "m1",
+               .description = "Br\xC3\xBC"
+                              "cke"});
   for (const auto* m : {&kgl3, &kgl4, &mro}) testkit::writeModule(root.path(), *m);
 
   // One catalogue for all Kalvoriten issues, one per other module.
-  EXPECT_EQ(testkit::readFile(root.file("xrk/pic.cbs")), "k1 Kerze am Altar\r\nk2 Adventskranz\r\n");
-  EXPECT_EQ(testkit::readFile(root.file("b2/pic.cbs")), "m1 Br\xFC" "cke\r\n");
+  EXPECT_EQ(testkit::readFile(root.file("xrk/pic.cbs")),
+            "k1 Kerze am Altar\r\nk2 Adventskranz\r\n");
+  EXPECT_EQ(testkit::readFile(root.file("b2/pic.cbs")),
+            "m1 Br\xFC"
+            "cke\r\n");
   for (const char* f : {"xrk/k1.jpg", "xrk/pk1.jpg", "xrk/k2.jpg", "b2/m1.jpg", "b2/pm1.jpg"})
     EXPECT_TRUE(std::filesystem::is_regular_file(root.file(f))) << f;
   EXPECT_FALSE(std::filesystem::exists(root.file("b0/pic.cbs")));
@@ -121,13 +132,14 @@ TEST(ModuleWriter, SharedFilesOfOlderIssuesAndReadingYears) {
 }
 
 TEST(ModuleWriter, RtfPagesEscapeTextAndMarkLinksBlueAndUnderlined) {
-  const std::string rtf = testkit::rtfDocument(
-      {{{"M\xC3\xBCller {x} \\ "}, {"Anna", true}}, {{"Ende"}}});
-  EXPECT_EQ(rtf,
-            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-            "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
-            "\\pard\\plain\\f0\\fs20\\cf1 M\\'fcller \\{x\\} \\\\ \\cf2\\ul Anna\\ulnone\\cf1 \\par\r\n"
-            "Ende\\par\r\n}");
+  const std::string rtf =
+      testkit::rtfDocument({{{"M\xC3\xBCller {x} \\ "}, {"Anna", true}}, {{"Ende"}}});
+  EXPECT_EQ(
+      rtf,
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+      "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+      "\\pard\\plain\\f0\\fs20\\cf1 M\\'fcller \\{x\\} \\\\ \\cf2\\ul Anna\\ulnone\\cf1 \\par\r\n"
+      "Ende\\par\r\n}");
 }
 
 }  // namespace

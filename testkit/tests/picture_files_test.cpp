@@ -12,9 +12,10 @@ TEST(PictureFiles, BitmapHeaderAndPaddedBottomUpRows) {
   // 54 header bytes, then two rows of 6 pixel bytes padded to 8.
   const std::string expected =
       std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14) +
-      std::string("\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0"
-                  "\x13\x0B\0\0\x13\x0B\0\0\0\0\0\0\0\0\0\0",
-                  40) +
+      std::string(
+          "\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0"
+          "\x13\x0B\0\0\x13\x0B\0\0\0\0\0\0\0\0\0\0",
+          40) +
       std::string("\0\0\0\xFF\0\0\0\0", 8) +  // bottom row: black, blue (B G R)
       std::string("\0\0\xFF\0\0\0\0\0", 8);   // top row: red, black
   EXPECT_EQ(bmp, expected);
@@ -29,7 +30,8 @@ TEST(PictureFiles, JpegOfAnEvenGreyBlockIsTwelveZeroBitsPerComponent) {
   EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
   const size_t sof = jpeg.find("\xFF\xC0");
   ASSERT_NE(sof, std::string::npos);
-  EXPECT_EQ(jpeg.substr(sof + 4, 6), std::string("\x08\0\x08\0\x08\x03", 6));  // 8 bits, 8 x 8, 3 components
+  EXPECT_EQ(jpeg.substr(sof + 4, 6),
+            std::string("\x08\0\x08\0\x08\x03", 6));  // 8 bits, 8 x 8, 3 components
   const size_t sos = jpeg.find("\xFF\xDA");
   ASSERT_NE(sos, std::string::npos);
   EXPECT_EQ(jpeg.substr(sos + 14), std::string("\0\0\0\0\x0F\xFF\xD9", 7));

@@ -95,8 +95,9 @@ TEST(ProgramFolder, SeedFolderSharedFilesAndBookList) {
   EXPECT_EQ(testkit::readFile(root.file("xrk/author.lst")),
             padded("Anna Beispiel") + padded("1|Advent im Alltag"));
   EXPECT_TRUE(std::filesystem::is_regular_file(root.file("std/install.inf")));
-  for (const char* f : {"back.cbs", "bdata.cbs", "bookmark.cbs", "pdata.cbs", "settings.cbs",
-                        "settings.dat", "tdata.cbs", "textmarker.cbs", "tmarker.dat", "anm/ndata.cbs"})
+  for (const char* f :
+       {"back.cbs", "bdata.cbs", "bookmark.cbs", "pdata.cbs", "settings.cbs", "settings.dat",
+        "tdata.cbs", "textmarker.cbs", "tmarker.dat", "anm/ndata.cbs"})
     EXPECT_TRUE(std::filesystem::is_regular_file(root.file(std::string("std/") + f))) << f;
   const auto settings = common::splitLines(testkit::readFile(root.file("std/settings.dat")));
   ASSERT_EQ(settings.size(), 60u);

@@ -29,7 +29,8 @@ QString fileList(const QString& folder) {
 
 int main(int argc, char* argv[]) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "Aufruf: corvana_probe_paths <Programmordner> [<Anwendungsdatenordner>]\n");
+    std::fprintf(stderr,
+                 "Aufruf: corvana_probe_paths <Programmordner> [<Anwendungsdatenordner>]\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
   print("Notizen", fileList(state.NotesPath));
   QFile books(core::joinPath(state.ContentPath, QStringLiteral("cbs.dat")));
   print("cbs.dat", books.open(QIODevice::ReadOnly) ? QString::fromLatin1(books.readAll()).trimmed()
-                                                  : QStringLiteral("(fehlt)"));
+                                                   : QStringLiteral("(fehlt)"));
   if (!paths) {
     print("Fehler", paths.error);
     return 1;

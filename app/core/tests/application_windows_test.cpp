@@ -57,7 +57,8 @@ TEST(ResizeAllWindows, CallsEachContentWindowsMemberInOpeningOrderAndPassesOther
   QWidget plain;
 
   EXPECT_EQ(core::Application::ResizeAllWindows({&first, &overview, &plain, &info, &last}), 3);
-  EXPECT_EQ(log, (QStringList{QStringLiteral("erstes"), QStringLiteral("info"), QStringLiteral("letztes")}));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("erstes"), QStringLiteral("info"),
+                              QStringLiteral("letztes")}));
   EXPECT_EQ(core::Application::ResizeAllWindows({}), 0);
 }
 

@@ -1,7 +1,7 @@
+#include "common/lines.h"
 #include "core/application.h"
 #include "core/display_options_controls.h"
 #include "core/product_title.h"
-#include "common/lines.h"
 #include "core/tests/core_fixture.h"
 
 #include "testkit/user_folder.h"
@@ -63,7 +63,7 @@ TEST(DisplaySettingsFile, SixtyLinesRoundTripByteForByte) {
   EXPECT_EQ(f.state.DisplaySettings[0][0], QStringLiteral("fswiss Verdana"));
   EXPECT_EQ(f.state.DisplaySettings[0][3], QStringLiteral("fcharset0 Schrift für „Zitate“"));
   EXPECT_EQ(f.state.DisplaySettings[5][1], QStringLiteral("40"));
-  EXPECT_EQ(f.state.DisplayColours[3], QStringLiteral("128"));  // element 1's red, line 24
+  EXPECT_EQ(f.state.DisplayColours[3], QStringLiteral("128"));   // element 1's red, line 24
   EXPECT_EQ(f.state.DisplayColours[23], QStringLiteral("155"));  // element 7's blue, line 44
 
   std::filesystem::remove(f.dir.file("settings.dat"));
@@ -158,15 +158,20 @@ TEST(ShowDisplaySetting, PutsOneElementIntoTheControls) {
 TEST(DisplaySetting, AShownSizeReadsBackUnchanged) {
   for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
     for (const char* halfPoints : {"21", "40", "0", "17", "145"}) {
-      const QString shown = core::Application::sizeTextFromHalfPoints(QString::fromLatin1(halfPoints), locale);
-      EXPECT_EQ(core::Application::halfPointsFromSizeText(shown, locale), QString::fromLatin1(halfPoints))
+      const QString shown =
+          core::Application::sizeTextFromHalfPoints(QString::fromLatin1(halfPoints), locale);
+      EXPECT_EQ(core::Application::halfPointsFromSizeText(shown, locale),
+                QString::fromLatin1(halfPoints))
           << halfPoints << " shown as " << shown.toStdString();
     }
   }
   const QLocale german(QLocale::German, QLocale::Germany);
-  EXPECT_EQ(core::Application::sizeTextFromHalfPoints(QStringLiteral("21"), german), QStringLiteral("10,5"));
-  EXPECT_EQ(core::Application::halfPointsFromSizeText(QStringLiteral("10.5"), german), QStringLiteral("21"));
-  EXPECT_EQ(core::Application::halfPointsFromSizeText(QStringLiteral("12 pt"), german), QStringLiteral("24"));
+  EXPECT_EQ(core::Application::sizeTextFromHalfPoints(QStringLiteral("21"), german),
+            QStringLiteral("10,5"));
+  EXPECT_EQ(core::Application::halfPointsFromSizeText(QStringLiteral("10.5"), german),
+            QStringLiteral("21"));
+  EXPECT_EQ(core::Application::halfPointsFromSizeText(QStringLiteral("12 pt"), german),
+            QStringLiteral("24"));
 }
 
 TEST(DisplaySetting, LookingAtAnElementWithAHalfSizeChangesNothing) {
@@ -194,8 +199,9 @@ TEST(TakeDisplaySetting, StoresTheControlsAndCopiesAllColoursBack) {
   testkit::writeFile(f.dir.file("settings.dat"), f.standardBytes());
   ASSERT_TRUE(core::Application::LoadDisplaySettings(f.state));
   FakeControls c;
-  c.rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial Black;}"
-                         "{\\f1\\fnil\\fcharset0 Arial;}}\\f1 xMuster\\par }");
+  c.rtf = QStringLiteral(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial Black;}"
+      "{\\f1\\fnil\\fcharset0 Arial;}}\\f1 xMuster\\par }");
   c.selectionFont = QStringLiteral("Arial");
   ASSERT_TRUE(core::Application::ShowDisplaySetting(f.state, c, 4));
   c.bold = c.underline = true;  // underline wins over bold
@@ -261,7 +267,8 @@ TEST(FontEntryFromRtf, MatchesWholeEntriesOnly) {
       {"{\\fonttbl{\\f0\\fswiss Verdana;}}", "", nullptr},
   };
   for (const auto& c : cases) {
-    const auto entry = core::Application::fontEntryFromRtf(QString::fromUtf8(c.rtf), QString::fromUtf8(c.name));
+    const auto entry =
+        core::Application::fontEntryFromRtf(QString::fromUtf8(c.rtf), QString::fromUtf8(c.name));
     if (c.expected)
       EXPECT_EQ(entry, std::optional<QString>(QString::fromUtf8(c.expected))) << c.rtf;
     else

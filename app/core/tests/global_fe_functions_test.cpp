@@ -35,16 +35,16 @@ TEST(GlobalFEFunctions, ReferenceParsers) {
       {"b12*5", 12, 12, 5},
       {"b0*1", 0, 0, 1},
       {"b300*9", 300, 300, 9},
-      {"x7*2", 7, fail, 2},        // first character dropped unseen; the folder parser fails
-      {"b10b*3", fail, 10, 3},     // every "b" goes from the folder part
-      {"b3", fail, 3, fail},       // bare folder name: no article
-      {"b1*", 1, 1, fail},         // nothing after the "*"
-      {"b1*2*3", 1, 1, fail},      // everything after the first "*" is converted
-      {"b*4", fail, fail, 4},      // nothing between "b" and "*"
+      {"x7*2", 7, fail, 2},     // first character dropped unseen; the folder parser fails
+      {"b10b*3", fail, 10, 3},  // every "b" goes from the folder part
+      {"b3", fail, 3, fail},    // bare folder name: no article
+      {"b1*", 1, 1, fail},      // nothing after the "*"
+      {"b1*2*3", 1, 1, fail},   // everything after the first "*" is converted
+      {"b*4", fail, fail, 4},   // nothing between "b" and "*"
       {"", fail, fail, fail},
       {"b", fail, fail, fail},
-      {"12", fail, 12, 12},        // no "*": the whole text is the article number
-      {"b 4 *2", 4, 4, 2},         // blanks around a number are allowed
+      {"12", fail, 12, 12},  // no "*": the whole text is the article number
+      {"b 4 *2", 4, 4, 2},   // blanks around a number are allowed
       {"b99999999999*1", fail, fail, 1},
   };
   for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST(GlobalFEFunctions, LookupsAnswerNotFoundApartFromRowZero) {
   EXPECT_EQ(FindModuleByTitle(table, "modul 0"), std::nullopt);  // case-sensitive
   EXPECT_EQ(FindModuleByTitle(table, "Modul 9"), std::nullopt);
 
-  EXPECT_EQ(KeyModuleRow(table, "b7*5"), 0);   // folder b7 lies in row 0
-  EXPECT_EQ(KeyModuleRow(table, "b0*5"), 2);   // folder b0 is not row 0
+  EXPECT_EQ(KeyModuleRow(table, "b7*5"), 0);             // folder b7 lies in row 0
+  EXPECT_EQ(KeyModuleRow(table, "b0*5"), 2);             // folder b0 is not row 0
   EXPECT_EQ(KeyModuleRow(table, "b9*5"), std::nullopt);  // stale key of a removed module
   EXPECT_EQ(KeyModuleRow(table, "b3"), 1);
   EXPECT_EQ(KeyModuleRow(table, ""), std::nullopt);

@@ -27,25 +27,27 @@ TEST(ModuleConfig, PeriodicalIssueFromLineOne) {
   };
   const Case cases[] = {
       {ModuleFamily::KGL, "|OKGL 3/2005",
-       configOf({"KGL 3/2005", "kgl2.bmp", "b4", "Kalvoriten", "Kalvoriten 2005", "mro_o", "kgl305"})},
+       configOf(
+           {"KGL 3/2005", "kgl2.bmp", "b4", "Kalvoriten", "Kalvoriten 2005", "mro_o", "kgl305"})},
       {ModuleFamily::MrO, "|OMrO 12/2004",
-       configOf({"MrO 12/2004", "mro3.bmp", "b4", "Morovelle", "Morovelle 2004", "mro_g", "mro1204"})},
+       configOf(
+           {"MrO 12/2004", "mro3.bmp", "b4", "Morovelle", "Morovelle 2004", "mro_g", "mro1204"})},
       {ModuleFamily::TiS, "|OTiS 1/2009",
        configOf({"TiS 1/2009", "tis2.bmp", "b4", "Der Tisander", "Der Tisander 2009", "mro_r",
                  "tis109"})},
       {ModuleFamily::KGL, "|Okgl 10/2005",
-       configOf({"kgl 10/2005", "kgl2.bmp", "b4", "Kalvoriten", "Kalvoriten 2005", "mro_o",
-                 "kgl1005"})},
+       configOf(
+           {"kgl 10/2005", "kgl2.bmp", "b4", "Kalvoriten", "Kalvoriten 2005", "mro_o", "kgl1005"})},
       // The heading code goes in any case, like the family test ignores case.
       {ModuleFamily::KGL, "|oKGL 3/2005",
-       configOf({"KGL 3/2005", "kgl2.bmp", "b4", "Kalvoriten", "Kalvoriten 2005", "mro_o", "kgl305"})},
+       configOf(
+           {"KGL 3/2005", "kgl2.bmp", "b4", "Kalvoriten", "Kalvoriten 2005", "mro_o", "kgl305"})},
       // A year before the base year gives a negative number in the picture name.
       {ModuleFamily::TiS, "|OTiS 2/2005",
        configOf({"TiS 2/2005", "tis-2.bmp", "b4", "Der Tisander", "Der Tisander 2005", "mro_r",
                  "tis205"})},
       // Fewer than three words: only the fixed fields.
-      {ModuleFamily::KGL, "|OKGL",
-       configOf({"", "", "b4", "Kalvoriten", "", "mro_o", ""})},
+      {ModuleFamily::KGL, "|OKGL", configOf({"", "", "b4", "Kalvoriten", "", "mro_o", ""})},
   };
   for (const Case& c : cases)
     EXPECT_EQ(core::buildPeriodicalConfig(c.family, "/inhalt/b4/", q(c.line1)).lines,
@@ -81,9 +83,8 @@ TEST(ModuleConfig, CdVolumeByTheCatalogue) {
 TEST(ModuleConfig, WrittenAndReadInCodePage1252) {
   testkit::TempDir dir;
   const QString folder = QString::fromStdString(dir.file("b6"));
-  const ModuleConfig config =
-      configOf({"Taufe und Firmung", "zh2b00.bmp", "b6", "Sakramente",
-                "CD-ROM »Zirbelhof« Liturgie 2", "zh_cd", "zh2_0"});
+  const ModuleConfig config = configOf({"Taufe und Firmung", "zh2b00.bmp", "b6", "Sakramente",
+                                        "CD-ROM »Zirbelhof« Liturgie 2", "zh_cd", "zh2_0"});
   testkit::writeFile(dir.file("b6/config.tqx"), "alt\r\n");
   ASSERT_TRUE(core::WriteModuleConfig(config, folder));
   EXPECT_EQ(testkit::readFile(dir.file("b6/config.tqx")),
@@ -127,8 +128,8 @@ TEST(RtfPlainText, BodyTextOnly) {
       {"{\\rtf1{\\*\\generator Foo;}{\\info{\\title Advent}}A\\tab B\\line C}", u"A\tB\nC"},
       {"{\\rtf1 \\u8222?Zitat\\u8220\\'3f\\uc0\\u252 x}", u"\u201eZitat\u201c\u00fcx"},
       {"{\\rtf1 a\\\\b\\{c\\}d}", u"a\\b{c}d"},
-      {"{\\rtf1 x\\'", u"x"},              // cut off inside an escape
-      {"}}}{{{x\\", u"x"},                // unbalanced groups
+      {"{\\rtf1 x\\'", u"x"},  // cut off inside an escape
+      {"}}}{{{x\\", u"x"},     // unbalanced groups
       {"{\\rtf1 {\\pict\\wmetafile8 0102ff}Bild}", u"Bild"},
   };
   for (const Case& c : cases) EXPECT_EQ(core::rtfPlainText(c.rtf), std::u16string(c.text)) << c.rtf;

@@ -9,8 +9,8 @@
 
 namespace {
 
-using core::ModuleRow;
 using core::Module_Def;
+using core::ModuleRow;
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -55,8 +55,8 @@ TEST(ModuleScan, MixedModulesSortByGroupThenLabelText) {
   root.issue("b4", "|OMrO 12/2004");
   root.issue("b5", "|OMrO 1/2008");
   root.cdVolume("b6", "Trauung und Ehejubiläum");
-  root.issue("b7", "|Okgl 4/2006");    // lower case: still KGL
-  root.issue("b8", "|O KGL 3/2005");   // a blank: a CD volume no catalogue row names
+  root.issue("b7", "|Okgl 4/2006");                // lower case: still KGL
+  root.issue("b8", "|O KGL 3/2005");               // a blank: a CD volume no catalogue row names
   root.write("b9/config.tqx", "Ohne Inhalt\r\n");  // no table of contents: no module
 
   Module_Def def(root.path());
@@ -66,18 +66,19 @@ TEST(ModuleScan, MixedModulesSortByGroupThenLabelText) {
   EXPECT_TRUE(report.tableFullMessage().isEmpty());
   const core::ModuleTable& table = def.moduleTable();
   ASSERT_EQ(table.ModuleLastRow(), 8);
-  EXPECT_EQ(column(table, ModuleRow::SortKey),
-            (std::vector<QString>{" ~ ", q("CD-ROM »Zirbelhof« Liturgie 1 ~ Advent und Weihnachten"),
-                                  q("CD-ROM »Zirbelhof« Liturgie 2 ~ Trauung und Ehejubiläum"),
-                                  "Der Tisander 2009 ~ TiS 1/2009", "Kalvoriten 2005 ~ KGL 10/2005",
-                                  "Kalvoriten 2005 ~ KGL 3/2005", "Kalvoriten 2006 ~ kgl 4/2006",
-                                  "Morovelle 2004 ~ MrO 12/2004", "Morovelle 2008 ~ MrO 1/2008"}));
+  EXPECT_EQ(
+      column(table, ModuleRow::SortKey),
+      (std::vector<QString>{" ~ ", q("CD-ROM »Zirbelhof« Liturgie 1 ~ Advent und Weihnachten"),
+                            q("CD-ROM »Zirbelhof« Liturgie 2 ~ Trauung und Ehejubiläum"),
+                            "Der Tisander 2009 ~ TiS 1/2009", "Kalvoriten 2005 ~ KGL 10/2005",
+                            "Kalvoriten 2005 ~ KGL 3/2005", "Kalvoriten 2006 ~ kgl 4/2006",
+                            "Morovelle 2004 ~ MrO 12/2004", "Morovelle 2008 ~ MrO 1/2008"}));
   EXPECT_EQ(column(table, ModuleRow::Folder),
             (std::vector<QString>{"b8", "b0", "b6", "b3", "b2", "b1", "b7", "b4", "b5"}));
   const ModuleRow& kgl = *table.rowAt(5);
-  EXPECT_EQ(kgl.columns, (std::array<QString, 8>{"Kalvoriten 2005 ~ KGL 3/2005", "KGL 3/2005",
-                                                 "kgl2.bmp", "b1", "Kalvoriten", "Kalvoriten 2005",
-                                                 "mro_o", "kgl305"}));
+  EXPECT_EQ(kgl.columns,
+            (std::array<QString, 8>{"Kalvoriten 2005 ~ KGL 3/2005", "KGL 3/2005", "kgl2.bmp", "b1",
+                                    "Kalvoriten", "Kalvoriten 2005", "mro_o", "kgl305"}));
 
   const core::FamilyFound& f = def.familyFound();
   EXPECT_TRUE(f.KGLFound && f.TiSFound && f.MrOFound && f.CDFound);
@@ -118,7 +119,8 @@ TEST(ModuleScan, NothingInstalled) {
 TEST(ModuleScan, ExistingDescriptionsAreKeptButNeverLendAnotherFolder) {
   ContentRoot root;
   root.issue("b0", "|OKGL 3/2005");
-  root.write("b0/config.tqx", "Eigener Titel\r\neigen.bmp\r\nb0\r\nEigen\r\nA Gruppe\r\nmro_o\r\nk\r\n");
+  root.write("b0/config.tqx",
+             "Eigener Titel\r\neigen.bmp\r\nb0\r\nEigen\r\nA Gruppe\r\nmro_o\r\nk\r\n");
   root.issue("b1", "|OKGL 4/2005");  // copied from another module and pointing outside
   root.write("b1/config.tqx", "Kopie\r\nx.bmp\r\n../../etc\r\nP\r\nB Gruppe\r\nmro_o\r\nk\r\n");
   root.issue("b2", "|OKGL 5/2005");  // short: no folder line, nothing else
@@ -129,7 +131,8 @@ TEST(ModuleScan, ExistingDescriptionsAreKeptButNeverLendAnotherFolder) {
   def.ScanModules();
   const core::ModuleTable& table = def.moduleTable();
   ASSERT_EQ(table.size(), 3);
-  EXPECT_EQ(column(table, ModuleRow::Label), (std::vector<QString>{"Kurz", "Eigener Titel", "Kopie"}));
+  EXPECT_EQ(column(table, ModuleRow::Label),
+            (std::vector<QString>{"Kurz", "Eigener Titel", "Kopie"}));
   EXPECT_EQ(column(table, ModuleRow::Folder), (std::vector<QString>{"b2", "b0", "b1"}));
   EXPECT_EQ(column(table, ModuleRow::Picture), (std::vector<QString>{"", "eigen.bmp", "x.bmp"}));
   EXPECT_EQ(def.GetModulePath(2), root.path() + "/b1/");
@@ -149,8 +152,8 @@ TEST(ModuleScan, AModuleWhoseDescriptionCannotBeWrittenKeepsItsRow) {
   EXPECT_EQ(report.descriptionsNotWritten, 1);
   ASSERT_EQ(def.moduleTable().size(), 2);
   EXPECT_EQ(def.moduleTable().rowAt(0)->columns,
-            (std::array<QString, 8>{"Der Tisander 2009 ~ TiS 1/2009", "TiS 1/2009", "tis2.bmp", "b0",
-                                    "Der Tisander", "Der Tisander 2009", "mro_r", "tis109"}));
+            (std::array<QString, 8>{"Der Tisander 2009 ~ TiS 1/2009", "TiS 1/2009", "tis2.bmp",
+                                    "b0", "Der Tisander", "Der Tisander 2009", "mro_r", "tis109"}));
   EXPECT_EQ(def.moduleTable().rowAt(1)->label(), "MrO 12/2004");
 }
 
@@ -246,9 +249,10 @@ TEST_F(InitModulesTest, TheBookListOfEveryStart) {
 }
 
 TEST_F(InitModulesTest, GroupsFillFolderListsAndARerunStartsAfresh) {
-  testkit::writeBookList(root.file(""), {testkit::bookListLine({"Morovelle 2004", "mro3.bmp", "b3",
-                                                                "x", "y", "z"}, "mro1"),
-                                          "mro2#Kurz|k.bmp|b0|x"});
+  testkit::writeBookList(
+      root.file(""),
+      {testkit::bookListLine({"Morovelle 2004", "mro3.bmp", "b3", "x", "y", "z"}, "mro1"),
+       "mro2#Kurz|k.bmp|b0|x"});
   testkit::writeGroupFile(root.file(""), "mro1", {"b3", "b4", "b5"});
   testkit::writeGroupFile(root.file(""), "mro2", {"b7"});
   std::vector<QString> installed;
@@ -259,7 +263,8 @@ TEST_F(InitModulesTest, GroupsFillFolderListsAndARerunStartsAfresh) {
   EXPECT_FALSE(result.MenuOverviewShortCuts);
   const core::BookRegistry& reg = def.bookRegistry();
   ASSERT_EQ(reg.BookRegistryCount(), 2);
-  EXPECT_EQ(reg.rows[0], (core::BookRegistry::Row{"Morovelle 2004", "mro3.bmp", "b3", "x", "y", "z"}));
+  EXPECT_EQ(reg.rows[0],
+            (core::BookRegistry::Row{"Morovelle 2004", "mro3.bmp", "b3", "x", "y", "z"}));
   EXPECT_EQ(reg.rows[1], (core::BookRegistry::Row{"Kurz", "k.bmp", "b0", "", "", ""}));
   EXPECT_EQ(reg.GroupFolderLists[1], (core::BookRegistry::FolderList{"b3", "b4", "b5"}));
   EXPECT_EQ(reg.GroupFolderLists[2][0], "b7");
@@ -281,8 +286,7 @@ TEST_F(InitModulesTest, GroupsFillFolderListsAndARerunStartsAfresh) {
 
 TEST_F(InitModulesTest, TablesEndAtTheirBounds) {
   std::string list;
-  for (int i = 0; i < 12; ++i)
-    list += "g" + std::to_string(i) + "#Gruppe|p.bmp|b0|\r\n";
+  for (int i = 0; i < 12; ++i) list += "g" + std::to_string(i) + "#Gruppe|p.bmp|b0|\r\n";
   for (int i = 0; i < 100; ++i) list += "Buch|p.bmp|b0|\r\n";
   root.write("cbs.dat", list);
   std::string group;
@@ -333,9 +337,9 @@ TEST(TitlePosition, CountsEveryArticleLine) {
     return core::MrOFunctions::TitlePosition(def.contentPath(), def.moduleTable(), q(title), row);
   };
   EXPECT_EQ(pos("Erster"), 1);
-  EXPECT_EQ(pos("Zweiter"), 2);   // a "|C" line is an article too
-  EXPECT_EQ(pos("Dritter"), 5);   // the last equal line wins
-  EXPECT_EQ(pos("Vierter"), 0);   // the file's trailing blank counts
+  EXPECT_EQ(pos("Zweiter"), 2);  // a "|C" line is an article too
+  EXPECT_EQ(pos("Dritter"), 5);  // the last equal line wins
+  EXPECT_EQ(pos("Vierter"), 0);  // the file's trailing blank counts
   EXPECT_EQ(pos("Vierter "), 4);
   EXPECT_EQ(pos("erster"), 0);
   EXPECT_EQ(pos("Erster", 1), 0);  // row not in use
@@ -346,8 +350,11 @@ TEST(ContributorPages, OlderIssuesGetThePageOfTheSharedFolder) {
   const struct {
     const char* folder;
     const char* line1;
-  } issues[] = {{"b0", "|OKGL 3/2005"}, {"b1", "|OMrO 12/2006"}, {"b2", "|OKGL 1/2007"},
-                {"b3", "|OKGL 4/2005"}, {"b4", "|OTiS 1/2005"}};
+  } issues[] = {{"b0", "|OKGL 3/2005"},
+                {"b1", "|OMrO 12/2006"},
+                {"b2", "|OKGL 1/2007"},
+                {"b3", "|OKGL 4/2005"},
+                {"b4", "|OTiS 1/2005"}};
   for (const auto& issue : issues) {
     root.issue(issue.folder, issue.line1);
     root.write(std::string(issue.folder) + "/com_mit.rtf", "eigen");

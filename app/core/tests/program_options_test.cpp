@@ -1,7 +1,7 @@
 #include "core/mtextmodul.h"
 #include "core/tests/core_fixture.h"
-#include "platform/tool_registry.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tool_registry.h"
 
 #include "testkit/user_folder.h"
 
@@ -41,8 +41,8 @@ struct LineCase {
   const char* int_bible;
   const char* int_text;
   const char* ini_len;
-  bool exitOk;          // starting from True
-  bool bibleTools;      // starting from all disabled
+  bool exitOk;      // starting from True
+  bool bibleTools;  // starting from all disabled
   bool textTools;
 };
 
@@ -80,7 +80,7 @@ const LineCase kLines[] = {
     {"int_text= /usr/bin/abiword", "", "", " /usr/bin/abiword", "", true, false, false},
     {"ini_len=  75  ", "", "", "", "75", true, false, false},
     {"exit_ok=False", "", "", "", "", false, false, false},
-    {"exit_ok=true", "", "", "", "", true, false, false},  // lower case changes nothing
+    {"exit_ok=true", "", "", "", "", true, false, false},       // lower case changes nothing
     {"Interface1=active", "", "", "", "", true, false, false},  // keys are exact
     {"interface1 =active", "", "", "", "", true, false, false},
     {"kaputt", "", "", "", "", true, false, false},
@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseOptionLine, testing::ValuesIn(kLines));
 
 TEST(LoadProgramOptions, ReadsLinesInAnyOrderButNoMoreThanEight) {
   OptionsFixture f;
-  f.writeOptions(testkit::crlfLines({"[APOptions]", "ini_len=60", "exit_ok=True",
-                                     "interface2=active", "int_text=/usr/bin/textprog",
-                                     "itype=2", "int_bible=/opt/vostikon", "interface1=active",
-                                     "ini_len=45"}));
+  f.writeOptions(
+      testkit::crlfLines({"[APOptions]", "ini_len=60", "exit_ok=True", "interface2=active",
+                          "int_text=/usr/bin/textprog", "itype=2", "int_bible=/opt/vostikon",
+                          "interface1=active", "ini_len=45"}));
   ASSERT_TRUE(core::MTextModul::LoadProgramOptions(f.state));
   const core::ProgramOptionsRecord& o = f.state.ProgramOptions;
   EXPECT_EQ(o.interface1, QStringLiteral("active"));
@@ -109,8 +109,9 @@ TEST(LoadProgramOptions, ReadsLinesInAnyOrderButNoMoreThanEight) {
 TEST(LoadProgramOptions, AShortOrMissingFileIsReportedAndTheStylesAreStillRead) {
   OptionsFixture f;
   // Seven lines, LF only and the last without an end: what is there is applied.
-  f.writeOptions("[APOptions]\ninterface1=not active\nitype=3\nint_bible=\n"
-                 "interface2=not_active\nint_text=\nexit_ok=True");
+  f.writeOptions(
+      "[APOptions]\ninterface1=not active\nitype=3\nint_bible=\n"
+      "interface2=not_active\nint_text=\nexit_ok=True");
   const core::Outcome shortFile = core::MTextModul::LoadProgramOptions(f.state);
   EXPECT_FALSE(shortFile);
   EXPECT_TRUE(f.state.ProgramOptions.exit_ok);
@@ -217,7 +218,7 @@ TEST(TakeOptionsFromDialog, MapsTheControlsToTheOptions) {
 
 TEST(ProgramOptions, LineLengthIsHeldToThirtyToNinety) {
   const std::pair<const char*, int> cases[] = {
-      {"75", 75}, {"30", 30}, {"90", 90}, {"0", 30},  {"900", 90}, {"-5", 30},
+      {"75", 75}, {"30", 30},  {"90", 90},   {"0", 30},   {"900", 90}, {"-5", 30},
       {"", 90},   {"abc", 90}, {"60.6", 61}, {" 45", 45}, {"1e9", 90}, {"50%", 50},
   };
   for (const auto& [text, expected] : cases) {

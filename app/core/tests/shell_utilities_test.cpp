@@ -17,14 +17,17 @@ namespace {
 TEST(ReadIniSetting, TrimsBlanksButComparesNothing) {
   CoreFixture f;
   f.state.UserPath = f.q(f.dir.path() + "/");
-  EXPECT_EQ(core::INIDec::ReadIniSetting(f.state, QStringLiteral("system"), QStringLiteral("printer")),
-            QString());  // no zh.ini
+  EXPECT_EQ(
+      core::INIDec::ReadIniSetting(f.state, QStringLiteral("system"), QStringLiteral("printer")),
+      QString());  // no zh.ini
   testkit::writeFile(f.dir.file("zh.ini"), "[system]\r\nprinter=\" color \"\r\n");
-  EXPECT_EQ(core::INIDec::ReadIniSetting(f.state, QStringLiteral("system"), QStringLiteral("printer")),
-            QStringLiteral("color"));
+  EXPECT_EQ(
+      core::INIDec::ReadIniSetting(f.state, QStringLiteral("system"), QStringLiteral("printer")),
+      QStringLiteral("color"));
   testkit::writeFile(f.dir.file("zh.ini"), "[system]\r\nprinter=Color\r\n");
-  EXPECT_EQ(core::INIDec::ReadIniSetting(f.state, QStringLiteral("system"), QStringLiteral("printer")),
-            QStringLiteral("Color"));
+  EXPECT_EQ(
+      core::INIDec::ReadIniSetting(f.state, QStringLiteral("system"), QStringLiteral("printer")),
+      QStringLiteral("Color"));
   EXPECT_TRUE(core::INIDec::WinIniPath().endsWith(QStringLiteral("/win.ini")));
 }
 
@@ -32,13 +35,16 @@ TEST(CopyFileChecked, ReplacesTheTargetOrTellsTheUser) {
   CoreFixture f;
   testkit::writeFile(f.dir.file("quelle.cbs"), "neu\r\n");
   testkit::writeFile(f.dir.file("ziel.cbs"), "alt\r\n");
-  core::FileAPI::CopyFileChecked(f.state, f.q(f.dir.file("quelle.cbs")), f.q(f.dir.file("ziel.cbs")));
+  core::FileAPI::CopyFileChecked(f.state, f.q(f.dir.file("quelle.cbs")),
+                                 f.q(f.dir.file("ziel.cbs")));
   EXPECT_EQ(testkit::readFile(f.dir.file("ziel.cbs")), "neu\r\n");
   EXPECT_TRUE(f.dialogs.asked().empty());
 
-  core::FileAPI::CopyFileChecked(f.state, f.q(f.dir.file("fehlt.cbs")), f.q(f.dir.file("ziel.cbs")));
+  core::FileAPI::CopyFileChecked(f.state, f.q(f.dir.file("fehlt.cbs")),
+                                 f.q(f.dir.file("ziel.cbs")));
   EXPECT_EQ(testkit::readFile(f.dir.file("ziel.cbs")), "neu\r\n");
-  EXPECT_EQ(f.dialogs.messages(), QStringList{QStringLiteral("Fehler|Fehler beim Generieren der Datensätze.")});
+  EXPECT_EQ(f.dialogs.messages(),
+            QStringList{QStringLiteral("Fehler|Fehler beim Generieren der Datensätze.")});
   EXPECT_EQ(f.dialogs.asked()[0].icon, platform::MessageIcon::Critical);
 }
 
@@ -52,12 +58,15 @@ TEST(BrowseForFolder, GivesTheRootWithItsSlashAndOtherFoldersWithout) {
   f.dialogs.answerFolder(QStringLiteral("/"));
   f.dialogs.answerFolder(QStringLiteral("/home/anna/Export/"));
   f.dialogs.cancel(platform::ScriptedDialogs::Kind::Folder);
-  EXPECT_EQ(core::modBrowseForFolder::BrowseForFolder(f.state, nullptr, QStringLiteral("Pfad wählen...")),
-            QStringLiteral("/"));
-  EXPECT_EQ(core::modBrowseForFolder::BrowseForFolder(f.state, nullptr, QStringLiteral("Pfad wählen...")),
-            QStringLiteral("/home/anna/Export"));
-  EXPECT_EQ(core::modBrowseForFolder::BrowseForFolder(f.state, nullptr, QStringLiteral("Vostikon ...")),
-            QString());
+  EXPECT_EQ(
+      core::modBrowseForFolder::BrowseForFolder(f.state, nullptr, QStringLiteral("Pfad wählen...")),
+      QStringLiteral("/"));
+  EXPECT_EQ(
+      core::modBrowseForFolder::BrowseForFolder(f.state, nullptr, QStringLiteral("Pfad wählen...")),
+      QStringLiteral("/home/anna/Export"));
+  EXPECT_EQ(
+      core::modBrowseForFolder::BrowseForFolder(f.state, nullptr, QStringLiteral("Vostikon ...")),
+      QString());
   EXPECT_TRUE(f.dialogs.problems().isEmpty());
   EXPECT_EQ(f.dialogs.asked()[2].title, QStringLiteral("Vostikon ..."));
 }
@@ -104,14 +113,16 @@ TEST(ResetModuleRegistry, WritesTheOneLineAndDeletesTheGroupLists) {
     for (const char* folder : c.folders) fs::create_directories(root.file(folder));
     testkit::writeFile(root.file("b9"), "eine Datei, kein Modulordner");
     testkit::writeFile(root.file("cbs.dat"), "mro1#Morovelle 2004|mro3.bmp|b3|x|y|z|\r\nalt|\r\n");
-    for (const char* list : {"kgl1.dat", "kgl6.dat", "mro1.dat", "mro8.dat", "mro9.dat", "kgl7.dat"})
+    for (const char* list :
+         {"kgl1.dat", "kgl6.dat", "mro1.dat", "mro8.dat", "mro9.dat", "kgl7.dat"})
       testkit::writeFile(root.file(list), "b3\r\n");
 
     EXPECT_TRUE(core::ImportInformation::ResetModuleRegistry(CoreFixture::q(root.path())));
     EXPECT_EQ(testkit::readFile(root.file("cbs.dat")), c.line);
     for (const char* gone : {"kgl1.dat", "kgl6.dat", "mro1.dat", "mro8.dat"})
       EXPECT_FALSE(fs::exists(root.file(gone))) << gone;
-    for (const char* kept : {"mro9.dat", "kgl7.dat"}) EXPECT_TRUE(fs::exists(root.file(kept))) << kept;
+    for (const char* kept : {"mro9.dat", "kgl7.dat"})
+      EXPECT_TRUE(fs::exists(root.file(kept))) << kept;
   }
 }
 

@@ -11,7 +11,8 @@ using core::TableOfContents;
 TEST(TableOfContents, ArticlesAreTheLinesHoldingTOrC) {
   const auto toc = TableOfContents::fromBytes(
       "|OKGL 3/2005\r\n|OAdvent\r\n|QErster Sonntag\r\n|TTitel eins\r\n|UAbschnitt\r\n"
-      "|AAnna Beispiel/Bernd Muster\r\n|-\r\n|CAu\xDF" "erhalb\r\n|TTitel drei\r\n|ACarla");
+      "|AAnna Beispiel/Bernd Muster\r\n|-\r\n|CAu\xDF"
+      "erhalb\r\n|TTitel drei\r\n|ACarla");
   EXPECT_EQ(toc.lines().size(), 10);
   EXPECT_EQ(toc.firstLine(), "|OKGL 3/2005");
   EXPECT_EQ(toc.articleCount(), 3);
@@ -39,11 +40,11 @@ TEST(TableOfContents, CodesAreFoundAnywhereInTheReadersOrder) {
 
 TEST(TableOfContents, FamilyByTheFirstFiveCharacters) {
   const std::pair<const char*, ModuleFamily> cases[] = {
-      {"|OKGL 3/2005", ModuleFamily::KGL},   {"|Okgl 3/2005", ModuleFamily::KGL},
-      {"|oKgL 3/2005", ModuleFamily::KGL},   {"|OTiS 1/2009", ModuleFamily::TiS},
-      {"|OMrO 12/2004", ModuleFamily::MrO},  {"|O KGL 3/2005", ModuleFamily::CdVolume},
-      {"|OKG", ModuleFamily::CdVolume},      {"", ModuleFamily::CdVolume},
-      {"|OAdvent", ModuleFamily::CdVolume},  {"KGL 3/2005", ModuleFamily::CdVolume},
+      {"|OKGL 3/2005", ModuleFamily::KGL},  {"|Okgl 3/2005", ModuleFamily::KGL},
+      {"|oKgL 3/2005", ModuleFamily::KGL},  {"|OTiS 1/2009", ModuleFamily::TiS},
+      {"|OMrO 12/2004", ModuleFamily::MrO}, {"|O KGL 3/2005", ModuleFamily::CdVolume},
+      {"|OKG", ModuleFamily::CdVolume},     {"", ModuleFamily::CdVolume},
+      {"|OAdvent", ModuleFamily::CdVolume}, {"KGL 3/2005", ModuleFamily::CdVolume},
   };
   for (const auto& [line, family] : cases)
     EXPECT_EQ(TableOfContents::familyOf(line), family) << line;
@@ -59,7 +60,8 @@ TEST(TableOfContents, FilesOfAModuleFolder) {
 
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b0"))), "|OTiS 1/2009");
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b1"))), "");
-  EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b2"))), "|OMrO 12/2004");
+  EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b2"))),
+            "|OMrO 12/2004");
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b3"))), std::nullopt);
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b9"))), std::nullopt);
   EXPECT_EQ(TableOfContents::readFirstLine(QString::fromStdString(dir.file("b4"))), std::nullopt);

@@ -13,7 +13,8 @@ namespace {
 TEST(TextLibraryBinding, LoadsTheBuiltLibraryAndCopiesAnswersWithTheirNul) {
   testkit::TempDir dir;
   const QString user = QString::fromStdString(dir.path()) + QString::fromUtf8("/J\u00FCrgen/");
-  const QString module = QString::fromStdString(dir.path()) + QString::fromUtf8("/Inhalt\u00E4/b3/");
+  const QString module =
+      QString::fromStdString(dir.path()) + QString::fromUtf8("/Inhalt\u00E4/b3/");
   testkit::writeDisplaySettings(user.toStdString(), testkit::standardDisplaySettings());
   testkit::writeArticleData(module.toStdString(), {"|NEins", "|NGr\xFC\xDF |PBild\r\n"});
 
@@ -27,10 +28,12 @@ TEST(TextLibraryBinding, LoadsTheBuiltLibraryAndCopiesAnswersWithTheirNul) {
   ASSERT_FALSE(answer->isEmpty());
   EXPECT_EQ(answer->back(), '\0');
   EXPECT_EQ(answer->count('\0'), 1);
-  EXPECT_TRUE(answer->startsWith("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Verdana;}"));
-  const QByteArray tail = QByteArray("\\deflang1031\\pard\\plain\\plain\\f4\\fs20\\cf4 Gr\xFC\xDF ") +
-                          "\\plain\\f7\\fs20\\cf7\\ul -> Bild\r\\par\\pard \\plain\\f4\\fs20\\cf4 " +
-                          " \\par }#||#||##'6|13|" + QByteArray(1, '\0');
+  EXPECT_TRUE(
+      answer->startsWith("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Verdana;}"));
+  const QByteArray tail =
+      QByteArray("\\deflang1031\\pard\\plain\\plain\\f4\\fs20\\cf4 Gr\xFC\xDF ") +
+      "\\plain\\f7\\fs20\\cf7\\ul -> Bild\r\\par\\pard \\plain\\f4\\fs20\\cf4 " +
+      " \\par }#||#||##'6|13|" + QByteArray(1, '\0');
   EXPECT_TRUE(answer->endsWith(tail)) << answer->toStdString();
   EXPECT_EQ(library.picReturn(), 1);
   EXPECT_EQ(library.getPicPos(0), 8);

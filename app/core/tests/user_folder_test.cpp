@@ -16,11 +16,11 @@ namespace {
 // Where the user folder's files come from in one seeding case.
 struct SeedCase {
   const char* what;
-  bool seedInStd;            // std/install.inf marks the seed folder
-  bool seedHasOptions;       // the seed has pdata.cbs
-  bool userHasOwnFiles;      // the user folder already holds bookmarks (and no pdata.cbs)
-  bool userHasNotes;         // the user's anm/ holds a note already
-  bool expectUserFolder;     // false: UserPath falls back to the program folder
+  bool seedInStd;         // std/install.inf marks the seed folder
+  bool seedHasOptions;    // the seed has pdata.cbs
+  bool userHasOwnFiles;   // the user folder already holds bookmarks (and no pdata.cbs)
+  bool userHasNotes;      // the user's anm/ holds a note already
+  bool expectUserFolder;  // false: UserPath falls back to the program folder
 };
 
 // Names the case in test names (not the struct's bytes, which hold a pointer).

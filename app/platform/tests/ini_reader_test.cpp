@@ -37,8 +37,8 @@ const IniCase kCases[] = {
     {"missing key", "[system]\r\nfont=x\r\n", "system", "printer", ""},
     {"key of another section", "[a]\r\nprinter=1\r\n[system]\r\nx=2\r\n", "system", "printer", ""},
     {"key before any section", "printer=color\r\n[system]\r\n", "system", "printer", ""},
-    {"first matching key wins", "[system]\r\nprinter=eins\r\nprinter=zwei\r\n", "system",
-     "printer", "eins"},
+    {"first matching key wins", "[system]\r\nprinter=eins\r\nprinter=zwei\r\n", "system", "printer",
+     "eins"},
     {"only the first section of a name", "[system]\r\nx=1\r\n[system]\r\nprinter=color\r\n",
      "system", "printer", ""},
     {"split at the first =", "[TQX_SMMB]\r\napp=/opt/a=b\r\n", "TQX_SMMB", "app", "/opt/a=b"},
@@ -61,7 +61,9 @@ TEST(IniValue, ALongValueIsCutToTheBuffer) {
 
 TEST(PrivateProfileString, ReadsAFileAndGivesEmptyTextWithoutOne) {
   testkit::TempDir dir;
-  testkit::writeFile(dir.file("win.ini"), "[TQX_SMMB]\r\napp=/opt/Br\xFC" "cke\r\n");
+  testkit::writeFile(dir.file("win.ini"),
+                     "[TQX_SMMB]\r\napp=/opt/Br\xFC"
+                     "cke\r\n");
   EXPECT_EQ(platform::readPrivateProfileString(QString::fromStdString(dir.file("win.ini")),
                                                QStringLiteral("tqx_smmb"), QStringLiteral("APP")),
             QStringLiteral("/opt/Brücke"));

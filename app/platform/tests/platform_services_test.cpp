@@ -1,10 +1,10 @@
 #include "platform/recording_launcher.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/system_launcher.h"
+#include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 #include "platform/user_settings_store.h"
-#include "platform/tests/qt_app.h"
 
 #include "testkit/temp_dir.h"
 
@@ -43,7 +43,8 @@ TEST(ToolRegistry, SetsEveryStateByNameAndReportsClicksWithTheName) {
   // An unknown tool changes nothing and is not made up.
   EXPECT_FALSE(tools.setEnabled(QStringLiteral("Unbekannt"), true));
   EXPECT_FALSE(tools.contains(QStringLiteral("Unbekannt")));
-  EXPECT_EQ(tools.names(), (QStringList{QStringLiteral("Bible"), QStringLiteral("MenuNavTMarker")}));
+  EXPECT_EQ(tools.names(),
+            (QStringList{QStringLiteral("Bible"), QStringLiteral("MenuNavTMarker")}));
 }
 
 TEST(ToolRegistry, ACheckToolKeepsItsMarkAndAnAdoptedToolLeavesWithItsOwner) {
@@ -118,7 +119,8 @@ TEST(SystemLauncher, AddressesStayAddressesAndPathsBecomeFileUrls) {
             QStringLiteral("mailto"));
   EXPECT_EQ(platform::SystemLauncher::targetUrl(QStringLiteral("www.example.org")),
             QUrl(QStringLiteral("https://www.example.org")));
-  const QUrl file = platform::SystemLauncher::targetUrl(QStringLiteral("/opt/corvana/Mein Handbuch.pdf"));
+  const QUrl file =
+      platform::SystemLauncher::targetUrl(QStringLiteral("/opt/corvana/Mein Handbuch.pdf"));
   EXPECT_TRUE(file.isLocalFile());
   EXPECT_EQ(file.toLocalFile(), QStringLiteral("/opt/corvana/Mein Handbuch.pdf"));
 }

@@ -77,7 +77,8 @@ TEST(RichTextAlignment, LibraryPositionsMeetTheShownArticle) {
       "|NVon |aM\xFCller|N und danach.\r\n"
       "|ZErster Punkt\r\n"
       "|WSprechtext Punkt\r\n"
-      "|QEinger\xFC" "ckt \x84zitiert\x93|Lxxnach L\r\n"
+      "|QEinger\xFC"
+      "ckt \x84zitiert\x93|Lxxnach L\r\n"
       "|N|AMaier\r\n"
       "|NEnde";
   testkit::writeArticleData(module, {article});

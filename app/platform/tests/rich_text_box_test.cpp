@@ -5,14 +5,14 @@
 #include "platform/updates_lock.h"
 #include "testkit/temp_dir.h"
 
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -91,13 +91,13 @@ TEST_F(RichTextBoxTest, SelectionsInTheCrLfModel) {
   box_.setTextRtf("{\\rtf1 abc\\par\\par defg\\par }");  // "abc\r\n\r\ndefg\r\n"
   const SelectionCase cases[] = {
       {0, 3, 0, 3, "abc"},
-      {1, 4, 1, 4, "bc\r\n"},            // across a paragraph end: it counts two
+      {1, 4, 1, 4, "bc\r\n"},  // across a paragraph end: it counts two
       {2, 6, 2, 6, "c\r\n\r\nd"},
-      {4, 2, 5, 2, "\r\n"},             // a start on the LF lands on the next paragraph
-      {7, 100, 7, 6, "defg\r\n"},        // a length beyond the end ends at the end
-      {150000, 5, 13, 0, ""},            // a start beyond the end is the end
+      {4, 2, 5, 2, "\r\n"},        // a start on the LF lands on the next paragraph
+      {7, 100, 7, 6, "defg\r\n"},  // a length beyond the end ends at the end
+      {150000, 5, 13, 0, ""},      // a start beyond the end is the end
       {-3, 1, 0, 1, "a"},
-      {3, 1, 3, 2, "\r\n"},              // half a pair selects the whole pair
+      {3, 1, 3, 2, "\r\n"},  // half a pair selects the whole pair
   };
   for (const SelectionCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.start << "," << c.length);
@@ -133,7 +133,7 @@ TEST_F(RichTextBoxTest, MarksAtLineStartsAreFoundAfterCrLf) {
   const QString text = box_.text();
   EXPECT_EQ(text.left(text.indexOf('\r')), "Titel");
   const int p = text.indexOf("\r\nA)") + 1;  // counted from 1: the LF
-  box_.setSelStart(p);                      // lands at the start of the line
+  box_.setSelStart(p);                       // lands at the start of the line
   box_.setSelLength(2);
   EXPECT_EQ(box_.selText(), "A)");
   EXPECT_EQ(text.indexOf("\r\nA)", p), text.indexOf("A) zweiter") - 2);
@@ -148,10 +148,10 @@ TEST_F(RichTextBoxTest, TriStateFormats) {
     TriState underline, bold;
   };
   const Case cases[] = {
-      {3, 0, TriState::On, TriState::Off},     // caret after an underlined character
-      {2, 0, TriState::Off, TriState::Off},    // caret after "b", before "c"
-      {5, 0, TriState::Off, TriState::Off},    // caret after "e"
-      {8, 0, TriState::On, TriState::On},      // start of a paragraph: the character after
+      {3, 0, TriState::On, TriState::Off},   // caret after an underlined character
+      {2, 0, TriState::Off, TriState::Off},  // caret after "b", before "c"
+      {5, 0, TriState::Off, TriState::Off},  // caret after "e"
+      {8, 0, TriState::On, TriState::On},    // start of a paragraph: the character after
       {2, 2, TriState::On, TriState::Off},
       {1, 2, TriState::Mixed, TriState::Off},
       {8, 3, TriState::Mixed, TriState::Mixed},
@@ -218,7 +218,9 @@ TEST_F(RichTextBoxTest, SettingFormatsOfTheSelectionAndOfInsertedText) {
 }
 
 TEST_F(RichTextBoxTest, WholeRtfRoundTripsThroughTheControl) {
-  const std::string source = libraryHeader() + kNormal + "Gr\xFC\xDF" "e " +
+  const std::string source = libraryHeader() + kNormal +
+                             "Gr\xFC\xDF"
+                             "e " +
                              "\\plain\\f5\\fs22\\cf5\\ul Autor" + kNormal + "\\ul0  \\par }";
   box_.setTextRtfBytes(source);
   const QString text = box_.text();
@@ -244,8 +246,7 @@ class RichTextBoxShownTest : public RichTextBoxTest {
 };
 
 TEST_F(RichTextBoxShownTest, CharacterAtAPointOnKnownGlyphs) {
-  box_.setTextRtf(
-      "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans Mono;}}\\f0\\fs24 abcdef\\par xy\\par last}");
+  box_.setTextRtf("{\\rtf1{\\fonttbl{\\f0 DejaVu Sans Mono;}}\\f0\\fs24 abcdef\\par xy\\par last}");
   QApplication::processEvents();
   const QFont font = box_.document()->begin().begin().fragment().charFormat().font();
   const QFontMetricsF fm(font);
@@ -253,7 +254,8 @@ TEST_F(RichTextBoxShownTest, CharacterAtAPointOnKnownGlyphs) {
   const double margin = box_.document()->documentMargin();
   const double lineHeight = box_.document()->begin().layout()->lineAt(0).height();
   auto at = [&](double column, int line) {
-    return QPoint(static_cast<int>(margin + column * w), static_cast<int>(margin + (line + 0.5) * lineHeight));
+    return QPoint(static_cast<int>(margin + column * w),
+                  static_cast<int>(margin + (line + 0.5) * lineHeight));
   };
   struct Case {
     double column;
@@ -261,12 +263,12 @@ TEST_F(RichTextBoxShownTest, CharacterAtAPointOnKnownGlyphs) {
     int expected;
   };
   const Case cases[] = {
-      {0.5, 0, 0},  {2.5, 0, 2},  {2.1, 0, 2}, {2.9, 0, 2},  // in the cell of "c"
-      {5.5, 0, 5},                                           // "f"
-      {20, 0, 6},                                            // past the line end: its CR
-      {0.5, 1, 8},  {1.5, 1, 9},  {10, 1, 10},               // "x", "y", CR of line 2
-      {2.5, 2, 14},                                          // "s" of "last"
-      {1.5, 9, 15},                                          // below the last line: its last character
+      {0.5, 0, 0},  {2.5, 0, 2}, {2.1, 0, 2}, {2.9, 0, 2},  // in the cell of "c"
+      {5.5, 0, 5},                                          // "f"
+      {20, 0, 6},                                           // past the line end: its CR
+      {0.5, 1, 8},  {1.5, 1, 9}, {10, 1, 10},               // "x", "y", CR of line 2
+      {2.5, 2, 14},                                         // "s" of "last"
+      {1.5, 9, 15},  // below the last line: its last character
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.column << "," << c.line);
@@ -360,7 +362,8 @@ TEST_F(RichTextBoxShownTest, PointersSurviveMouseMoves) {
 TEST_F(RichTextBoxShownTest, SelChangeTellsProgramFromUser) {
   box_.setTextRtf("{\\rtf1 abc\\par def}");
   std::vector<bool> seen;
-  QObject::connect(&box_, &RichTextBox::selChange, [&](bool byProgram) { seen.push_back(byProgram); });
+  QObject::connect(&box_, &RichTextBox::selChange,
+                   [&](bool byProgram) { seen.push_back(byProgram); });
   box_.setSelStart(1);
   box_.setSelLength(2);
   box_.setSelStart(1);  // collapses: a change
@@ -397,7 +400,8 @@ TEST_F(RichTextBoxTest, LoadAndSaveFiles) {
   EXPECT_EQ(box_.text(), QString::fromUtf8("Grüße\r\n€ \u05D0"));
 
   ASSERT_TRUE(box_.saveTextFile(QString::fromStdString(dir.file("a.txt"))));
-  EXPECT_EQ(testkit::readFile(dir.file("a.txt")), std::string("Gr\xFC\xDF" "e\r\n\x80 ?"));
+  EXPECT_EQ(testkit::readFile(dir.file("a.txt")), std::string("Gr\xFC\xDF"
+                                                              "e\r\n\x80 ?"));
 
   ASSERT_TRUE(box_.saveRtfFile(QString::fromStdString(dir.file("a.rtf"))));
   RichTextBox other;
@@ -492,16 +496,18 @@ TEST_F(RichTextBoxTest, LibraryCountsMeetTheControlsPositions) {
   const std::string answer =
       libraryHeader() + "\\plain\\f1\\fs32\\cf1 Titel\r" + lineBreak + N + "Text " +
       "\\plain\\f6\\fs24\\cf6\\ul Joh 3,16" + N + "\\ul0  weiter\r" + lineBreak +
-      "\\plain\\f7\\fs24\\cf7\\ul -> Bild\r" + lineBreak + N + "\\plain\\f5\\fs24\\cf5\\ul M\xFCller\r" +
-      lineBreak + N + "Ende \\par }";
+      "\\plain\\f7\\fs24\\cf7\\ul -> Bild\r" + lineBreak + N +
+      "\\plain\\f5\\fs24\\cf5\\ul M\xFCller\r" + lineBreak + N + "Ende \\par }";
   box_.setTextRtfBytes(answer);
-  EXPECT_EQ(box_.text(), QString::fromUtf8("Titel\r\nText Joh 3,16 weiter\r\n-> Bild\r\nMüller\r\nEnde \r\n"));
+  EXPECT_EQ(box_.text(),
+            QString::fromUtf8("Titel\r\nText Joh 3,16 weiter\r\n-> Bild\r\nMüller\r\nEnde \r\n"));
 
   struct Span {
     int start, end;
     QString text;
   };
-  const Span spans[] = {{13, 21, "Joh 3,16"}, {30, 37, "-> Bild"}, {39, 45, QString::fromUtf8("Müller")}};
+  const Span spans[] = {
+      {13, 21, "Joh 3,16"}, {30, 37, "-> Bild"}, {39, 45, QString::fromUtf8("Müller")}};
   for (const Span& s : spans) {
     SCOPED_TRACE(s.text.toStdString());
     // A character p is in the link when start - 1 <= p < end - 1.

@@ -30,7 +30,8 @@ inline QString legacyText(const QTextDocument& doc) {
 // "Font<k>", colour k = (10k, 20k, 25k).
 inline std::string libraryHeader() {
   std::string h = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Font0";
-  for (int k = 1; k <= 9; ++k) h += ";}{\\f" + std::to_string(k) + "\\fswiss Font" + std::to_string(k);
+  for (int k = 1; k <= 9; ++k)
+    h += ";}{\\f" + std::to_string(k) + "\\fswiss Font" + std::to_string(k);
   h += ";}}\n{\\colortbl\\red0\\green0\\blue0";
   for (int k = 1; k <= 9; ++k)
     h += ";\\red" + std::to_string(10 * k) + "\\green" + std::to_string(20 * k) + "\\blue" +

@@ -50,7 +50,8 @@ TEST_F(RtfReaderTest, LibraryDialectGivesTheCountedText) {
       {"line breaks", N + "eins\\par\\pard " + N + "zwei\\par\\pard " + N + "\\par }",
        "eins\r\nzwei\r\n\r\n"},
       {"heading with the pilcrow replaced by a blank",
-       "\\plain\\f1\\fs32\\cf1 1. Advent\\par\\pard " + N + "Text \\par }", "1. Advent\r\nText \r\n"},
+       "\\plain\\f1\\fs32\\cf1 1. Advent\\par\\pard " + N + "Text \\par }",
+       "1. Advent\r\nText \r\n"},
       {"control word parameter ends at a letter", "\\plain\\f1\\fs32\\cf1Titel \\par }",
        "Titel \r\n"},
       {"L code: backslash blank is one character", "\\pard\\plain\\ x" + N + "y \\par }",
@@ -60,17 +61,18 @@ TEST_F(RtfReaderTest, LibraryDialectGivesTheCountedText) {
            "{\\pntext\\f4\\'b7\\tab}Punkt\\par\\pard " + N + "danach \\par }",
        "Punkt\r\ndanach \r\n"},
       {"W fragment",
-       "\\pard\\cf0\\fs20{\\pntext\\f9\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf4\\pnindent0{\\pntxtb\\'B7}}"
+       "\\pard\\cf0\\fs20{\\pntext\\f9\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf4\\pnindent0{\\pntxtb\\'B7}"
+       "}"
        "\\fi-720\\li720\\cf9\\fs24 Sprecher \\par }",
        "Sprecher \r\n"},
       {"umlauts as raw bytes and as \\'hh",
-       N + "Gr\xFC\xDF" "e \x84Zitat\x93 \\'fc\\'80\\'e4 \\par }",
+       N + "Gr\xFC\xDF"
+           "e \x84Zitat\x93 \\'fc\\'80\\'e4 \\par }",
        QString::fromUtf8("Grüße „Zitat“ ü€ä \r\n")},
       {"raw braces, backslash symbols and tab", N + "a\\{b\\}c\\\\d\\tab e \\par }",
        "a{b}c\\d\te \r\n"},
       {"raw CR LF in the source is no text", N + "ab\r\ncd\ref \\par }", "abcdef \r\n"},
-      {"text after the closing brace is ignored", N + "Ende \\par }#||#||#3|#'1|5|",
-       "Ende \r\n"},
+      {"text after the closing brace is ignored", N + "Ende \\par }#||#||#3|#'1|5|", "Ende \r\n"},
       {"span end repeats a fragment with ul0",
        "\\plain\\f6\\fs24\\cf6\\ul Joh 3,16" + N + "\\ul0 weiter \\par }", "Joh 3,16weiter \r\n"},
       {"1026 blanks of an unknown heading level show as blanks",
@@ -93,13 +95,15 @@ TEST_F(RtfReaderTest, OtherWritersRtf) {
        QString::fromUtf8("aäbcöd")},
       {"unknown destinations and pictures skipped",
        "{\\rtf1 a{\\*\\foo b{c}}d{\\pict\\pngblip 89504e47}e{\\info{\\title T}}f}", "adef"},
-      {"binary picture data with braces", std::string("{\\rtf1 a{\\pict\\bin4 }{\0\\}b}", 27), "ab"},
+      {"binary picture data with braces", std::string("{\\rtf1 a{\\pict\\bin4 }{\0\\}b}", 27),
+       "ab"},
       {"field result shown, instruction skipped",
        "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Link}}!}", "Link!"},
       {"special characters",
        "{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\~\\bullet}",
        QString::fromUtf8("—–‘’“”\u00A0•")},
-      {"plain text input", "Zeile 1\r\nZeile 2\n\xE4", QString::fromUtf8("Zeile 1\r\nZeile 2\r\nä")},
+      {"plain text input", "Zeile 1\r\nZeile 2\n\xE4",
+       QString::fromUtf8("Zeile 1\r\nZeile 2\r\nä")},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,14 +118,15 @@ TEST_F(RtfReaderTest, BrokenInputStillGivesADocument) {
       {"extra closing braces end the document", "{\\rtf1 a}}}b", "a"},
       {"second nested header", "{\\rtf1 a{\\rtf1\\ansi{\\fonttbl{\\f0 Z;}}{\\colortbl;\\red1;}b}c}",
        "abc"},
-      {"huge numbers", "{\\rtf1 \\fs99999999999999999999\\cf-99999999999\\f77777777777 x\\u999999999?}",
-       "x"},
+      {"huge numbers",
+       "{\\rtf1 \\fs99999999999999999999\\cf-99999999999\\f77777777777 x\\u999999999?}", "x"},
       {"backslash at the end", "{\\rtf1 x\\", "x"},
       {"\\' without hex digits", "{\\rtf1 a\\'zz\\'}", "azz"},
       {"empty input", "", ""},
-      {"deep nesting", "{\\rtf1 " + std::string(100000, '{') + "t" + std::string(100000, '}') + "u}",
-       "tu"},
-      {"fonts and colours out of range", "{\\rtf1{\\fonttbl{\\f0 A;}}\\f5\\cf9\\highlight3 y}", "y"},
+      {"deep nesting",
+       "{\\rtf1 " + std::string(100000, '{') + "t" + std::string(100000, '}') + "u}", "tu"},
+      {"fonts and colours out of range", "{\\rtf1{\\fonttbl{\\f0 A;}}\\f5\\cf9\\highlight3 y}",
+       "y"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,10 +175,11 @@ TEST_F(RtfReaderTest, LibraryFormats) {
 
 TEST_F(RtfReaderTest, BulletsAreListFormattingOfTheirParagraphsOnly) {
   const std::string N = kNormal;
-  const std::string Z = "\\pard\\li720\\fi-720{\\*\\pn\\pnlvlblt\\pnf1\\pnindent720{\\pntxtb\\'b7}}" +
-                        N + "{\\pntext\\f4\\'b7\\tab}";
-  read(libraryHeader() + N + "vor\\par\\pard " + Z + "eins\\par\\pard " + Z +
-       "zwei\\par\\pard " + N + "nach \\par }");
+  const std::string Z =
+      "\\pard\\li720\\fi-720{\\*\\pn\\pnlvlblt\\pnf1\\pnindent720{\\pntxtb\\'b7}}" + N +
+      "{\\pntext\\f4\\'b7\\tab}";
+  read(libraryHeader() + N + "vor\\par\\pard " + Z + "eins\\par\\pard " + Z + "zwei\\par\\pard " +
+       N + "nach \\par }");
   ASSERT_EQ(doc_.blockCount(), 5);
   EXPECT_EQ(doc_.findBlockByNumber(0).textList(), nullptr);
   QTextList* list = doc_.findBlockByNumber(1).textList();

@@ -57,10 +57,14 @@ void expectSameDocument(const QTextDocument& a, const QTextDocument& b) {
 
 TEST_F(RtfWriterTest, RoundTripKeepsTextAndFormats) {
   const std::string N = kNormal;
-  const std::string Z = "\\pard\\li720\\fi-720{\\*\\pn\\pnlvlblt\\pnf1\\pnindent720{\\pntxtb\\'b7}}" +
-                        N + "{\\pntext\\f4\\'b7\\tab}";
+  const std::string Z =
+      "\\pard\\li720\\fi-720{\\*\\pn\\pnlvlblt\\pnf1\\pnindent720{\\pntxtb\\'b7}}" + N +
+      "{\\pntext\\f4\\'b7\\tab}";
   const std::string sources[] = {
-      libraryHeader() + "\\plain\\f1\\fs32\\cf1 Kopf\\par\\pard " + N + "Gr\xFC\xDF" "e \x84" "a\x93" +
+      libraryHeader() + "\\plain\\f1\\fs32\\cf1 Kopf\\par\\pard " + N +
+          "Gr\xFC\xDF"
+          "e \x84"
+          "a\x93" +
           "\\plain\\f4\\fs24\\cf4\\b fett\\plain\\f4\\fs24\\cf4\\i kursiv" +
           "\\plain\\f5\\fs22\\cf5\\ul Autor" + N + "\\ul0 a{b}\\\\c\\tab d\\par\\pard " + Z +
           "eins\\par\\pard " + Z + "zwei\\par\\pard \\qc" + N + "Mitte\\par\\pard \\li708" + N +
@@ -109,8 +113,8 @@ TEST_F(RtfWriterTest, RangeWritesOnlyTheSelection) {
 }
 
 TEST(PlainTextCp1252, EncodesAndReplacesWhatTheCodePageLacks) {
-  EXPECT_EQ(plainTextCp1252(QString::fromUtf8("Grüße\r\n€\u05D0")),
-            std::string("Gr\xFC\xDF" "e\r\n\x80?"));
+  EXPECT_EQ(plainTextCp1252(QString::fromUtf8("Grüße\r\n€\u05D0")), std::string("Gr\xFC\xDF"
+                                                                                "e\r\n\x80?"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "platform/program_folder.h"
 #include "platform/system_launcher.h"
+#include "platform/program_folder.h"
 #include "platform/tests/qt_app.h"
 
 #include "testkit/temp_dir.h"

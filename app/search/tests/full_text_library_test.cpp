@@ -26,9 +26,13 @@ std::string bytes(std::initializer_list<int> values) {
 // Runs against the libcorvana_ft.so built beside the test executable.
 TEST(FullTextLibrary, LooksUpWordsThroughTheBuiltLibrary) {
   testkit::TempDir module;
-  const std::vector<std::string> articles = {"Gott ist gn\xE4" "dig.\r\n",
-                                             "Das Wort Gottes\r\n",
-                                             "Gott und \x84" "\x9E" "alm\x93\r\n"};
+  const std::vector<std::string> articles = {
+      "Gott ist gn\xE4"
+      "dig.\r\n",
+      "Das Wort Gottes\r\n",
+      "Gott und \x84"
+      "\x9E"
+      "alm\x93\r\n"};
   testkit::writeArticleData(module.path(), articles);
   testkit::writeFullTextIndex(module.path(), articles);
   // das gnädig gott gottes ist und wort žalm: lastIndex 7
@@ -86,7 +90,8 @@ TEST(FullTextLibrary, LibraryWithoutItsFunctionsIsReportedOnceAndFindsNothing) {
   EXPECT_EQ(library.GetWord(0), QString());
   EXPECT_FALSE(library.isAvailable());
   ASSERT_EQ(reports.size(), 1);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("SetSearchModulePath"))) << reports[0].toStdString();
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("SetSearchModulePath")))
+      << reports[0].toStdString();
 }
 
 }  // namespace

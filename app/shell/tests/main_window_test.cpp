@@ -137,7 +137,8 @@ TEST_F(MainWindowTest, FirstStartRunsEveryStepShowsTheProductInformationOnceAndW
   // Kalvoriten indexes are there, the Tisander index is not.
   platform::ToolRegistry& tools = w.toolbar().tools();
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuNote")));
-  for (const char* name : {"MenuEdit", "MenuNoteNew", "MenuNavNext", "Drucken", "Zurück", "TMarkerCreate"})
+  for (const char* name :
+       {"MenuEdit", "MenuNoteNew", "MenuNavNext", "Drucken", "Zurück", "TMarkerCreate"})
     EXPECT_FALSE(tools.isEnabled(QString::fromUtf8(name))) << name;
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("OverviewBIB")));
   EXPECT_FALSE(tools.isEnabled(QStringLiteral("OV_TS")));
@@ -237,8 +238,10 @@ TEST_F(MainWindowTest, TheExitQuestionFollowsTheOptionAndTheImport) {
     bool closed;
   };
   const Case cases[] = {
-      {true, false, true, true, true},   {true, false, false, true, false},
-      {false, false, true, false, true}, {true, true, false, false, true},
+      {true, false, true, true, true},
+      {true, false, false, true, false},
+      {false, false, true, false, true},
+      {true, true, false, false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -259,9 +262,11 @@ TEST_F(MainWindowTest, TheExitQuestionFollowsTheOptionAndTheImport) {
     if (c.asked) dialogs.answerMessage(c.answerYes ? MessageResult::Yes : MessageResult::No);
     EXPECT_EQ(w.close(), c.closed);
     EXPECT_EQ(w.isVisible(), !c.closed);
-    EXPECT_EQ(dialogs.messages(),
-              c.asked ? QStringList{QStringLiteral("Nachfrage|Möchten Sie das Programm wirklich verlassen ?")}
-                      : QStringList{});
+    EXPECT_EQ(
+        dialogs.messages(),
+        c.asked
+            ? QStringList{QStringLiteral("Nachfrage|Möchten Sie das Programm wirklich verlassen ?")}
+            : QStringList{});
     EXPECT_TRUE(dialogs.problems().isEmpty());
   }
 }
@@ -335,7 +340,8 @@ TEST(ResetMenus, DisablesThe38ToolsOfTheStartStateAndNoOther) {
 TEST(Order, EachLinkOpensItsPageEveryTimeAndTheWindowStays) {
   ensureQtApplication();
   platform::RecordingLauncher launcher;
-  core::AppState state(core::Environment{}, core::Services{nullptr, &launcher, nullptr, nullptr, nullptr});
+  core::AppState state(core::Environment{},
+                       core::Services{nullptr, &launcher, nullptr, nullptr, nullptr});
   core::Order order(state);
   EXPECT_EQ(order.windowTitle(),
             QStringLiteral("corvana: das digitale Arbeitsprogramm für Liturgie und Verkündigung"));

@@ -103,7 +103,8 @@ TEST(FirstStart, MarkerIsWrittenAsOneLineAndAnUnwritableFolderCountsAsMissing) {
   testkit::TempDir dir;
   const QString user = QString::fromStdString(dir.path()) + QStringLiteral("/");
   EXPECT_FALSE(shell::FirstStart::MarkerPresent(user));
-  testkit::writeFile(dir.file("appdata.tqx"), "alter Inhalt, viel l\xe4nger als die neue Zeile\r\n");
+  testkit::writeFile(dir.file("appdata.tqx"),
+                     "alter Inhalt, viel l\xe4nger als die neue Zeile\r\n");
   ASSERT_TRUE(shell::FirstStart::WriteMarker(user));
   EXPECT_TRUE(shell::FirstStart::MarkerPresent(user));
   QFile marker(QString::fromStdString(dir.file("appdata.tqx")));

@@ -36,7 +36,9 @@ struct GoldenBand {
 // the catalogue's source, so a changed caption, order or flag shows up here.
 const std::vector<GoldenBand>& golden() {
   static const std::vector<GoldenBand> bands = {
-      {"Menu Bar", "ZH 3", BandKind::MenuBar,
+      {"Menu Bar",
+       "ZH 3",
+       BandKind::MenuBar,
        {{"MenuMain", "&Datei", false, false},
         {"MenuEdit", "&Bearbeiten", false, false},
         {"MenuNav", "B&lättern", false, false},
@@ -46,20 +48,26 @@ const std::vector<GoldenBand>& golden() {
         {"MenuWindow", "&Fenster", false, false},
         {"MenuExtras", "&Extras", false, false},
         {"HELP", "&Hilfe", false, false}}},
-      {"MenuMain", "&Datei", BandKind::DropDown,
+      {"MenuMain",
+       "&Datei",
+       BandKind::DropDown,
        {{"MenuMainExport", "Text/Bild exportieren", true, false},
         kSep,
         {"MenuMainPrint", "Text/Bild drucken", true, false},
         kSep,
         {"MenuMainExit", "Beenden", false, false}}},
-      {"MenuEdit", "&Bearbeiten", BandKind::DropDown,
+      {"MenuEdit",
+       "&Bearbeiten",
+       BandKind::DropDown,
        {{"MenuEDitCut", "Ausschneiden", true, false},
         {"MenuEditCopy", "Kopieren", true, false},
         {"MenuEditPaste", "Einfügen", true, false},
         {"MenuEditDelete", "Löschen", true, false},
         kSep,
         {"MenuEditSelectAll", "Alles markieren", false, false}}},
-      {"MenuNav", "B&lättern", BandKind::DropDown,
+      {"MenuNav",
+       "B&lättern",
+       BandKind::DropDown,
        {{"MenuNavNext", "Nächster Artikel", true, false},
         {"MenuNavPre", "Vorheriger Artikel", true, false},
         {"MenuNavDown", "Zum nächsten Absatz springen", true, false},
@@ -74,13 +82,17 @@ const std::vector<GoldenBand>& golden() {
         kSep,
         {"MenuNavTMarker", "Textmarker anlegen", true, true},
         {"MenuNavMMarker", "Textmarker verwalten ...", true, false}}},
-      {"MenuSearch", "&Suchen", BandKind::DropDown,
+      {"MenuSearch",
+       "&Suchen",
+       BandKind::DropDown,
        {{"MenuSearchWord", "Wort suchen", true, false},
         {"MenuSearchWordAgain", "Nächste Fundstelle", true, false},
         {"MenuSerachAgainBack", "Vorherige Fundstelle", true, false},
         kSep,
         {"MenuSearchNewItemList", "Trefferliste einblenden", false, true}}},
-      {"MenuOverview", "Ü&bersicht", BandKind::DropDown,
+      {"MenuOverview",
+       "Ü&bersicht",
+       BandKind::DropDown,
        {{"MenuOverviewBuch1", "Übersicht öffnen", true, false},
         kSep,
         {"MenuOverviewAuthor", "Register (Autoren/Artikel)", true, false},
@@ -96,7 +108,9 @@ const std::vector<GoldenBand>& golden() {
         {"MenuOverviewTextnachweis", "Textnachweis", false, false},
         {"MenuOverviewBildnachweis", "Bildnachweis", false, false},
         {"MenuOverviewBibel", "Verwendete Bibelstellen", false, false}}},
-      {"MenuNote", "&Notizen", BandKind::DropDown,
+      {"MenuNote",
+       "&Notizen",
+       BandKind::DropDown,
        {{"MenuNoteNew", "Neu/Bearbeiten ...", true, false},
         {"MenuNoteSave", "Speichern", true, false},
         {"MenuNoteExport", "Exportieren ...", false, false},
@@ -105,7 +119,9 @@ const std::vector<GoldenBand>& golden() {
         kSep,
         {"MenuNoteSearchStart", "Notiz durchsuchen", true, false},
         {"MenuNoteSearchAgain", "Weitersuchen", true, false}}},
-      {"MenuWindow", "&Fenster", BandKind::DropDown,
+      {"MenuWindow",
+       "&Fenster",
+       BandKind::DropDown,
        {{"MenuWindowNeb", "Nebeneinander", true, false},
         {"MenuWindowUber", "Übereinander", true, false},
         {"MenuWindowUberl", "Überlappend", true, false},
@@ -115,7 +131,9 @@ const std::vector<GoldenBand>& golden() {
         {"MenuWindowClose", "Aktuelles Fenster schließen", false, false},
         {"MenuWindowCloseAll", "Alle Fenster schließen", false, false},
         {"MenuWindowList", "", false, false}}},
-      {"MenuExtras", "&Extras", BandKind::DropDown,
+      {"MenuExtras",
+       "&Extras",
+       BandKind::DropDown,
        {{"MenuExtrasBible", "Bibelstelle aufschlagen", true, false},
         {"MenuExtrasText", "Textverarbeitung starten", true, false},
         kSep,
@@ -124,7 +142,9 @@ const std::vector<GoldenBand>& golden() {
         kSep,
         {"Backup", "Anwenderdaten exportieren/importieren...", false, false},
         {"Control", "Modul-/Ausgabenverwaltung", false, false}}},
-      {"HELP", "&Hilfe", BandKind::DropDown,
+      {"HELP",
+       "&Hilfe",
+       BandKind::DropDown,
        {{"MenuHelpHelp", "Hilfe ...", true, false},
         {"MenuHelpHB", "Handbuch ...", false, false},
         kSep,
@@ -132,7 +152,9 @@ const std::vector<GoldenBand>& golden() {
         {"MenuHelpInet", "'Corvana' im Internet...", true, false},
         kSep,
         {"MenuHelpProgInfo", "Über das Programm...", false, false}}},
-      {"Band11", "Band11", BandKind::IconBar,
+      {"Band11",
+       "Band11",
+       BandKind::IconBar,
        {{"Öffnen", "Buchübersicht öffnen", true, false},
         kSep,
         {"Speichern", "Aktive/n Text/Abb. exportieren", true, false},
@@ -165,7 +187,9 @@ const std::vector<GoldenBand>& golden() {
         {"F3", "Fenster überlappend anordnen", true, false},
         kSep,
         {"Hilfe", "Hilfe", true, false}}},
-      {"TxtPopUp", "TxtPopUp", BandKind::PopUp,
+      {"TxtPopUp",
+       "TxtPopUp",
+       BandKind::PopUp,
        {{"TCSearch", "Suche starten", true, false},
         {"TCNote", "Notiz erstellen", true, false},
         kSep,
@@ -181,14 +205,18 @@ const std::vector<GoldenBand>& golden() {
         {"TCExport", "Text exportieren", true, false},
         kSep,
         {"TCopenContent", "Inhaltsverzeichnis aufschlagen", true, false}}},
-      {"NotePopUp", "Band13", BandKind::PopUp,
+      {"NotePopUp",
+       "Band13",
+       BandKind::PopUp,
        {{"TNCopy", "Kopieren", true, false},
         {"TNCut", "Ausschneiden", true, false},
         {"TNPaste", "Einfügen", true, false},
         {"TNDel", "Löschen", true, false},
         kSep,
         {"TNSelectAll", "Alles markieren", false, false}}},
-      {"GraphicPopUp", "Band14", BandKind::PopUp,
+      {"GraphicPopUp",
+       "Band14",
+       BandKind::PopUp,
        {{"TGText", "Zur Abbildung gehörenden Text öffnen", true, false},
         kSep,
         {"TBCopy", "Abbildung kopieren", true, false},
@@ -202,24 +230,107 @@ const std::vector<GoldenBand>& golden() {
 
 // Every name the command dispatcher compares a click with, in its order.
 const char* const kRoutedNames[] = {
-    "Backup", "Control", "MenuEditCopy", "MenuEDitCut", "MenuEditDelete", "MenuEditPaste",
-    "MenuEditSelectAll", "MenuExtrasBible", "MenuExtrasOptionsDisplay", "MenuExtrasOptionsProg",
-    "MenuExtrasText", "MenuHelpHelp", "MenuHelpInet", "MenuHelpOrder", "MenuHelpProgInfo",
-    "MenuMainExit", "MenuMainExport", "MenuMainPrint", "MenuNavHistory", "MenuNavGoTo",
-    "MenuNavGoBack", "MenuNavNext", "MenuNavPre", "MenuNavTMarker", "MenuNavMMarker",
-    "MenuNavCBookmark", "MenuNavMBookmark", "MenuNavUp", "MenuNavDown", "MenuNoteExport",
-    "MenuNoteFont", "MenuNoteNew", "MenuNoteSave", "MenuNoteSearchAgain", "MenuNoteSearchStart",
-    "MenuNotesLoad", "MenuOverviewBibel", "MenuOverviewBildnachweis", "OverviewBIB", "OV_TS",
-    "OverviewSW", "MenuOverviewAuthor", "MenuOverviewBuch1", "MenuOverviewIndex",
-    "MenuOverviewMitarbeiter", "MenuOverviewShortCuts", "MenuOverviewTextnachweis",
-    "MenuSearchWord", "MenuSearchWordAgain", "MenuSerachAgainBack", "MenuSearchNewItemList",
-    "MenuWindowCloseAll", "MenuWindMiniAll", "MenuWindowClose", "MenuWindowMini", "MenuWindowNeb",
-    "MenuWindowUber", "MenuWindowUberl", "Öffnen", "Speichern", "Drucken", "Kopieren", "Suchen",
-    "Find2", "Find3", "Zurück", "Weiter", "History", "F1", "F2", "F3", "note", "NoteList", "Hilfe",
-    "Text", "Bible", "BookmarkIcon", "BookmarkMgrIcon", "TMarkerCreate", "TMarkerM", "TCBible",
-    "TCCopy", "TCExport", "TCNote", "TCopenContent", "TCPrint", "TCSelectAll", "TCSearch",
-    "TCTextprog", "TBCopy", "TBPrint", "TBExport", "TGText", "TBText", "TNCopy", "TNCut", "TNDel",
-    "TNPaste", "TNSelectAll", "menuVideo", "MenuHelpHB",
+    "Backup",
+    "Control",
+    "MenuEditCopy",
+    "MenuEDitCut",
+    "MenuEditDelete",
+    "MenuEditPaste",
+    "MenuEditSelectAll",
+    "MenuExtrasBible",
+    "MenuExtrasOptionsDisplay",
+    "MenuExtrasOptionsProg",
+    "MenuExtrasText",
+    "MenuHelpHelp",
+    "MenuHelpInet",
+    "MenuHelpOrder",
+    "MenuHelpProgInfo",
+    "MenuMainExit",
+    "MenuMainExport",
+    "MenuMainPrint",
+    "MenuNavHistory",
+    "MenuNavGoTo",
+    "MenuNavGoBack",
+    "MenuNavNext",
+    "MenuNavPre",
+    "MenuNavTMarker",
+    "MenuNavMMarker",
+    "MenuNavCBookmark",
+    "MenuNavMBookmark",
+    "MenuNavUp",
+    "MenuNavDown",
+    "MenuNoteExport",
+    "MenuNoteFont",
+    "MenuNoteNew",
+    "MenuNoteSave",
+    "MenuNoteSearchAgain",
+    "MenuNoteSearchStart",
+    "MenuNotesLoad",
+    "MenuOverviewBibel",
+    "MenuOverviewBildnachweis",
+    "OverviewBIB",
+    "OV_TS",
+    "OverviewSW",
+    "MenuOverviewAuthor",
+    "MenuOverviewBuch1",
+    "MenuOverviewIndex",
+    "MenuOverviewMitarbeiter",
+    "MenuOverviewShortCuts",
+    "MenuOverviewTextnachweis",
+    "MenuSearchWord",
+    "MenuSearchWordAgain",
+    "MenuSerachAgainBack",
+    "MenuSearchNewItemList",
+    "MenuWindowCloseAll",
+    "MenuWindMiniAll",
+    "MenuWindowClose",
+    "MenuWindowMini",
+    "MenuWindowNeb",
+    "MenuWindowUber",
+    "MenuWindowUberl",
+    "Öffnen",
+    "Speichern",
+    "Drucken",
+    "Kopieren",
+    "Suchen",
+    "Find2",
+    "Find3",
+    "Zurück",
+    "Weiter",
+    "History",
+    "F1",
+    "F2",
+    "F3",
+    "note",
+    "NoteList",
+    "Hilfe",
+    "Text",
+    "Bible",
+    "BookmarkIcon",
+    "BookmarkMgrIcon",
+    "TMarkerCreate",
+    "TMarkerM",
+    "TCBible",
+    "TCCopy",
+    "TCExport",
+    "TCNote",
+    "TCopenContent",
+    "TCPrint",
+    "TCSelectAll",
+    "TCSearch",
+    "TCTextprog",
+    "TBCopy",
+    "TBPrint",
+    "TBExport",
+    "TGText",
+    "TBText",
+    "TNCopy",
+    "TNCut",
+    "TNDel",
+    "TNPaste",
+    "TNSelectAll",
+    "menuVideo",
+    "MenuHelpHB",
 };
 
 TEST(ToolCatalog, BandsStandInTheControlsOrderWithTheirTools) {
@@ -250,8 +361,10 @@ TEST(ToolCatalog, BandsStandInTheControlsOrderWithTheirTools) {
       }
       EXPECT_EQ(tool->icon, row.icon);
       EXPECT_EQ(tool->checkTool, row.check);
-      if (want.kind == BandKind::MenuBar) EXPECT_EQ(tool->subBand, tool->name);
-      else EXPECT_TRUE(tool->subBand.isEmpty());
+      if (want.kind == BandKind::MenuBar)
+        EXPECT_EQ(tool->subBand, tool->name);
+      else
+        EXPECT_TRUE(tool->subBand.isEmpty());
     }
   }
 }
@@ -270,15 +383,18 @@ TEST(ToolCatalog, CountsNamesAndKinds) {
     EXPECT_NE(t.kind, ToolKind::Separator);
     if (t.checkTool) checkTools << t.name;
   }
-  EXPECT_EQ(checkTools, (QStringList{u("MenuNavTMarker"), u("MenuSearchNewItemList"), u("TMarkerCreate")}));
+  EXPECT_EQ(checkTools,
+            (QStringList{u("MenuNavTMarker"), u("MenuSearchNewItemList"), u("TMarkerCreate")}));
 
   int separators = 0, placed = 0;
   QSet<QString> placedNames;
   for (const shell::BandSpec& band : shell::bands()) {
     if (band.kind == BandKind::MenuBar) continue;
     for (const QString& p : band.placements) {
-      if (shell::isSeparator(p)) ++separators;
-      else ++placed, placedNames.insert(p);
+      if (shell::isSeparator(p))
+        ++separators;
+      else
+        ++placed, placedNames.insert(p);
     }
   }
   EXPECT_EQ(separators, 34);
@@ -301,10 +417,11 @@ TEST(ToolCatalog, CountsNamesAndKinds) {
 TEST(ToolCatalog, NamesAreExactAsTheProgramUsesThem) {
   // The odd spellings are the real names; the tidy ones do not exist, and
   // names are compared case-sensitively.
-  for (const char* name : {"MenuEDitCut", "MenuSerachAgainBack", "MenuWindMiniAll", "OV_TS", "note", "menuVideo"})
+  for (const char* name :
+       {"MenuEDitCut", "MenuSerachAgainBack", "MenuWindMiniAll", "OV_TS", "note", "menuVideo"})
     EXPECT_NE(shell::findTool(u(name)), nullptr) << name;
-  for (const char* name : {"MenuEditCut", "MenuSearchAgainBack", "MenuWindowMiniAll", "OV_Ts", "Note", "MenuVideo",
-                           "miSeparator", "Oeffnen", ""})
+  for (const char* name : {"MenuEditCut", "MenuSearchAgainBack", "MenuWindowMiniAll", "OV_Ts",
+                           "Note", "MenuVideo", "miSeparator", "Oeffnen", ""})
     EXPECT_EQ(shell::findTool(u(name)), nullptr) << name;
   EXPECT_EQ(shell::findBand(u("SysMDI")), nullptr);
 
@@ -328,7 +445,8 @@ TEST(ToolCatalog, EveryRoutedAndStartStateNameIsATool) {
   for (const char* name : core::Application::kResetMenusEnabled) startState.insert(u(name));
   for (const char* name : core::Application::kResetMenusDisabled) startState.insert(u(name));
   EXPECT_EQ(startState.size(), 39);
-  for (const QString& name : startState) EXPECT_NE(shell::findTool(name), nullptr) << name.toStdString();
+  for (const QString& name : startState)
+    EXPECT_NE(shell::findTool(name), nullptr) << name.toStdString();
 
   // Every placed tool is a command, but the window list, which the toolbar
   // fills and serves itself; "menuVideo" is routed though placed nowhere.
@@ -352,8 +470,8 @@ TEST(ToolCatalog, ShortcutsOnlyOnMenuToolsAndNeverTwice) {
     if (t.shortcut.isEmpty()) continue;
     EXPECT_TRUE(menuTools.contains(t.name)) << t.name.toStdString();
     EXPECT_FALSE(owners.contains(t.shortcut))
-        << t.shortcut.toString().toStdString() << " on " << owners.value(t.shortcut).toStdString() << " and "
-        << t.name.toStdString();
+        << t.shortcut.toString().toStdString() << " on " << owners.value(t.shortcut).toStdString()
+        << " and " << t.name.toStdString();
     owners.insert(t.shortcut, t.name);
   }
   EXPECT_EQ(owners.value(QKeySequence(Qt::CTRL | Qt::Key_P)), u("MenuMainPrint"));

@@ -35,10 +35,11 @@ struct ToolbarFixture {
     area = new QMdiArea(window.get());
     window->setCentralWidget(area);
     toolbar = new shell::Toolbar(window.get(), area);
-    QObject::connect(&toolbar->tools(), &platform::ToolRegistry::clicked, [this](const QString& name) {
-      clicks << name;
-      checkedAtClick << toolbar->tools().isChecked(name);
-    });
+    QObject::connect(&toolbar->tools(), &platform::ToolRegistry::clicked,
+                     [this](const QString& name) {
+                       clicks << name;
+                       checkedAtClick << toolbar->tools().isChecked(name);
+                     });
   }
   platform::ToolRegistry& tools() { return toolbar->tools(); }
   QMdiSubWindow* addChild(const QString& title) {
@@ -127,7 +128,8 @@ TEST(Toolbar, IconBarShowsTwentyTwoDistinctIconsWithTheirTooltips) {
     EXPECT_EQ(button->accessibleName(), a->toolTip());
     // What a machine without an icon theme shows must tell the buttons apart.
     const QImage image = shell::ToolIcons::drawn(name).pixmap(24, 24).toImage();
-    for (const auto& [other, seen] : drawn) EXPECT_NE(image, seen) << name.toStdString() << " looks like " << other.toStdString();
+    for (const auto& [other, seen] : drawn)
+      EXPECT_NE(image, seen) << name.toStdString() << " looks like " << other.toStdString();
     drawn.emplace_back(name, image);
   }
   EXPECT_EQ(drawn.size(), 22u);
@@ -174,7 +176,8 @@ TEST(Toolbar, OneNameReachesEveryPlacement) {
 TEST(Toolbar, ClicksReportTheNameOnlyForEnabledToolsAndKeepCheckMarks) {
   ToolbarFixture f;
   // A button of the icon bar, an entry of a menu and one of a context menu.
-  auto* copyButton = qobject_cast<QToolButton*>(f.toolbar->iconBar()->widgetForAction(f.tools().action(u("Kopieren"))));
+  auto* copyButton = qobject_cast<QToolButton*>(
+      f.toolbar->iconBar()->widgetForAction(f.tools().action(u("Kopieren"))));
   ASSERT_NE(copyButton, nullptr);
   copyButton->click();
   f.tools().action(u("MenuEditCopy"))->trigger();
