@@ -13,6 +13,7 @@
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 #include "shell/first_start.h"
+#include "shell/tool_catalog.h"
 #include "shell/toolbar.h"
 
 #include <QApplication>
@@ -233,11 +234,11 @@ void MainWindow::DispatchToolClick(const QString& name) {
   // The commands whose windows exist so far; the others join them as their
   // windows come.
   try {
-    if (name == QLatin1String("MenuMainExit"))
+    if (name == QLatin1String(tool::MenuMainExit))
       MenuMainExit();
-    else if (name == QLatin1String("MenuHelpOrder"))
+    else if (name == QLatin1String(tool::MenuHelpOrder))
       showProductInformation();
-    else if (name == QLatin1String("MenuHelpHB"))
+    else if (name == QLatin1String(tool::MenuHelpHB))
       showHandbookNotice();
   } catch (const std::exception& e) {
     if (state_.services.dialogs)

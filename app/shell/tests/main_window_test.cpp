@@ -143,6 +143,10 @@ TEST_F(MainWindowTest, FirstStartRunsEveryStepShowsTheProductInformationOnceAndW
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("OverviewBIB")));
   EXPECT_FALSE(tools.isEnabled(QStringLiteral("OV_TS")));
 
+  // The help menu shows the same product information again.
+  EXPECT_TRUE(tools.trigger(QStringLiteral("MenuHelpOrder")));
+  EXPECT_EQ(productInformationShown, 2);
+
   // The bands cannot be customised.
   EXPECT_EQ(w.createPopupMenu(), nullptr);
 
