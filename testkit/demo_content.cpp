@@ -7,6 +7,8 @@
 #include "common/paths.h"
 #include "testkit/fulltext_index.h"
 #include "testkit/program_folder.h"
+#include "testkit/temp_dir.h"
+#include "testkit/user_folder.h"
 #include "testkit/word_index.h"
 
 // The demo program folder: seven modules, two issues of each periodical
@@ -459,6 +461,10 @@ void writeDemoProgramFolder(const std::string& folder) {
   std::filesystem::create_directories(folder);
   writeProgramFolder(folder, spec);
   writeDemoIndexes(folder, spec.modules);
+  // The demo asks before the program closes, so a first look shows it.
+  ProgramOptionsFile options;
+  options.exit_ok = "True";
+  writeFile(common::joinPath(folder, "std/pdata.cbs"), programOptionsBytes(options));
 }
 
 }  // namespace testkit
