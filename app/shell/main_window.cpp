@@ -60,13 +60,9 @@ void MainWindow::provideOwnSteps() {
   });
   startup_.provide(QStringLiteral("frmSplash.Show"), [this] {
     if (startupDone_) return Outcome::success();
-    auto* splash = new core::frmSplash;
-    splash_ = splash;
-    connect(splash, &QObject::destroyed, this, [this, splash] {
-      if (splash_ == splash) splash_ = nullptr;
-    });
-    splash->show();
-    splash->repaint();
+    splash_ = new core::frmSplash;
+    splash_->show();
+    splash_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ++splashShown_;
     return Outcome::success();

@@ -4,6 +4,7 @@
 #include "shell/startup_sequence.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -82,7 +83,7 @@ class MainWindow : public QMainWindow {
   bool leavingConfirmed_ = false;
   int splashMilliseconds_ = 2000;
   int splashShown_ = 0;
-  QWidget* splash_ = nullptr;
+  QPointer<QWidget> splash_;  // closes itself away
   std::function<void()> productInformation_;
 };
 
