@@ -134,12 +134,18 @@ std::shared_ptr<const WordList> FullTextIndex::loadList(int32_t list) {
 
 void FullTextIndex::loadForwardList() { loadList(1); }
 
-int32_t findWord(const WordList& list, int32_t last, std::string_view word) {
+namespace {
+
+// The binary search of both lookups: probes lines 0..last (clamped to the
+// loaded lines) and answers the first probe that `compare` finds equal. The
+// probe range narrows to one line and stops there, as the index expects.
+template <typename Compare>
+int32_t probeList(const WordList& list, int32_t last, Compare compare) {
   int32_t a = 0;
   int32_t b = std::min(last, list.size() - 1);
   while (a <= b) {
     const int32_t mid = a + (b - a) / 2;
-    const int c = compareBytes(word, list.word(mid));
+    const int c = compare(list.word(mid));
     if (c == 0) return mid;
     if (a == b) return kAbsent;
     if (c < 0) {
@@ -151,23 +157,17 @@ int32_t findWord(const WordList& list, int32_t last, std::string_view word) {
   return kAbsent;
 }
 
+}  // namespace
+
+int32_t findWord(const WordList& list, int32_t last, std::string_view word) {
+  return probeList(list, last, [word](std::string_view line) { return compareBytes(word, line); });
+}
+
 int32_t findPrefix(const WordList& list, int32_t last, std::string_view prefix) {
   if (prefix.size() > kMaxWordBytes) return kAbsent;
-  int32_t a = 0;
-  int32_t b = std::min(last, list.size() - 1);
-  while (a <= b) {
-    const int32_t mid = a + (b - a) / 2;
-    const std::string_view line = list.word(mid);
-    const int c = compareBytes(prefix, line.substr(0, std::min(line.size(), prefix.size())));
-    if (c == 0) return mid;
-    if (a == b) return kAbsent;
-    if (c < 0) {
-      b = mid - 1;
-    } else {
-      a = mid + 1;
-    }
-  }
-  return kAbsent;
+  return probeList(list, last, [prefix](std::string_view line) {
+    return compareBytes(prefix, line.substr(0, std::min(line.size(), prefix.size())));
+  });
 }
 
 std::optional<std::string> FullTextIndex::startSearch(int32_t lastIndex, std::string_view word) {

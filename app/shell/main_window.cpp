@@ -144,7 +144,7 @@ void MainWindow::provideOwnSteps() {
     // A marker that cannot be written only means the window comes again
     // at the next start.
     FirstStart::WriteMarker(state_.UserPath);
-    if (productInformation_) productInformation_();
+    showProductInformation();
     return Outcome::success();
   });
   startup_.provide(QStringLiteral("StartupDone"), [this] {
