@@ -2,6 +2,7 @@
 
 #include "core/display_settings.h"
 #include "core/program_options.h"
+#include "search/search_state.h"
 
 #include <QString>
 
@@ -87,6 +88,15 @@ struct AppState {
   // The search option "Trefferliste im Artikelfenster anzeigen"; in memory
   // only, switched on at every start.
   bool ShowHitListOption = true;
+
+  // The state of the last search that article windows and hit stepping share.
+  search::SearchState Search;
+
+  // The heading (from 1) at which the next opened article is shown; 0 none.
+  int PendingJumpMark = 0;
+  // Text-marker mode: the next selection in an article window becomes a
+  // text marker.
+  bool TextMarkerMode = false;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets
