@@ -1,5 +1,7 @@
 #pragma once
 
+#include "article/bib_access_module.h"
+#include "article/mhistory.h"
 #include "core/display_settings.h"
 #include "core/program_options.h"
 #include "search/search_state.h"
@@ -97,6 +99,11 @@ struct AppState {
   // Text-marker mode: the next selection in an article window becomes a
   // text marker.
   bool TextMarkerMode = false;
+
+  // The Bible book names of "bib_inf.cbs", read at every start-up.
+  article::BibAccessModule BibAccess;
+  // The navigation history of the articles shown in this run.
+  article::MHistory History;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets

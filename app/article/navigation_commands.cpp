@@ -1,0 +1,50 @@
+#include "article/navigation_commands.h"
+
+#include "article/bib_vostikon.h"
+#include "article/bibel_st.h"
+#include "article/bible_bridge.h"
+#include "core/app_state.h"
+#include "shell/startup_sequence.h"
+
+namespace article {
+
+void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state) {
+  startup.provide(QStringLiteral("BibAccessModule.LoadBibInfo"), [&state] {
+    state.History.Clear();
+    state.BibAccess.LoadBibInfo(state.ContentPath);
+    return core::Outcome::success();
+  });
+}
+
+void FollowBibleLink(core::AppState& state, QWidget* owner, const QString& reference) {
+  BibleBridge bridge(state, owner);
+  bridge.FollowLink(reference);
+}
+
+BibleDialog BibleDialogFor(const QString& itype) {
+  switch (BibleKind(itype)) {
+    case 1:
+    case 4: return BibleDialog::BibelSt;
+    case 2: return BibleDialog::BibVostikon;
+    default: return BibleDialog::None;
+  }
+}
+
+void ShowBibleDialog(core::AppState& state, QWidget* owner) {
+  BibleBridge bridge(state, owner);
+  switch (BibleDialogFor(state.ProgramOptions.itype)) {
+    case BibleDialog::BibelSt: {
+      BibelSt dialog(bridge, state.ProgramOptions.itype, owner);
+      dialog.exec();
+      break;
+    }
+    case BibleDialog::BibVostikon: {
+      BibVostikon dialog(bridge, owner);
+      dialog.exec();
+      break;
+    }
+    case BibleDialog::None: break;
+  }
+}
+
+}  // namespace article
