@@ -44,8 +44,9 @@ QString ProgramStart::commandLine() const {
 }
 
 int BibleKind(const QString& itype) {
-  const auto kind = common::readStrictInt(itype.toStdString());
-  return kind && *kind >= 1 && *kind <= 4 ? *kind : 0;
+  // Read as a number, as the command dispatch reads it to choose the dialog.
+  const int kind = common::readLenientInt(itype.toStdString());
+  return kind >= 1 && kind <= 4 ? kind : 0;
 }
 
 ProgramStart BibleProgramStart(const QString& intBible, const QString& reference,

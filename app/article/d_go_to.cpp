@@ -47,19 +47,10 @@ std::optional<int> FindElementPosition(const QString& plainText, const QString& 
   return static_cast<int>(at + 2);
 }
 
-void JumpToElement(platform::RichTextBox& textfeld, int& lastSelPosition, int position) {
-  lastSelPosition = textfeld.selStart();
+void JumpToElement(platform::RichTextBox& textfeld, float& lastSelPosition, int position) {
+  lastSelPosition = static_cast<float>(textfeld.selStart());
   textfeld.setSelStart(textfeld.textLength());
   textfeld.setSelStart(position);
-}
-
-void ReturnToLastPosition(platform::RichTextBox& textfeld, int lastSelPosition) {
-  if (lastSelPosition > 0) {
-    textfeld.setSelStart(textfeld.textLength());
-    textfeld.setSelStart(lastSelPosition);
-  } else {
-    textfeld.setSelStart(1);
-  }
 }
 
 DGoTo::DGoTo(core::AppState& state, ActiveArticleFinder activeArticle, QWidget* parent)

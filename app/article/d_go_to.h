@@ -31,17 +31,14 @@ std::optional<QString> ElementNumberFromEntry(const QString& entry);
 std::optional<int> FindElementPosition(const QString& plainText, const QString& number);
 
 // Puts the caret of `textfeld` at `position` so that its line comes to the
-// top of the view; the old caret position goes to `lastSelPosition`.
-void JumpToElement(platform::RichTextBox& textfeld, int& lastSelPosition, int position);
-
-// "MenuNavGoBack": the caret back to `lastSelPosition` (brought into view
-// from below), or to 1 when there is none.
-void ReturnToLastPosition(platform::RichTextBox& textfeld, int lastSelPosition);
+// top of the view; the old caret position goes to `lastSelPosition`, where
+// "MenuNavGoBack" finds it.
+void JumpToElement(platform::RichTextBox& textfeld, float& lastSelPosition, int position);
 
 // What the go-to dialog needs of the active article window.
 struct GoToTarget {
   platform::RichTextBox* textfeld = nullptr;
-  int* lastSelPosition = nullptr;
+  float* lastSelPosition = nullptr;
 };
 // The active child window as a go-to target; nothing when it is no article
 // window.

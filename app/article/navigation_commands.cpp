@@ -21,30 +21,16 @@ void FollowBibleLink(core::AppState& state, QWidget* owner, const QString& refer
   bridge.FollowLink(reference);
 }
 
-BibleDialog BibleDialogFor(const QString& itype) {
-  switch (BibleKind(itype)) {
-    case 1:
-    case 4: return BibleDialog::BibelSt;
-    case 2: return BibleDialog::BibVostikon;
-    default: return BibleDialog::None;
-  }
+void ShowBibelSt(core::AppState& state, QWidget* owner) {
+  BibleBridge bridge(state, owner);
+  BibelSt dialog(bridge, state.ProgramOptions.itype, owner);
+  dialog.exec();
 }
 
-void ShowBibleDialog(core::AppState& state, QWidget* owner) {
+void ShowBibVostikon(core::AppState& state, QWidget* owner) {
   BibleBridge bridge(state, owner);
-  switch (BibleDialogFor(state.ProgramOptions.itype)) {
-    case BibleDialog::BibelSt: {
-      BibelSt dialog(bridge, state.ProgramOptions.itype, owner);
-      dialog.exec();
-      break;
-    }
-    case BibleDialog::BibVostikon: {
-      BibVostikon dialog(bridge, owner);
-      dialog.exec();
-      break;
-    }
-    case BibleDialog::None: break;
-  }
+  BibVostikon dialog(bridge, owner);
+  dialog.exec();
 }
 
 }  // namespace article

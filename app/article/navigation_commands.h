@@ -26,12 +26,10 @@ void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state)
 // the link's text, trimmed and cut to the clicked line.
 void FollowBibleLink(core::AppState& state, QWidget* owner, const QString& reference);
 
-// The dialog the Bible tools open for the option `itype`.
-enum class BibleDialog { None, BibelSt, BibVostikon };
-BibleDialog BibleDialogFor(const QString& itype);
-
-// "Bible", "MenuExtrasBible" and "TCBible": BibelSt for kinds 1 and 4,
-// BibVostikon for kind 2, modal; nothing for other kinds.
-void ShowBibleDialog(core::AppState& state, QWidget* owner);
+// The Bible dialogs of the tools "Bible", "MenuExtrasBible" and "TCBible",
+// modal: BibelSt (a typed reference, kinds 1 and 4) and BibVostikon (book,
+// chapter and verse for the concordance program, kind 2).
+void ShowBibelSt(core::AppState& state, QWidget* owner);
+void ShowBibVostikon(core::AppState& state, QWidget* owner);
 
 }  // namespace article

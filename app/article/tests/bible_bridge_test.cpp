@@ -141,14 +141,9 @@ TEST(BibleCommands, ConcordanceReferenceFromTheDialogAndTheStarts) {
 
 TEST(BibleCommands, TheKindComesFromTheOption) {
   const std::pair<const char*, int> cases[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"", 0},
-                                               {"5", 0}, {"0", 0}, {"x", 0}, {"2x", 0}};
+                                               {"5", 0}, {"0", 0}, {"x", 0}, {" 2", 2}};
   for (const auto& [itype, kind] : cases)
     EXPECT_EQ(article::BibleKind(QString::fromLatin1(itype)), kind) << itype;
-  EXPECT_EQ(article::BibleDialogFor(QStringLiteral("1")), article::BibleDialog::BibelSt);
-  EXPECT_EQ(article::BibleDialogFor(QStringLiteral("4")), article::BibleDialog::BibelSt);
-  EXPECT_EQ(article::BibleDialogFor(QStringLiteral("2")), article::BibleDialog::BibVostikon);
-  EXPECT_EQ(article::BibleDialogFor(QStringLiteral("3")), article::BibleDialog::None);
-  EXPECT_EQ(article::BibleDialogFor(QString()), article::BibleDialog::None);
 }
 
 // The bridge over a program folder under ".../Programme/KQ Corvana", a

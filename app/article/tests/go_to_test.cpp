@@ -79,7 +79,7 @@ class DGoToTest : public ::testing::Test, public WithQtApplication, public CoreF
   }
 
   platform::RichTextBox textfeld;
-  int lastSelPosition = 0;
+  float lastSelPosition = 0;
   bool articleActive = true;
 };
 
@@ -95,12 +95,6 @@ TEST_F(DGoToTest, JumpsToTheElementAndKeepsTheOldPosition) {
   EXPECT_EQ(lastSelPosition, 5);
   EXPECT_EQ(textfeld.selStart(), 33);  // the start of the line "<12> Evangelium"
   EXPECT_TRUE(dialogs.asked().empty());
-
-  // "MenuNavGoBack" returns to the old place.
-  article::ReturnToLastPosition(textfeld, lastSelPosition);
-  EXPECT_EQ(textfeld.selStart(), 5);
-  article::ReturnToLastPosition(textfeld, 0);
-  EXPECT_EQ(textfeld.selStart(), 1);
 }
 
 TEST_F(DGoToTest, WrongCharactersKeepTheDialogOpenAndAMissingElementIsReported) {
