@@ -229,7 +229,9 @@ void TextWindow::setBackground(const QColor& colour) {
 
 void TextWindow::applyRightMargin() {
   const int widthTwips = textfeld_->width() * 1440 / std::max(1, logicalDpiX());
-  textfeld_->setRightMargin(widthTwips / 100 * state_.ProgramOptions.lineLengthPercent());
+  const int margin = widthTwips / 100 * state_.ProgramOptions.lineLengthPercent();
+  // A new wrap width lays the whole article out again; the same one must not.
+  if (margin != textfeld_->rightMargin()) textfeld_->setRightMargin(margin);
 }
 
 // ---- tools ----
