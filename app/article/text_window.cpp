@@ -158,6 +158,12 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   splitter_->setFrameShape(QFrame::HLine);
   splitter_->hide();
   splitter_->installEventFilter(this);
+  for (QWidget* w : {static_cast<QWidget*>(leer_), static_cast<QWidget*>(ttitel_),
+                     static_cast<QWidget*>(bttitel_)}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+  setMouseTracking(true);
   splitter_->setMouseTracking(true);
 
   test_ = new QToolButton(this);
@@ -393,6 +399,47 @@ void TextWindow::RedrawFields() {
 
 void TextWindow::Text_Resize() { setFocus(); }
 
+bool TextWindow::inSplitterZone(QPoint p) const {
+  if (!SList2_->isVisible()) return false;
+  const QRect list = SList2_->geometry();
+  return p.y() >= leer_->y() + twipsToPixelsY(120) &&
+         p.y() <= list.y() + list.height() - twipsToPixelsY(120) && p.x() > list.x() &&
+         p.x() < list.x() + list.width() - twipsToPixelsX(240);
+}
+
+void TextWindow::dragSplitterTo(int clientY) {
+  State.Prozent =
+      static_cast<float>(SplitterShare(pixelsToTwipsY(clientY), pixelsToTwipsY(height())));
+  RedrawFields();
+}
+
+void TextWindow::mousePressEvent(QMouseEvent* event) {
+  if (inSplitterZone(event->position().toPoint()) && State.ShowNewMatchList) State.Drag_Flag = true;
+  QWidget::mousePressEvent(event);
+}
+
+void TextWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (inSplitterZone(p)) {
+    if (State.ShowNewMatchList)
+      setCursor(Qt::SizeVerCursor);
+    else
+      unsetCursor();
+    if (State.Drag_Flag) dragSplitterTo(p.y());
+  } else {
+    unsetCursor();
+    const QRect list = SList2_->geometry();
+    const bool beside = p.x() <= list.x() || p.x() >= list.x() + list.width() - twipsToPixelsX(240);
+    if (!beside) State.Drag_Flag = false;
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void TextWindow::mouseReleaseEvent(QMouseEvent* event) {
+  State.Drag_Flag = false;
+  QWidget::mouseReleaseEvent(event);
+}
+
 bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == splitter_ && State.ShowNewMatchList) {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -401,11 +448,13 @@ bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
       State.Drag_Flag = false;
     } else if (event->type() == QEvent::MouseMove && State.Drag_Flag) {
       const auto* me = static_cast<QMouseEvent*>(event);
-      const int y = splitter_->mapToParent(me->position().toPoint()).y();
-      State.Prozent =
-          static_cast<float>(SplitterShare(pixelsToTwipsY(y), pixelsToTwipsY(height())));
-      RedrawFields();
+      dragSplitterTo(splitter_->mapToParent(me->position().toPoint()).y());
     }
+  } else if ((watched == leer_ || watched == ttitel_ || watched == bttitel_) &&
+             event->type() == QEvent::MouseMove) {
+    // Over the text frame and the title band the drag ends.
+    unsetCursor();
+    State.Drag_Flag = false;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -127,6 +127,9 @@ class TextWindow : public QWidget, public annotations::ArticleView {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -135,6 +138,9 @@ class TextWindow : public QWidget, public annotations::ArticleView {
   void UpdateBookmarkTools();
   void onSelChange(bool byProgram);
   void setTool(const char* name, bool enabled);
+  // Where the window's own surface lets the user drag the splitter.
+  bool inSplitterZone(QPoint clientPixels) const;
+  void dragSplitterTo(int clientY);
   int twipsToPixelsX(int twips) const;
   int twipsToPixelsY(int twips) const;
   int pixelsToTwipsY(int pixels) const;

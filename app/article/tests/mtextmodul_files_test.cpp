@@ -1,10 +1,12 @@
 // What MTextModul reads about articles from a module's files.
 #include "article/mtextmodul.h"
 #include "core/app_state.h"
+#include "core/module_def.h"
 #include "testkit/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,24 @@ TEST(ArticleFiles, TitleLineAndReferences) {
   // Slot 0 names the module and is no article.
   EXPECT_EQ(MTextModul::ArticleRefFromKey(titles, QStringLiteral("b4")), QStringLiteral("b4*"));
   EXPECT_EQ(MTextModul::ArticleRefFromKey(titles, QStringLiteral("fehlt")), QStringLiteral("b4*"));
+}
+
+TEST(ArticleFiles, OverviewIndexGoesThroughTheIssueGroups) {
+  ModuleFiles m;
+  m.state.Modules = std::make_unique<core::Module_Def>(m.state.ContentPath);
+  core::BookRegistry& reg = m.state.Modules->bookRegistry();
+  const auto row = [](const char* name, const char* folder) {
+    core::BookRegistry::Row r;
+    r[0] = QString::fromUtf8(name);
+    r[2] = QString::fromUtf8(folder);
+    return r;
+  };
+  reg.rows = {row("Band", "b0"), row("Heft 2005", "b7"), row("Einzeln", "b5")};
+  reg.GroupFolderLists[2] = {QStringLiteral("b6"), QStringLiteral("b7"), QStringLiteral("b8")};
+  // b8 is listed in group 2, whose folder b7 is registry row 1.
+  EXPECT_EQ(MTextModul::FindOverviewIndex(m.state, 8), 1);
+  EXPECT_EQ(MTextModul::FindOverviewIndex(m.state, 5), 2);
+  EXPECT_EQ(MTextModul::FindOverviewIndex(m.state, 42), 42);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "article/sprungmarken.h"
 #include "core/product_title.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,123 @@ TEST(TextWindow, MissingModuleShowsAnEmptyArticle) {
   EXPECT_TRUE(w->State.thisTitle.isEmpty());
   EXPECT_EQ(w->State.thisRef, QStringLiteral("b7*1"));
   EXPECT_TRUE(w->links().values().empty());
+}
+
+}  // namespace
+}  // namespace article
+
+namespace article {
+namespace {
+
+TEST(TextWindowTools, ActivationFollowsSearchAndFamilyDeactivationLeavesHistory) {
+  ArticleFixture f;
+  TextWindow* first = f.open(1);
+  first->State.thisSearch = QStringLiteral("Licht");
+  first->State.ShowNewMatchList = false;
+  first->SActivate();
+  for (const char* t : {"Find2", "Find3", "MenuSerachAgainBack", "MenuSearchNewItemList",
+                        "MenuSearchWordAgain", "MenuNavGoTo", "MenuNavGoBack", "Weiter"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(f.tools.isChecked(QStringLiteral("MenuSearchNewItemList")));
+  for (const char* t : {"Kopieren", "MenuEditCopy", "TCCopy", "MenuEDitCut", "MenuNoteSave"})
+    EXPECT_FALSE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+
+  // A second window takes over; the first one's tools went off with it, and
+  // the new one, without a search, has none of the search tools.
+  f.tools.setEnabled(QStringLiteral("MenuEDitCut"), true);
+  TextWindow* second = f.open(2);
+  ASSERT_NE(second, first);
+  for (const char* t : {"Find2", "Find3", "MenuSearchWordAgain", "MenuSearchNewItemList"})
+    EXPECT_FALSE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavDown")));
+
+  second->subWindow()->close();
+  first->subWindow()->close();
+  for (const char* t : {"MenuNavNext", "Drucken", "MenuNavGoTo", "Find2", "TCCopy"})
+    EXPECT_FALSE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+  for (const char* t : {"History", "MenuNavHistory", "MenuNote"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+}
+
+TEST(TextWindowTools, BookmarkToolWithoutPositionSaysSoAndPrintingGoesByCopies) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  w->miniTBClick(QStringLiteral("bok"));
+  ASSERT_EQ(f.dialogs.messages().size(), 1);
+  EXPECT_TRUE(f.dialogs.messages()[0].endsWith(
+      QStringLiteral("sondern nur zum gesamten Artikel angelegt.")));
+
+  QList<QList<int>> printed;
+  f.state.ArticleHooks.PrintRichText = [&](const QString& rtf, int l, int t, int r, int b,
+                                           bool isKGL) {
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf")));
+    printed.append({l, t, r, b, isKGL ? 1 : 0});
+  };
+  f.dialogs.answerPrinter(2);
+  w->PrintText();
+  f.dialogs.cancel(platform::ScriptedDialogs::Kind::Printer);
+  w->PrintText();
+  w->PrintText1();
+  EXPECT_EQ(printed, (QList<QList<int>>{{1500, 1500, 2000, 1500, 1},
+                                        {1500, 1500, 2000, 1500, 1},
+                                        {1500, 1500, 1500, 1500, 1}}));
+}
+
+TEST(TextWindowTools, MarkerModeShowsTheUpArrowAndAClickFollowsNoLink) {
+  ArticleFixture f;
+  int pictures = 0;
+  f.state.ArticleHooks.ShowPicture = [&](const QString&) { ++pictures; };
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  box.setSelStart(static_cast<int>(box.text().indexOf(QStringLiteral("Abb. k1"))) + 1);
+  const QPoint onLink = box.cursorRect(box.textCursor()).center();
+  f.state.TextMarkerMode = true;
+  w->textMouseMoved(onLink);
+  EXPECT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::UpArrow);
+  w->textClicked();
+  EXPECT_EQ(pictures, 0);
+  f.state.TextMarkerMode = false;
+  w->textMouseMoved(onLink);
+  w->textClicked();
+  EXPECT_EQ(pictures, 1);
+}
+
+TEST(TextWindowTools, ReRenderingOneArticleLeavesTheOthers) {
+  ArticleFixture f;
+  QStringList history;
+  f.state.ArticleHooks.AddHistoryEntry = [&](const QString&, const QString& ref) {
+    history << ref;
+  };
+  f.open(1);
+  f.open(3);
+  history.clear();
+  MTextModul::RefreshTextWindowsOfArticle(f.state, &f.area, QStringLiteral(" b0*1 "));
+  EXPECT_EQ(history, QStringList{QStringLiteral("b0*1")});
+}
+
+TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  w->subWindow()->resize(800, 600);
+  w->State.ShowNewMatchList = true;
+  w->SResize();
+  w->State.Prozent = 0.75f;
+  w->State.alreadyOpen = true;
+  ASSERT_TRUE(w->SList2()->isVisible());
+  const QPoint zone(w->SList2()->x() + 40, w->SList2()->y() - 4);
+  QMouseEvent press(QEvent::MouseButtonPress, zone, w->mapToGlobal(zone), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  EXPECT_TRUE(w->State.Drag_Flag);
+  const QPoint top(zone.x(), 5 + w->SList2()->y() / 4);
+  QMouseEvent move(QEvent::MouseMove, top, w->mapToGlobal(top), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &move);
+  EXPECT_FLOAT_EQ(w->State.Prozent, 0.35f);
+  QMouseEvent release(QEvent::MouseButtonRelease, top, w->mapToGlobal(top), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &release);
+  EXPECT_FALSE(w->State.Drag_Flag);
 }
 
 }  // namespace
