@@ -325,3 +325,60 @@ TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
 
 }  // namespace
 }  // namespace article
+
+namespace article {
+namespace {
+
+TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
+  // The library's spans meet the shown text (see the alignment test of the
+  // rich-text control); for an article whose title begins with a digit from
+  // 1 to 9 the window takes every value one less, as the module format has
+  // it, so the range starts on the character before the link text.
+  ArticleFixture f;
+  using namespace testkit::markup;
+  auto m = testkit::periodicalIssue(testkit::Family::Tisander, 2, 1, 2009);
+  m.article({.title = "1. Advent",
+             .headings = {},
+             .authors = "",
+             .text = title("1. Advent") + paragraph("Lies " + bible("Mt 5,3") + " heute.")});
+  m.article({.title = "Advent",
+             .headings = {},
+             .authors = "",
+             .text = title("Advent") + paragraph("Lies " + bible("Mt 5,3") + " heute.")});
+  testkit::writeModule(f.program, m);
+  f.state.Modules->ScanModules();
+  const auto row = f.state.Modules->moduleTable().FindModuleByFolder(QStringLiteral("b2"));
+  ASSERT_TRUE(row);
+  for (int art : {1, 2}) {
+    TextWindow* w = MTextModul::OpenArticle(f.state, &f.area, art, *row);
+    const int at = static_cast<int>(w->textfeld().text().indexOf(QStringLiteral("Mt 5,3")));
+    ASSERT_EQ(w->links().values().size(), 2u);
+    const int shift = art == 1 ? -1 : 0;
+    EXPECT_EQ(w->links().values()[0] - 1, at + shift) << art;
+    EXPECT_EQ(w->links().values()[1] - w->links().values()[0], 6) << art;
+  }
+}
+
+TEST(TextWindowTools, ShowingAgainFromASearchHighlightsTheWindowsOwnWords) {
+  ArticleFixture f;
+  QStringList highlighted;
+  f.state.ArticleHooks.HighlightTerms = [&](const QByteArray& rtf, const QString& words) {
+    highlighted << words;
+    return rtf;
+  };
+  TextWindow* w = f.open(3);
+  EXPECT_TRUE(highlighted.isEmpty());
+  w->State.thisSW_List = QStringLiteral("Segen|");
+  f.state.Search.SearchWordList = QStringLiteral("anderes|");
+  f.state.Search.OpenedFromSearch = -1;
+  MTextModul::ShowArticle(f.state, &f.area, 3, 0);
+  EXPECT_EQ(highlighted, QStringList{QStringLiteral("Segen|")});
+  EXPECT_EQ(f.state.Search.SearchWordList, QStringLiteral("anderes|"));
+  EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
+  // Shown normally: no highlighting.
+  MTextModul::ShowArticle(f.state, &f.area, 3, 0);
+  EXPECT_EQ(highlighted.size(), 1);
+}
+
+}  // namespace
+}  // namespace article
