@@ -92,7 +92,7 @@ TextWindow* activeTextWindow(QMdiArea* area) {
 }
 
 TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
-    : QWidget(parent), state_(state), area_(area) {
+    : QWidget(parent), state_(state), area_(area), tools_(state.services.tools) {
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(240, 160);
 
@@ -189,10 +189,9 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   setTool("MenuEditCopy", false);
 }
 
-TextWindow::~TextWindow() {
-  // A window that goes without a close event leaves the tools as closing does.
-  if (!toolsReleased_) deactivateTools();
-}
+// The state and its tools may already be gone when the window is destroyed
+// with the main window; the tools are switched off by the close event.
+TextWindow::~TextWindow() = default;
 
 QString TextWindow::caption() const { return windowTitle(); }
 
@@ -243,7 +242,7 @@ void TextWindow::applyRightMargin() {
 // ---- tools ----
 
 void TextWindow::setTool(const char* name, bool enabled) {
-  if (state_.services.tools) state_.services.tools->setEnabled(QString::fromUtf8(name), enabled);
+  if (tools_) tools_->setEnabled(QString::fromUtf8(name), enabled);
 }
 
 void TextWindow::onSubWindowActivated(QMdiSubWindow* window) {
@@ -263,9 +262,7 @@ void TextWindow::SActivate() {
   if (search) {
     for (const char* t : {"Find2", "Find3", "MenuSerachAgainBack", "MenuSearchNewItemList"})
       setTool(t, true);
-    if (state_.services.tools)
-      state_.services.tools->setChecked(QStringLiteral("MenuSearchNewItemList"),
-                                        State.ShowNewMatchList);
+    if (tools_) tools_->setChecked(QStringLiteral("MenuSearchNewItemList"), State.ShowNewMatchList);
   } else {
     for (const char* t :
          {"Find2", "Find3", "MenuSearchWordAgain", "MenuSerachAgainBack", "MenuSearchNewItemList"})
@@ -327,8 +324,10 @@ void TextWindow::UpdateBookmarkTools() {
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {
-  deactivateTools();
-  toolsReleased_ = true;
+  // Closing the active article window switches the article tools off; a
+  // window closed in the background leaves them to the active one.
+  TextWindow* current = activeTextWindow(area_);
+  if (active_ || !current || current == this) deactivateTools();
   active_ = false;
   QWidget::closeEvent(event);
 }
@@ -525,9 +524,9 @@ void TextWindow::onSelChange(bool byProgram) {
   if (byProgram || !selected || !state_.TextMarkerMode) return;
   annotations::TextMarker::MarkSelection(state_, this);
   textfeld_->setMousePointer(platform::RichTextBox::MousePointer::Default);
-  if (state_.services.tools) {
-    state_.services.tools->setChecked(QStringLiteral("TMarkerCreate"), false);
-    state_.services.tools->setChecked(QStringLiteral("MenuNavTMarker"), false);
+  if (tools_) {
+    tools_->setChecked(QStringLiteral("TMarkerCreate"), false);
+    tools_->setChecked(QStringLiteral("MenuNavTMarker"), false);
   }
   state_.TextMarkerMode = false;
 }

@@ -3,6 +3,8 @@
 #include "annotations/article_view.h"
 #include "article/link_list.h"
 
+#include <QMdiArea>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +13,6 @@
 
 class QFrame;
 class QLabel;
-class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 class QToolButton;
@@ -146,9 +147,10 @@ class TextWindow : public QWidget, public annotations::ArticleView {
   int pixelsToTwipsY(int pixels) const;
 
   core::AppState& state_;
-  QMdiArea* area_;
+  QPointer<QMdiArea> area_;
   bool active_ = false;
-  bool toolsReleased_ = false;
+  // The main window's tools; cleared when they go before this window.
+  QPointer<platform::ToolRegistry> tools_;
 
   platform::RichTextBox* textfeld_ = nullptr;
   QFrame* leer_ = nullptr;

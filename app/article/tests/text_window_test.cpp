@@ -4,6 +4,7 @@
 
 #include "article/sprungmarken.h"
 #include "core/product_title.h"
+#include "shell/main_window.h"
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -378,6 +379,26 @@ TEST(TextWindowTools, ShowingAgainFromASearchHighlightsTheWindowsOwnWords) {
   // Shown normally: no highlighting.
   MTextModul::ShowArticle(f.state, &f.area, 3, 0);
   EXPECT_EQ(highlighted.size(), 1);
+}
+
+TEST(TextWindowTools, ClosingInTheBackgroundKeepsTheActiveWindowsTools) {
+  ArticleFixture f;
+  TextWindow* first = f.open(1);
+  f.open(2);
+  first->subWindow()->close();
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavNext")));
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("Drucken")));
+}
+
+TEST(TextWindowTools, ArticleWindowsGoWithTheMainWindow) {
+  ArticleFixture f;
+  auto main = std::make_unique<shell::MainWindow>(
+      core::Environment{f.q(f.program), f.q(f.dir.file("appdata"))},
+      core::Services{&f.dialogs, &f.launcher, &f.library, &f.printer, nullptr});
+  main->show();
+  ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 1, 0), nullptr);
+  ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 2, 0), nullptr);
+  main.reset();  // no window reaches for the state or tools that went first
 }
 
 }  // namespace
