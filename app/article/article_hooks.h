@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QPrinter;
+
 namespace article {
 
 class TextWindow;
@@ -47,9 +49,11 @@ struct ArticleHooks {
   // The text-marker manager "Textmarker verwalten" (button `test`), modal.
   std::function<void()> ShowTextMarkerManager;
 
-  // Drucken.PrintRichText: prints the RTF with the margins (twips); `isKGL`
-  // for articles of the KGL family.
-  std::function<void(const QString& rtf, int left, int top, int right, int bottom, bool isKGL)>
+  // Drucken.PrintRichText: prints the RTF with the margins (twips) on
+  // `printer` (the one chosen in the printer dialog, set to one copy; nullptr:
+  // the default printer); `isKGL` for articles of the KGL family.
+  std::function<void(QPrinter* printer, const QString& rtf, int left, int top, int right,
+                     int bottom, bool isKGL)>
       PrintRichText;
 
   // TextWindow.SList2_DblClick: a double click on the hit-list pane.

@@ -607,15 +607,18 @@ void TextWindow::PrintText() {
   if (!state_.services.dialogs->choosePrinter(this, printer)) return;
   const QString rtf =
       printer.printRange() == QPrinter::Selection ? textfeld_->selRtf() : textfeld_->textRtf();
+  // Each copy is printed on its own; the print system must not multiply them.
   const int copies = std::max(1, printer.copyCount());
+  printer.setCopyCount(1);
   for (int i = 0; i < copies; ++i)
     if (state_.ArticleHooks.PrintRichText)
-      state_.ArticleHooks.PrintRichText(rtf, 1500, 1500, 2000, 1500, isKGLArticle());
+      state_.ArticleHooks.PrintRichText(&printer, rtf, 1500, 1500, 2000, 1500, isKGLArticle());
 }
 
 void TextWindow::PrintText1() {
   if (state_.ArticleHooks.PrintRichText)
-    state_.ArticleHooks.PrintRichText(textfeld_->textRtf(), 1500, 1500, 1500, 1500, isKGLArticle());
+    state_.ArticleHooks.PrintRichText(nullptr, textfeld_->textRtf(), 1500, 1500, 1500, 1500,
+                                      isKGLArticle());
 }
 
 }  // namespace article

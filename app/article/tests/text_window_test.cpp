@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -252,19 +253,22 @@ TEST(TextWindowTools, BookmarkToolWithoutPositionSaysSoAndPrintingGoesByCopies) 
       QStringLiteral("sondern nur zum gesamten Artikel angelegt.")));
 
   QList<QList<int>> printed;
-  f.state.ArticleHooks.PrintRichText = [&](const QString& rtf, int l, int t, int r, int b,
-                                           bool isKGL) {
+  f.state.ArticleHooks.PrintRichText = [&](QPrinter* printer, const QString& rtf, int l, int t,
+                                           int r, int b, bool isKGL) {
     EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf")));
-    printed.append({l, t, r, b, isKGL ? 1 : 0});
+    if (printer) {
+      EXPECT_EQ(printer->copyCount(), 1);
+    }
+    printed.append({l, t, r, b, isKGL ? 1 : 0, printer ? 1 : 0});
   };
   f.dialogs.answerPrinter(2);
   w->PrintText();
   f.dialogs.cancel(platform::ScriptedDialogs::Kind::Printer);
   w->PrintText();
   w->PrintText1();
-  EXPECT_EQ(printed, (QList<QList<int>>{{1500, 1500, 2000, 1500, 1},
-                                        {1500, 1500, 2000, 1500, 1},
-                                        {1500, 1500, 1500, 1500, 1}}));
+  EXPECT_EQ(printed, (QList<QList<int>>{{1500, 1500, 2000, 1500, 1, 1},
+                                        {1500, 1500, 2000, 1500, 1, 1},
+                                        {1500, 1500, 1500, 1500, 1, 0}}));
 }
 
 TEST(TextWindowTools, MarkerModeShowsTheUpArrowAndAClickFollowsNoLink) {
