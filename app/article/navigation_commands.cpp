@@ -3,10 +3,31 @@
 #include "article/bib_vostikon.h"
 #include "article/bibel_st.h"
 #include "article/bible_bridge.h"
+#include "article/d_go_to.h"
+#include "article/d_history.h"
+#include "article/mtextmodul.h"
+#include "article/text_window.h"
 #include "core/app_state.h"
+#include "shell/main_window.h"
 #include "shell/startup_sequence.h"
 
+#include <QMdiArea>
+
 namespace article {
+
+void installNavigation(shell::MainWindow& window) {
+  provideStartupSteps(window.startup(), window.state());
+  installArticleHooks(window.state(), &window);
+}
+
+void installArticleHooks(core::AppState& state, QWidget* owner) {
+  state.ArticleHooks.AddHistoryEntry = [&state](const QString& caption, const QString& ref) {
+    state.History.AddEntry(caption, ref);
+  };
+  state.ArticleHooks.OpenBibleReference = [&state, owner](const QString& reference) {
+    FollowBibleLink(state, owner, reference);
+  };
+}
 
 void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state) {
   startup.provide(QStringLiteral("BibAccessModule.LoadBibInfo"), [&state] {
@@ -30,6 +51,28 @@ void ShowBibelSt(core::AppState& state, QWidget* owner) {
 void ShowBibVostikon(core::AppState& state, QWidget* owner) {
   BibleBridge bridge(state, owner);
   BibVostikon dialog(bridge, owner);
+  dialog.exec();
+}
+
+void ShowHistoryDialog(core::AppState& state, QMdiArea* area) {
+  DHistory dialog(
+      state.History,
+      [&state, area](int articleNo, int row) {
+        MTextModul::OpenArticle(state, area, articleNo, row);
+      },
+      area ? area->window() : nullptr);
+  dialog.exec();
+}
+
+void ShowGoToDialog(core::AppState& state, QMdiArea* area) {
+  DGoTo dialog(
+      state,
+      [area]() -> std::optional<GoToTarget> {
+        TextWindow* window = activeTextWindow(area);
+        if (!window) return std::nullopt;
+        return GoToTarget{&window->textfeld(), &window->State.lastSelPosition};
+      },
+      area ? area->window() : nullptr);
   dialog.exec();
 }
 

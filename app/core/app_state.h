@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/article_hooks.h"
 #include "article/bib_access_module.h"
 #include "article/mhistory.h"
 #include "core/display_settings.h"
@@ -99,6 +100,10 @@ struct AppState {
   // Text-marker mode: the next selection in an article window becomes a
   // text marker.
   bool TextMarkerMode = false;
+
+  // What the article window calls of history, search, pictures, authors and
+  // the Bible programs; filled by those parts, empty hooks do nothing.
+  article::ArticleHooks ArticleHooks;
 
   // The Bible book names of "bib_inf.cbs", read at every start-up.
   article::BibAccessModule BibAccess;

@@ -49,7 +49,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   resize(1100, 760);
   provideOwnSteps();
-  article::provideStartupSteps(startup_, state_);
+  article::installNavigation(*this);
 }
 
 MainWindow::~MainWindow() = default;
