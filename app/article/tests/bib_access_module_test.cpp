@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "article/bib_access_module.h"
+#include "article/bib_vostikon.h"
 #include "article/navigation_commands.h"
 #include "core/app_state.h"
 #include "shell/startup_sequence.h"
@@ -124,6 +125,23 @@ TEST_F(BibAccessModuleTest, TheStartUpStepReadsTheNamesAndEmptiesTheHistory) {
   EXPECT_FALSE(state.BibAccess.NormalizeBookName(QStringLiteral("Röm")).isEmpty());
   EXPECT_EQ(state.BibAccess.NormalizeBookName(QStringLiteral("1 Kor")),
             state.BibAccess.NormalizeBookName(QStringLiteral("1. Korinther")));
+}
+
+// Every book the concordance dialog offers is known to the table the demo
+// and the test content bring.
+TEST_F(BibAccessModuleTest, TheStandardTableKnowsEveryBookOfTheConcordanceDialog) {
+  write(testkit::standardBibleBooks());
+  names.LoadBibInfo(q(dir.path()));
+  QStringList codes;
+  for (const QString& book : article::BibVostikon::BookList()) {
+    if (book.isEmpty()) continue;
+    const QString code = names.NormalizeBookName(book);
+    EXPECT_FALSE(code.isEmpty()) << book.toStdString();
+    codes << code;
+  }
+  EXPECT_EQ(codes.size(), 73);
+  codes.removeDuplicates();
+  EXPECT_EQ(codes.size(), 73);
 }
 
 }  // namespace
