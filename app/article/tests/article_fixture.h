@@ -113,7 +113,7 @@ struct ArticleFixture {
                           "MenuEDitCut",
                           "MenuEditDelete",
                           "MenuEditPaste"})
-      tools.add(QString::fromUtf8(t));
+      tools.add(QString::fromUtf8(t))->setEnabled(false);  // as the start-up leaves them
     area.resize(900, 700);
     area.show();
   }

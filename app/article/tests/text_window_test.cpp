@@ -362,6 +362,8 @@ TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
     EXPECT_EQ(w->links().values()[0] - 1, at + shift) << art;
     EXPECT_EQ(w->links().values()[1] - w->links().values()[0], 6) << art;
   }
+  // Only KGL articles offer go-to.
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("MenuNavGoTo")));
 }
 
 TEST(TextWindowTools, ShowingAgainFromASearchHighlightsTheWindowsOwnWords) {
