@@ -70,8 +70,8 @@ class Converter {
     iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
     if (out.size() - outLeft != 4) return kReplacement;
     const auto* u = reinterpret_cast<const unsigned char*>(out.data());
-    const char32_t c = char32_t{u[0]} | (char32_t{u[1]} << 8) | (char32_t{u[2]} << 16) |
-                       (char32_t{u[3]} << 24);
+    const char32_t c =
+        char32_t{u[0]} | (char32_t{u[1]} << 8) | (char32_t{u[2]} << 16) | (char32_t{u[3]} << 24);
     return c == 0 && bytes[0] != 0 ? kReplacement : c;
   }
 

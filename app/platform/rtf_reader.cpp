@@ -49,7 +49,7 @@ struct CharState {
   bool italic = false;
   bool underline = false;
   bool strike = false;
-  int vertical = 0;  // 1 superscript, -1 subscript
+  int vertical = 0;      // 1 superscript, -1 subscript
   bool hidden = false;   // \v: not shown
   bool deleted = false;  // \deleted: a tracked deletion, not shown
 
@@ -59,7 +59,7 @@ struct CharState {
 struct Group {
   CharState ch;
   Destination dest = Destination::Text;
-  int unicodeSkip = 1;  // \ucN: characters that stand in for each \uN
+  int unicodeSkip = 1;     // \ucN: characters that stand in for each \uN
   bool shapeText = false;  // inside a text box's {\shptxt ...}
 };
 
@@ -473,11 +473,13 @@ class Reader {
   }
 
   bool colourTableWord(std::string_view w, std::optional<int> param) {
-    const int v = std::clamp(param.value_or(0), 0, 255);
-    if (w == "red") colourPart_.red = v, colourPart_.any = true;
-    else if (w == "green") colourPart_.green = v, colourPart_.any = true;
-    else if (w == "blue") colourPart_.blue = v, colourPart_.any = true;
-    else return false;
+    int* part = w == "red"     ? &colourPart_.red
+                : w == "green" ? &colourPart_.green
+                : w == "blue"  ? &colourPart_.blue
+                               : nullptr;
+    if (!part) return false;
+    *part = std::clamp(param.value_or(0), 0, 255);
+    colourPart_.any = true;
     return true;
   }
 

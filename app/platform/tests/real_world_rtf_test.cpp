@@ -1,9 +1,9 @@
 // RTF as other programs write it, read through the control as the user
 // pastes it or a module page carries it.
+#include "testkit/real_world_rtf.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "platform/tests/rich_text_test_support.h"
-#include "testkit/real_world_rtf.h"
 
 #include <QTextDocument>
 
