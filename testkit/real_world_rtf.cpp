@@ -24,7 +24,8 @@ std::vector<RtfCase> realWorldRtfCases() {
   };
 
   // ---- code pages ----
-  add("German in code page 1252", doc("\\ansi\\ansicpg1252", kArial, "\\f0 Gr\\'fc\\'dfe \\'84Gott\\'93\\par"),
+  add("German in code page 1252",
+      doc("\\ansi\\ansicpg1252", kArial, "\\f0 Gr\\'fc\\'dfe \\'84Gott\\'93\\par"),
       "Grüße „Gott“\r\n");
   add("Greek document, code page 1253",
       doc("\\ansi\\ansicpg1253", "{\\f0\\froman\\fcharset161 Times New Roman Greek;}",
@@ -32,7 +33,8 @@ std::vector<RtfCase> realWorldRtfCases() {
       "λόγος\r\n");
   add("Greek quotation in a German note: the font's character set decides",
       doc("\\ansi\\ansicpg1252",
-          kArial + "{\\f1\\froman\\fcharset161{\\*\\panose 02020603050405020304}Times New Roman Greek;}",
+          kArial +
+              "{\\f1\\froman\\fcharset161{\\*\\panose 02020603050405020304}Times New Roman Greek;}",
           "\\pard\\f0 Joh 1,1: \\f1 \\'eb\\'fc\\'e3\\'ef\\'f2\\f0  \\'e4\\par"),
       "Joh 1,1: λόγος ä\r\n");
   add("Hebrew as raw bytes in a font of character set 177",
@@ -45,7 +47,8 @@ std::vector<RtfCase> realWorldRtfCases() {
           "\\f0 \xD1\xEB\xEE\xE2\xEE \\f1 \\'d1\\'eb\\'ee\\'e2\\'ee\\par"),
       "Слово Слово\r\n");
   add("\\cpg supersedes the character set",
-      doc("\\ansi", "{\\f0\\fnil\\fcharset0\\cpg1251 Arial;}", "\\f0 \\'d1\\'eb\\'ee\\'e2\\'ee\\par"),
+      doc("\\ansi", "{\\f0\\fnil\\fcharset0\\cpg1251 Arial;}",
+          "\\f0 \\'d1\\'eb\\'ee\\'e2\\'ee\\par"),
       "Слово\r\n");
   add("Japanese, every byte escaped, a trail byte of 0x5C",
       doc("\\ansi\\ansicpg932", "{\\f0\\fnil\\fcharset128 MS Mincho;}",
@@ -67,7 +70,8 @@ std::vector<RtfCase> realWorldRtfCases() {
       doc("\\ansi\\ansicpg1252",
           "{\\f0\\fnil\\fcharset134 SimSun;}{\\f1\\fnil\\fcharset129 Batang;}"
           "{\\f2\\fnil\\fcharset136 MingLiU;}",
-          "\\f0 \\'d6\\'d0\\'ce\\'c4 \\f1 \\'c7\\'d1\\'b1\\'b9\\'be\\'ee \\f2 \\'b3\\'5c\\'a5\\\\\\par"),
+          "\\f0 \\'d6\\'d0\\'ce\\'c4 \\f1 \\'c7\\'d1\\'b1\\'b9\\'be\\'ee \\f2 "
+          "\\'b3\\'5c\\'a5\\\\\\par"),
       "中文 한국어 許功\r\n");
   add("Mac Roman", doc("\\mac", "{\\f0\\fnil Geneva;}", "\\f0 Gr\\'9f\\'a7e\\par"), "Grüße\r\n");
   add("Central European, Thai and Vietnamese fonts",
@@ -98,13 +102,15 @@ std::vector<RtfCase> realWorldRtfCases() {
       "Text fett weiter\r\n");
   add("\\* before a known destination: it is read",
       doc("\\ansi", kArial,
-          "{\\*\\fonttbl{\\f1\\fcharset161 Greek;}}\\f1 \\'eb\\f0  {\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}a\\par"),
+          "{\\*\\fonttbl{\\f1\\fcharset161 Greek;}}\\f1 \\'eb\\f0  "
+          "{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}a\\par"),
       "λ a\r\n");
   add("mail program: HTML kept in \\htmltag, groups thousands deep",
       doc("\\ansi\\ansicpg1252\\fromhtml1", kArial,
           "{\\*\\htmltag19 <html>}" +
-              nested(20000, "{\\*\\htmltag64 <p class=x>}\\htmlrtf {\\htmlrtf0 Tief\\htmlrtf}"
-                            "\\htmlrtf0 {\\*\\htmltag72 </p>}") +
+              nested(20000,
+                     "{\\*\\htmltag64 <p class=x>}\\htmlrtf {\\htmlrtf0 Tief\\htmlrtf}"
+                     "\\htmlrtf0 {\\*\\htmltag72 </p>}") +
               "\\par"),
       "Tief\r\n");
   add("a destination opened deep down is skipped",
@@ -121,7 +127,8 @@ std::vector<RtfCase> realWorldRtfCases() {
       "Links\tInnen1\tInnen2\t\r\n\t\r\nDanach\r\n");
   add("a text box stands as paragraphs where its shape is",
       doc("\\ansi", kArial,
-          "\\f0 Vor dem Kasten{\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv 202}}"
+          "\\f0 Vor dem Kasten{\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv "
+          "202}}"
           "{\\shptxt \\pard\\plain Im Kasten\\par Zeile 2}}"
           "{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbx{\\dptxbxtext Im Kasten\\par}}}}}"
           "Nach dem Kasten\\par"),
