@@ -6,7 +6,7 @@ namespace platform {
 
 // The code pages an RTF document names with \ansicpg, \cpg and each font's
 // \fcharset, and how their bytes become characters. Code page 1252 uses the
-// project's own table; the others come from the C library's converters.
+// project's own table; the others come from Qt's converters.
 namespace rtf_code_pages {
 
 constexpr int kWestern = 1252;
@@ -21,7 +21,7 @@ std::optional<int> ofCharset(int charset);
 // True for the code pages this reader decodes (\ansicpgN, \cpgN).
 bool isKnown(int codePage);
 
-// True for 932, 936, 949, 950 and 1361, whose characters may take two bytes.
+// True for 932, 936, 949 and 950, whose characters may take two bytes.
 bool isDoubleByte(int codePage);
 bool isLeadByte(int codePage, unsigned char byte);
 
