@@ -80,6 +80,12 @@ std::vector<RtfCase> realWorldRtfCases() {
           "{\\f2\\fnil\\fcharset163 Arial;}",
           "\\f0 \\'a3\\'f3d\\'9f \\f1 \\'e4\\'b7\\'c2 \\f2 \\'f5\\par"),
       "Łódź ไทย ơ\r\n");
+  add("Turkish, Arabic and Baltic fonts",
+      doc("\\ansi",
+          "{\\f0\\fnil\\fcharset162 Arial TUR;}{\\f1\\fnil\\fcharset178 Arial;}"
+          "{\\f2\\fnil\\fcharset186 Arial Baltic;}",
+          "\\f0 \\'f0\\'fc\\'fe \\f1 \\'d3\\'e1\\'c7\\'e3 \\f2 \\'e0\\'e8\\'eb\\par"),
+      "ğüş سلام ąčė\r\n");
   add("Symbol font keeps its bytes",
       doc("\\ansi\\ansicpg1252", kArial + "{\\f1\\ftech\\fcharset2 Symbol;}",
           "\\f0 x \\f1 \\'61\\'b7\\'93\\f0  \\'93y\\par"),
@@ -100,6 +106,9 @@ std::vector<RtfCase> realWorldRtfCases() {
       doc("\\ansi", kArial,
           "\\f0 Text {\\b fett\\*\\unbekannt weg} weiter{\\*\\bkmkstart m1}{\\*\\bkmkend m1}\\par"),
       "Text fett weiter\r\n");
+  add("\\* speaks only of the control word right after it",
+      doc("\\ansi", kArial, "\\f0 eins\\* zwei\\b  drei\\b0  vier\\par"),
+      "eins zwei drei vier\r\n");
   add("\\* before a known destination: it is read",
       doc("\\ansi", kArial,
           "{\\*\\fonttbl{\\f1\\fcharset161 Greek;}}\\f1 \\'eb\\f0  "

@@ -5,6 +5,7 @@
 #include "platform/rtf_reader.h"
 #include "platform/tests/rich_text_test_support.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,19 @@ TEST_F(RealWorldRtf, WrittenBackTheTextStaysTheSame) {
     again.setTextRtf(box.textRtf());
     EXPECT_EQ(again.text(), box.text()) << c.name;
   }
+}
+
+TEST_F(RealWorldRtf, FontNamesAreReadInTheirOwnCodePage) {
+  QTextDocument doc;
+  readRtf(
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+      "{\\f1\\froman\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}}"
+      "\\f1 \\'95\\'5c\\par}",
+      doc);
+  QTextCursor cursor(&doc);
+  cursor.setPosition(1);
+  EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(),
+            QStringList{QStringLiteral("ＭＳ 明朝")});
 }
 
 TEST_F(RealWorldRtf, BrokenDoubleByteTextStillGivesADocument) {
