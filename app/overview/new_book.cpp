@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -183,15 +184,19 @@ void NewBook::buildControls() {
     lBox[i] = frame;
     cdL[i] = new QLabel(frame);
     cdL[i]->setPixmap(
-        i == 3 ? core::productPicture(QSize(90, 120))
-               : core::periodicalPicture(QString::fromUtf8(f.title), f.colour, QSize(90, 120)));
+        core::periodicalPicture(i == 3 ? QStringLiteral("Zirbelhof") : QString::fromUtf8(f.title),
+                                f.colour, QSize(90, 120)));
     cdL[i]->setGeometry(10, 10, 90, 120);
-    cdT[i] = new QLabel(QString::fromUtf8(f.title), frame);
+    cdT[i] = new QPushButton(QString::fromUtf8(f.title), frame);
+    cdT[i]->setObjectName(QStringLiteral("cdT%1").arg(i));
+    cdT[i]->setFlat(true);
+    cdT[i]->setStyleSheet(QStringLiteral("text-align: left; padding: 0px;"));
     QFont big = cdT[i]->font();
     big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
+    big.setPointSizeF(big.pointSizeF() * 1.15);
     cdT[i]->setFont(big);
     cdT[i]->setGeometry(112, 10, frame->width() - 120, 28);
+    connect(cdT[i], &QPushButton::clicked, this, [this, i] { cdT_Click(i); });
     cdX[i] = new QLabel(QString::fromUtf8(f.description), frame);
     cdX[i]->setWordWrap(true);
     cdX[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -223,6 +228,8 @@ void NewBook::buildControls() {
   Binfo->resize(px(8000), px(kBinfoHeight));
   connect(ListView1, &QListWidget::itemClicked, this, [this] { ListView1_Click(); });
   connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+  // The keyboard's way to the contents of the selected volume.
+  ListView1->installEventFilter(this);
 
   const auto smallButton = [](QWidget* parent, const char* name, const QString& tip,
                               QStyle::StandardPixmap icon) {
@@ -404,6 +411,13 @@ bool NewBook::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) cdT_Click(i);
         return true;
       }
+  }
+  if (event->type() == QEvent::KeyPress && watched == ListView1) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ListView1_DblClick();
+      return true;
+    }
   }
   if (event->type() == QEvent::MouseMove && watched == MInhalt->viewport() && active_ &&
       !focusTaken_) {

@@ -121,7 +121,9 @@ class NewBook : public QWidget {
   QWidget* box_std_3 = nullptr;
   QWidget* box_extent = nullptr;
   std::array<QFrame*, 4> lBox{};
-  std::array<QLabel*, 4> cdL{}, cdT{}, cdX{}, cdA{};
+  std::array<QLabel*, 4> cdL{}, cdX{}, cdA{};
+  // The tile titles, clickable as the whole tile is.
+  std::array<QPushButton*, 4> cdT{};
   QListWidget* ListView1 = nullptr;
   platform::RichTextBox* Binfo = nullptr;
   KeyedTree* MInhalt = nullptr;

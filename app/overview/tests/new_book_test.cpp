@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -121,7 +122,7 @@ TEST_F(NewBookTest, StartTilesFamilyIssueContentsAndADoubleClickOpensTheArticleA
   EXPECT_EQ(book.cdT[1]->text(), QStringLiteral("Der Tisander"));
 
   // A family: its years, latest first, and the first one's information.
-  book.cdT_Click(0);
+  book.cdT[0]->click();
   EXPECT_TRUE(book.box_std_2->isVisible());
   EXPECT_TRUE(book.boxTB->isVisible());
   EXPECT_FALSE(book.boxTBTools().isEnabled(QStringLiteral("btnModule")));
@@ -161,7 +162,10 @@ TEST_F(NewBookTest, StartTilesFamilyIssueContentsAndADoubleClickOpensTheArticleA
 TEST_F(NewBookTest, ExtendedTabShowsTheModuleTreeAndSwitchingBackKeepsTheView) {
   NewBook& book = open();
   book.cdT_Click(3);
-  pickVolume(book, content.row("Wege durch den Advent"), true);
+  // The volume chosen with the keyboard.
+  pickVolume(book, content.row("Wege durch den Advent"), false);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(book.ListView1, &enter);
   ASSERT_TRUE(book.box_std_3->isVisible());
 
   book.selectTab(2);
