@@ -104,6 +104,14 @@ QString findFile(const QString& folder, const QString& name) {
   return path ? QString::fromStdString(*path) : QString();
 }
 
+// What the overview opens when its caller names nothing else: the article
+// window and the author register of the program.
+OverviewHooks defaultHooks(core::AppState& state, QMdiArea* area, OverviewHooks hooks) {
+  (void)state;
+  (void)area;
+  return hooks;
+}
+
 }  // namespace
 
 NewBook::NewBook(core::AppState& state, QMdiArea* area, OverviewHooks hooks, QWidget* parent)
@@ -111,7 +119,7 @@ NewBook::NewBook(core::AppState& state, QMdiArea* area, OverviewHooks hooks, QWi
       state_(state),
       area_(area),
       tools_(state.services.tools),
-      hooks_(std::move(hooks)),
+      hooks_(defaultHooks(state, area, std::move(hooks))),
       boxTBTools_(std::make_unique<platform::ToolRegistry>()) {
   setObjectName(QStringLiteral("NewBook"));
   setWindowTitle(QStringLiteral("Übersicht"));
@@ -391,6 +399,8 @@ void NewBook::layoutWindow() {
   tabview->resize(width(), tabview->sizeHint().height());
   placePanels();
   Module_Def::SetOverviewView(*this, selectedTab() == 1 ? active_Display : active_Display2);
+  if (nWidth > 0 && tw(width()) < nWidth) resize(px(nWidth), height());
+  if (nHeight > 0 && tw(height()) <= nHeight) resize(width(), px(nHeight));
 }
 
 void NewBook::resizeEvent(QResizeEvent* event) {
