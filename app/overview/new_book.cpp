@@ -40,6 +40,8 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 int px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 int tw(int pixels) { return pixels * kTwipsPerPixel; }
+// Whole pixels that cover at least the twips, for lower bounds.
+int pxAtLeast(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; }
 QRect toPixels(const TwipsRect& r) {
   return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
 }
@@ -123,7 +125,7 @@ NewBook::NewBook(core::AppState& state, QMdiArea* area, OverviewHooks hooks, QWi
       boxTBTools_(std::make_unique<platform::ToolRegistry>()) {
   setObjectName(QStringLiteral("NewBook"));
   setWindowTitle(QStringLiteral("Übersicht"));
-  setMinimumSize(px(9500), px(7500));
+  setMinimumSize(pxAtLeast(9500), pxAtLeast(7500));
   buildControls();
   Form_Load();
   if (area_)
@@ -399,8 +401,8 @@ void NewBook::layoutWindow() {
   tabview->resize(width(), tabview->sizeHint().height());
   placePanels();
   Module_Def::SetOverviewView(*this, selectedTab() == 1 ? active_Display : active_Display2);
-  if (nWidth > 0 && tw(width()) < nWidth) resize(px(nWidth), height());
-  if (nHeight > 0 && tw(height()) <= nHeight) resize(width(), px(nHeight));
+  if (nWidth > 0 && tw(width()) < nWidth) resize(pxAtLeast(nWidth), height());
+  if (nHeight > 0 && tw(height()) <= nHeight) resize(width(), pxAtLeast(nHeight));
 }
 
 void NewBook::resizeEvent(QResizeEvent* event) {

@@ -245,6 +245,18 @@ TEST_F(NewBookTest, ToolsFollowActivationAndEscClosesTheWindow) {
   EXPECT_FALSE(tools.isEnabled(QStringLiteral("MenuOverviewBibel")));
 }
 
+TEST_F(NewBookTest, TheWindowKeepsItsLeastSizeAndAnUnknownViewHidesEverything) {
+  NewBook& book = open();
+  book.subWindow()->resize(200, 150);
+  QApplication::processEvents();
+  EXPECT_GE(book.width() * 15, 9500);
+  EXPECT_GE(book.height() * 15, 7500);
+  Module_Def::SetOverviewView(book, 0);
+  EXPECT_EQ(book.active_Display, 0);
+  for (QWidget* w : {book.box_std_1, book.box_std_2, book.box_std_3, book.box_extent})
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(NewBookTest, ReopenStartsAfreshAndTheArticleContentsShowTheWholeYear) {
   NewBook& first = open();
   first.cdT_Click(0);
