@@ -736,6 +736,7 @@ NewBook* FindOverview(QMdiArea* area) {
 }
 
 NewBook* ShowOverview(core::AppState& state, QMdiArea* area, OverviewHooks hooks) {
+  if (!area) return nullptr;
   if (NewBook* open = FindOverview(area)) {
     area->setActiveSubWindow(open->subWindow());
     return open;
@@ -761,6 +762,7 @@ NewBook* ReopenOverview(core::AppState& state, QMdiArea* area, OverviewHooks hoo
 
 NewBook* ShowArticleContents(core::AppState& state, QMdiArea* area, int row, OverviewHooks hooks) {
   NewBook* book = ReopenOverview(state, area, std::move(hooks));
+  if (!book) return nullptr;
   Module_Def::LoadGroupContents(*book, row);
   Module_Def::SetOverviewView(*book, 4);
   return book;

@@ -176,7 +176,8 @@ class NewBook : public QWidget {
   bool focusTaken_ = false;
 };
 
-// The overview in the area: nullptr when none is open.
+// The overview in the area: nullptr when none is open. The functions below
+// answer nullptr for a missing area.
 NewBook* FindOverview(QMdiArea* area);
 // The start-up's step: brings the open overview to the front, or opens one
 // as a child window at the area's top left.
