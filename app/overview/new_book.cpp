@@ -1,5 +1,6 @@
 #include "overview/new_book.h"
 
+#include "article/mtextmodul.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
@@ -109,8 +110,16 @@ QString findFile(const QString& folder, const QString& name) {
 // What the overview opens when its caller names nothing else: the article
 // window and the author register of the program.
 OverviewHooks defaultHooks(core::AppState& state, QMdiArea* area, OverviewHooks hooks) {
-  (void)state;
-  (void)area;
+  if (!hooks.openArticle)
+    hooks.openArticle = [&state, area = QPointer<QMdiArea>(area)](int article, int row) {
+      if (area) article::MTextModul::OpenArticle(state, area, article, row);
+    };
+  // The register is looked up when the name is double-clicked, so it is
+  // found once the program has one.
+  if (!hooks.showAuthor)
+    hooks.showAuthor = [&state](const QString& name) {
+      if (state.ArticleHooks.ShowAuthor) state.ArticleHooks.ShowAuthor(name, 0);
+    };
   return hooks;
 }
 
