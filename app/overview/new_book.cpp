@@ -137,14 +137,6 @@ NewBook::NewBook(core::AppState& state, QMdiArea* area, OverviewHooks hooks, QWi
   setMinimumSize(pxAtLeast(9500), pxAtLeast(7500));
   buildControls();
   Form_Load();
-  if (area_)
-    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      const bool mine = w && w->widget() == this;
-      if (mine && !active_)
-        activated();
-      else if (!mine && active_)
-        deactivated();
-    });
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   esc->setContext(Qt::WidgetWithChildrenShortcut);
   connect(esc, &QShortcut::activated, this, &NewBook::closeWindow);
@@ -446,6 +438,23 @@ bool NewBook::eventFilter(QObject* watched, QEvent* event) {
     setFocus();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void NewBook::watchActivation() {
+  QMdiSubWindow* sw = subWindow();
+  if (!sw) return;
+  // The frame's own state change comes before the area reports the next
+  // window active when this one loses the focus, and after it when this one
+  // gains it: the tools this window switches off on leaving never undo what
+  // the next window switches on.
+  connect(sw, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates, Qt::WindowStates now) {
+            const bool active = now.testFlag(Qt::WindowActive);
+            if (active && !active_)
+              activated();
+            else if (!active && active_)
+              deactivated();
+          });
 }
 
 void NewBook::activated() {
@@ -753,6 +762,7 @@ NewBook* ShowOverview(core::AppState& state, QMdiArea* area, OverviewHooks hooks
   auto* book = new NewBook(state, area, std::move(hooks));
   QMdiSubWindow* sw = area->addSubWindow(book);
   sw->setAttribute(Qt::WA_DeleteOnClose);
+  book->watchActivation();
   sw->setWindowTitle(book->windowTitle());
   sw->move(0, 0);
   sw->show();

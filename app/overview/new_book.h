@@ -113,6 +113,8 @@ class NewBook : public QWidget {
   void loadInfoPage(int row);
   // The window's frame in the main window's area (nullptr outside one).
   QMdiSubWindow* subWindow() const;
+  // Follows the frame's activation once the window stands in the area.
+  void watchActivation();
 
   // Controls.
   QTabBar* tabview = nullptr;

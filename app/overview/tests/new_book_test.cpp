@@ -245,6 +245,27 @@ TEST_F(NewBookTest, ToolsFollowActivationAndEscClosesTheWindow) {
   EXPECT_FALSE(tools.isEnabled(QStringLiteral("MenuOverviewBibel")));
 }
 
+TEST_F(NewBookTest, LeavingTheOverviewNeverUndoesTheToolsOfTheWindowActivatedNext) {
+  // A window opened before the overview that switches "Weiter" on when it
+  // becomes active, as an article window does.
+  QMdiSubWindow* other = area.addSubWindow(new QLabel(QStringLiteral("Artikel")));
+  other->show();
+  QObject::connect(&area, &QMdiArea::subWindowActivated, &area, [&](QMdiSubWindow* w) {
+    if (w == other) tools.setEnabled(QStringLiteral("Weiter"), true);
+  });
+  NewBook& book = open();
+  EXPECT_FALSE(tools.isEnabled(QStringLiteral("Weiter")));
+  EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuWindowNeb")));  // two windows now
+  area.setActiveSubWindow(other);
+  QApplication::processEvents();
+  EXPECT_TRUE(tools.isEnabled(QStringLiteral("Weiter")));
+  EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuWindowClose")));
+  area.setActiveSubWindow(book.subWindow());
+  QApplication::processEvents();
+  EXPECT_FALSE(tools.isEnabled(QStringLiteral("Weiter")));
+  EXPECT_FALSE(tools.isEnabled(QStringLiteral("MenuWindowClose")));
+}
+
 TEST_F(NewBookTest, TheWindowKeepsItsLeastSizeAndAnUnknownViewHidesEverything) {
   NewBook& book = open();
   book.subWindow()->resize(200, 150);
