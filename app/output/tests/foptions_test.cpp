@@ -255,7 +255,7 @@ TEST(Foptions, EscAndTheCloseBoxTouchNeitherMemoryNorFiles) {
     dialog.TType[2]->setChecked(true);  // element 1 now red 60 in memory
     dialog.FSize->setEditText(QStringLiteral("9"));
     if (esc)
-      pressKey(&dialog, Qt::Key_Escape);
+      pressKey(dialog.FList->lineEdit(), Qt::Key_Escape);  // the dialog sees it first
     else
       dialog.close();
     EXPECT_FALSE(dialog.isVisible());

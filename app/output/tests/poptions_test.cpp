@@ -274,7 +274,7 @@ TEST(POptions, TheSpinnerRaisesWithItsUpperArrowAndEscSavesNothing) {
 
   const std::string before = f.read("pdata.cbs");
   dialog.pexit->setChecked(true);
-  pressKey(&dialog, Qt::Key_Escape);
+  pressKey(dialog.LenF, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(f.read("pdata.cbs"), before);
