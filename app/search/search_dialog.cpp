@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,11 +69,17 @@ SearchDialog::SearchDialog(core::AppState& state, FullTextLibrary& library, HitO
   setWindowTitle(QStringLiteral("Suchen ..."));
   setModal(true);
   setFixedSize(7095 / 15, 6300 / 15);
+  // The layout in twips was drawn for an 8-point dialog font.
+  QFont dialogFont = font();
+  dialogFont.setPointSizeF(8);
+  setFont(dialogFont);
 
   auto* label1 = new QLabel(
       QStringLiteral("Bitte geben Sie in der folgenden Zeile einen oder mehrere Suchbegriffe ein:"),
       this);
-  label1->setGeometry(twips(240, 120, 5655, 375));
+  // Wider than drawn: the sentence needs more room in the fonts here, and
+  // nothing stands beside its line of text.
+  label1->setGeometry(twips(240, 120, 6615, 375));
   label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   SearchText = new QComboBox(this);
