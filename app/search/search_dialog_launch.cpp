@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 
+#include "article/mtextmodul.h"
+#include "article/text_window.h"
 #include "core/app_state.h"
 #include "search/search_dialog.h"
 
@@ -13,11 +15,26 @@ void FillNewMatchListOfActiveWindow(core::AppState& state, QMdiArea* /*area*/) {
 
 void SelectHitInActiveWindow(core::AppState& /*state*/, QMdiArea* /*area*/) {}
 
-void ShowSearchDialog(core::AppState& state, QMdiArea* area, QWidget* parent) {
+HitOpener ArticleWindowHitOpener(core::AppState& state, QMdiArea* area) {
   HitOpener opener;
+  opener.OpenArticle = [&state, area](int article, int row) {
+    article::MTextModul::OpenArticle(state, area, article, row);
+  };
+  opener.HandOver = [area](const QString& thisSearch, const QString& thisResultList) {
+    article::TextWindow* window = article::activeTextWindow(area);
+    if (!window) return false;
+    window->State.thisSearch = thisSearch;
+    window->State.thisResultList = thisResultList;
+    return true;
+  };
   opener.FillNewMatchList = [&state, area] { FillNewMatchListOfActiveWindow(state, area); };
   opener.SelectHitInActiveWindow = [&state, area] { SelectHitInActiveWindow(state, area); };
-  SearchDialog dialog(state, ProgramFullTextLibrary(state), std::move(opener), parent);
+  return opener;
+}
+
+void ShowSearchDialog(core::AppState& state, QMdiArea* area, QWidget* parent) {
+  SearchDialog dialog(state, ProgramFullTextLibrary(state), ArticleWindowHitOpener(state, area),
+                      parent);
   dialog.exec();
 }
 

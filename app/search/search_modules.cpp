@@ -4,17 +4,13 @@
 #include "core/article_titles.h"
 #include "core/module_table.h"
 #include "core/table_of_contents.h"
+#include "overview/module_def.h"
 #include "search/full_text_library.h"
 
 namespace search {
 
 namespace {
 constexpr int kShownLength = 42;
-}
-
-QString ShortenText(const QString& text, int n) {
-  if (text.size() >= n) return text.left(std::max(n - 3, 0)) + QStringLiteral("...");
-  return text;
 }
 
 std::vector<ModuleSelectNode> FillModuleSelectTree(const core::ModuleTable& modules) {
@@ -27,10 +23,11 @@ std::vector<ModuleSelectNode> FillModuleSelectTree(const core::ModuleTable& modu
     if (row->group() != previousGroup || groupKey.isEmpty()) {
       previousGroup = row->group();
       groupKey = QStringLiteral("main") + QString::number(r);
-      nodes.push_back({groupKey, ShortenText(row->group(), kShownLength), QString()});
+      nodes.push_back(
+          {groupKey, overview::Module_Def::ShortenText(row->group(), kShownLength), QString()});
     }
     nodes.push_back({QStringLiteral("item") + QString::number(r),
-                     ShortenText(row->label(), kShownLength), groupKey});
+                     overview::Module_Def::ShortenText(row->label(), kShownLength), groupKey});
   }
   return nodes;
 }

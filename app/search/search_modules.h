@@ -86,9 +86,4 @@ class ModuleContents {
 // content root; empty when its table of contents cannot be read.
 std::vector<QString> LoadArticleTitles(const QString& contentPath, const QString& folderName);
 
-// A text of n or more characters becomes its first n - 3 characters and
-// "...". (The overview's `Module_Def.ShortenText`, kept here until the search
-// can call that one.)
-QString ShortenText(const QString& text, int n);
-
 }  // namespace search

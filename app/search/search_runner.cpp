@@ -12,6 +12,8 @@
 #include "common/paths.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
+#include "overview/contents_tree.h"
+#include "overview/module_def.h"
 #include "search/full_text_library.h"
 #include "search/full_text_search_engine.h"
 #include "search/hit_sets.h"
@@ -106,18 +108,19 @@ class SearchRunner::Listing {
   bool full() const { return out_.truncated; }
 
  private:
-  // As `Module_Def.AddTreeNodes` adds them: one node, or one per part
-  // between the "/" of several authors, keyed with "i" and the part's index.
+  // `Module_Def.AddTreeNodes`: one node, or one per part between the "/" of
+  // several authors, keyed with "i" and the part's index.
   void addAuthorNodes(const QString& hitKey, const QString& author) {
-    const QString key = hitKey + u'b';
-    if (!author.contains(u'/')) {
-      out_.nodes.push_back({key, hitKey, author, QStringLiteral("n3")});
-      return;
-    }
-    const QStringList parts = author.split(u'/');
-    for (int i = 0; i < parts.size(); ++i)
-      out_.nodes.push_back(
-          {key + u'i' + QString::number(i), hitKey, parts[i], QStringLiteral("n3")});
+    struct Sink : overview::TreeSink {
+      std::vector<HitNode>& nodes;
+      explicit Sink(std::vector<HitNode>& n) : nodes(n) {}
+      bool addNode(const QString& parentKey, const QString& key, const QString& text,
+                   const QString& image) override {
+        nodes.push_back({key, parentKey, text, image});
+        return true;
+      }
+    } sink(out_.nodes);
+    overview::Module_Def::AddTreeNodes(sink, hitKey, author, QStringLiteral("n3"), hitKey + u'b');
   }
 
   SearchOutcome& out_;
