@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace overview::author {
 namespace {
@@ -111,18 +112,46 @@ QString MapAuthorName(const QString& contentPath, const QString& name) {
   return lines ? MapAuthorNameIn(*lines, name) : name;
 }
 
-QString SubtitleIn(const QStringList& lines, const QString& title) {
+namespace {
+
+std::string_view trimBlankBytes(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// A module's table of contents as its bytes and their lines. The fill asks
+// it for many titles; it is decoded only where an answer is found.
+struct ContentsLines {
+  std::string bytes;
+  std::vector<std::string_view> lines;
+  explicit ContentsLines(std::string b) : bytes(std::move(b)) {
+    common::LineReader reader(bytes);
+    while (auto line = reader.next()) lines.push_back(*line);
+  }
+};
+
+std::string subtitleInLines(const std::vector<std::string_view>& lines, std::string_view title) {
   bool titleFound = false;
   bool noMrO = true;
-  QString subtitle;
-  const QString wanted = TrimBlanks(QStringLiteral("|T") + title);
-  for (const QString& line : lines) {
-    if (line.contains(QStringLiteral("MrO"))) noMrO = false;
-    if (titleFound && noMrO && line.contains(QStringLiteral("|U"))) subtitle = line.mid(2);
-    if (titleFound && line.contains(QStringLiteral("|A"))) break;
-    if (line.contains(QStringLiteral("|T"))) titleFound = TrimBlanks(line) == wanted;
+  std::string_view subtitle;
+  const std::string wanted = std::string(trimBlankBytes("|T" + std::string(title)));
+  for (std::string_view line : lines) {
+    if (line.find("MrO") != std::string_view::npos) noMrO = false;
+    if (titleFound && noMrO && line.find("|U") != std::string_view::npos) subtitle = line.substr(2);
+    if (titleFound && line.find("|A") != std::string_view::npos) break;
+    if (line.find("|T") != std::string_view::npos) titleFound = trimBlankBytes(line) == wanted;
   }
-  return subtitle;
+  return std::string(subtitle);
+}
+
+}  // namespace
+
+QString SubtitleIn(const QStringList& lines, const QString& title) {
+  std::vector<std::string> bytes;
+  for (const QString& line : lines) bytes.push_back(platform::toCp1252(line));
+  const std::vector<std::string_view> views(bytes.begin(), bytes.end());
+  return platform::fromCp1252(subtitleInLines(views, platform::toCp1252(title)));
 }
 
 void FillAuthorEntries(const core::AppState& state, const std::vector<QString>& block,
@@ -132,7 +161,8 @@ void FillAuthorEntries(const core::AppState& state, const std::vector<QString>& 
   const core::ModuleTable& table = state.Modules->moduleTable();
   // Each module's files are read once per fill, however many of the
   // author's articles it holds.
-  std::map<int, QStringList> contents, readingYears;
+  std::map<int, std::unique_ptr<ContentsLines>> contents;
+  std::map<int, QStringList> readingYears;
   for (size_t i = 1; i < block.size(); ++i) {
     const QString& record = block[i];
     const qsizetype bar = record.indexOf(u'|');
@@ -144,11 +174,10 @@ void FillAuthorEntries(const core::AppState& state, const std::vector<QString>& 
     const core::ModuleRow* module = row ? table.rowAt(*row) : nullptr;
     if (!module) continue;
     const auto folder = state.Modules->GetModulePath(*row);
-    if (!contents.count(*row))
-      contents[*row] =
-          folder ? core::TableOfContents::load(*folder).value_or(core::TableOfContents()).lines()
-                 : QStringList();
-    e[AuthorEntryTable::Subtitle] = SubtitleIn(contents[*row], e[AuthorEntryTable::Title]);
+    auto& toc = contents[*row];
+    if (!toc) toc = std::make_unique<ContentsLines>(contentsBytes(state, *row).value_or(""));
+    e[AuthorEntryTable::Subtitle] = platform::fromCp1252(
+        subtitleInLines(toc->lines, platform::toCp1252(e[AuthorEntryTable::Title])));
     e[AuthorEntryTable::Label] = module->label();
     e[AuthorEntryTable::Product] = module->product();
     e[AuthorEntryTable::Group] = module->group();

@@ -44,7 +44,7 @@ void place(QWidget* w, const AuthorInfoLayout::Box& b) {
 
 // The images of the tree: group, article, detail line, and the kind keys of
 // the modules.
-QIcon treeIcon(const QString& key) {
+QIcon drawTreeIcon(const QString& key) {
   QColor colour(0x70, 0x70, 0x70);
   if (key == u"n0")
     colour = QColor(0xC0, 0x90, 0x30);
@@ -68,6 +68,13 @@ QIcon treeIcon(const QString& key) {
   else
     p.drawRect(1, 1, 10, 10);
   return QIcon(pm);
+}
+
+QIcon treeIcon(const QString& key) {
+  static std::map<QString, QIcon> icons;
+  auto it = icons.find(key);
+  if (it == icons.end()) it = icons.emplace(key, drawTreeIcon(key)).first;
+  return it->second;
 }
 
 }  // namespace

@@ -99,8 +99,13 @@ std::optional<AuthorRegister::Files> AuthorRegister::build(
   return files;
 }
 
+AuthorRegister::AuthorRegister() = default;
+AuthorRegister::~AuthorRegister() = default;
+AuthorRegister::AuthorRegister(AuthorRegister&&) noexcept = default;
+AuthorRegister& AuthorRegister::operator=(AuthorRegister&&) noexcept = default;
+
 AuthorRegister::AuthorRegister(std::string records, std::string starts)
-    : records_(std::move(records)) {
+    : records_(std::move(records)), recordBytesTotal_(static_cast<int64_t>(records_.size())) {
   for (size_t off = 0; starts_.size() < static_cast<size_t>(kMaxStarts); off += 4) {
     const auto n = common::readInt32LE(starts, off);
     if (!n) break;
@@ -110,8 +115,26 @@ AuthorRegister::AuthorRegister(std::string records, std::string starts)
 
 AuthorRegister AuthorRegister::load(const QString& contentPath) {
   const std::string xrk = common::joinPath(contentPath.toStdString(), "xrk");
-  return AuthorRegister(readAll(QString::fromStdString(common::joinPath(xrk, "author.lst"))),
-                        readAll(QString::fromStdString(common::joinPath(xrk, "author.cbs"))));
+  // A lookup reads a few hundred of the register's records: they are read
+  // where they lie rather than the whole file.
+  AuthorRegister reg({}, readAll(QString::fromStdString(common::joinPath(xrk, "author.cbs"))));
+  auto file = std::make_unique<QFile>(QString::fromStdString(common::joinPath(xrk, "author.lst")));
+  if (file->open(QIODevice::ReadOnly)) {
+    reg.recordBytesTotal_ = file->size();
+    reg.file_ = std::move(file);
+  }
+  return reg;
+}
+
+std::optional<std::string> AuthorRegister::recordBytes(int k) const {
+  if (k < 1) return std::nullopt;
+  const int64_t offset = static_cast<int64_t>(k - 1) * kRecordSize;
+  if (offset + kRecordSize > recordBytesTotal_) return std::nullopt;
+  if (!file_) return records_.substr(static_cast<size_t>(offset), kRecordSize);
+  if (!file_->seek(offset)) return std::nullopt;
+  const QByteArray bytes = file_->read(kRecordSize);
+  if (bytes.size() != kRecordSize) return std::nullopt;
+  return std::string(bytes.constData(), kRecordSize);
 }
 
 int AuthorRegister::authorCount() const {
@@ -124,10 +147,9 @@ int AuthorRegister::startOf(int k) const {
 }
 
 std::optional<QString> AuthorRegister::record(int k) const {
-  if (k < 1) return std::nullopt;
-  const size_t offset = static_cast<size_t>(k - 1) * kRecordSize;
-  if (offset + kRecordSize > records_.size()) return std::nullopt;
-  QString text = platform::fromCp1252(std::string_view(records_).substr(offset, kRecordSize));
+  const auto bytes = recordBytes(k);
+  if (!bytes) return std::nullopt;
+  QString text = platform::fromCp1252(*bytes);
   qsizetype first = 0, last = text.size();
   while (first < last && text[first] == u' ') ++first;
   while (last > first && text[last - 1] == u' ') --last;

@@ -3,10 +3,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QFile;
 
 namespace overview {
 
@@ -36,11 +39,15 @@ class AuthorRegister {
   static std::optional<Files> build(const std::vector<std::string>& contentsByRow);
 
   // The two files as they lie on disk (either may be empty or damaged).
-  AuthorRegister() = default;
+  AuthorRegister();
   AuthorRegister(std::string records, std::string starts);
-  // Reads "<contentPath>xrk/author.lst" and "author.cbs"; a missing file
-  // reads as empty, which holds no author.
+  // Reads "<contentPath>xrk/author.cbs" and opens "author.lst", whose
+  // records are read as they are asked for; a missing file reads as empty,
+  // which holds no author.
   static AuthorRegister load(const QString& contentPath);
+  ~AuthorRegister();
+  AuthorRegister(AuthorRegister&&) noexcept;
+  AuthorRegister& operator=(AuthorRegister&&) noexcept;
 
   // Number of authors the start table names (at most kMaxStarts - 1).
   int authorCount() const;
@@ -64,7 +71,10 @@ class AuthorRegister {
 
  private:
   int startOf(int k) const;  // 0 when the table has no such number
+  std::optional<std::string> recordBytes(int k) const;
   std::string records_;
+  std::unique_ptr<QFile> file_;  // the records on disk, when not in records_
+  int64_t recordBytesTotal_ = 0;
   std::vector<int32_t> starts_;
 };
 
