@@ -223,6 +223,25 @@ TEST_F(BookInfoWindowTest, TitleLinkOpensItsArticle) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
+TEST_F(BookInfoWindowTest, OnlyBlueUnderlinedTextFollows) {
+  // Black underlined: the pointer shows a link, a click does nothing. Blue
+  // without underline: no link at all.
+  testkit::writeFile(file("b0/com_bibst.rtf"),
+                     "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0"
+                     "\\blue255;}\\cf1 Ps 23 \\ul Stille\\ulnone\\par Ps 4 \\cf2 Anhang\\cf1"
+                     "\\par}");
+  BookInfo* w = ShowBookInfoPage(state, &mdi, 3, row("b0"));
+  w->setArticleOpener([this](int a, int r) { opened.emplace_back(a, r); });
+  platform::RichTextBox* page = w->infotext[3];
+  ASSERT_EQ(w->links.InfoLinkCount, 1);
+  clickAt(page, static_cast<int>(page->text().indexOf("Stille")) + 1);
+  EXPECT_EQ(page->mousePointer(), platform::RichTextBox::MousePointer::Custom);
+  clickAt(page, static_cast<int>(page->text().indexOf("Anhang")) + 1);
+  EXPECT_EQ(page->mousePointer(), platform::RichTextBox::MousePointer::Default);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
 TEST_F(BookInfoWindowTest, PagesOfAnotherModuleAndMissingPages) {
   BookInfo* w = ShowBookInfoPage(state, &mdi, 2, row("b0"));
   EXPECT_TRUE(w->infotext[2]->text().contains("Bilder des ersten Bandes"));
