@@ -79,15 +79,15 @@ QIcon treeIcon(const QString& key) {
 
 }  // namespace
 
-AuthorInfoLayout AuthorInfoLayout::compute(int W, int H) {
+AuthorInfoLayout AuthorInfoLayout::compute(int W, int H, Widths widths) {
   AuthorInfoLayout l;
-  l.label = {1200, 600, 2400, 255};
+  l.label = {1200, 600, widths.label, 255};
   l.combo = {1200, 120, 0, 315};
-  l.collapse = {0, 560, 2300, 375};
-  l.expand = {0, 560, 2900, 375};
+  l.collapse = {0, 560, widths.collapse, 375};
+  l.expand = {0, 560, widths.expand, 375};
   l.tree = {120, 1000, 0, 0};
-  l.check = {120, 0, 6600, 375};
-  l.close = {0, 0, 1200, 375};
+  l.check = {120, 0, widths.check, 375};
+  l.close = {0, 0, widths.close, 375};
   l.tree.width = W - 240;
   l.tree.height = H - 1500;
   l.combo.width = W - 120 - 1200;
@@ -305,16 +305,17 @@ void AuthorInfo::Author_Resize() {
 }
 
 void AuthorInfo::Form_Resize() {
-  const AuthorInfoLayout l = AuthorInfoLayout::compute(tw(width()), tw(height()));
-  AuthorInfoLayout::Box label = l.label;
-  label.width = tw(an->sizeHint().width());
+  AuthorInfoLayout::Widths widths;
+  widths.label = tw(an->sizeHint().width());
+  widths.collapse = tw(ClearList->sizeHint().width());
+  widths.expand = tw(SelectList->sizeHint().width());
+  widths.check = tw(ASorted->sizeHint().width());
+  widths.close = std::max(widths.close, tw(Command2->sizeHint().width()));
+  const AuthorInfoLayout l = AuthorInfoLayout::compute(tw(width()), tw(height()), widths);
   place(aCombo, l.combo);
-  an->setGeometry(px(label.left), px(label.top), px(label.width), px(label.height));
+  place(an, l.label);
   place(ClearList, l.collapse);
   place(SelectList, l.expand);
-  const bool buttons = label.left + label.width + 360 <= l.expand.left;
-  ClearList->setVisible(buttons);
-  SelectList->setVisible(buttons);
   place(List2, l.tree);
   place(ASorted, l.check);
   place(Command2, l.close);

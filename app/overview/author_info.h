@@ -31,7 +31,12 @@ struct AuthorInfoLayout {
     bool visible = true;
   };
   Box combo, label, collapse, expand, tree, check, close;
-  static AuthorInfoLayout compute(int W, int H);
+  // The widths the controls need for their texts.
+  struct Widths {
+    int label = 2400, collapse = 2300, expand = 2900, check = 6600, close = 1200;
+  };
+  static AuthorInfoLayout compute(int W, int H, Widths widths);
+  static AuthorInfoLayout compute(int W, int H) { return compute(W, H, Widths()); }
 };
 
 // The register window "Register (Autoren/Artikel)": one author of the
