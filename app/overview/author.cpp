@@ -6,6 +6,7 @@
 #include "overview/author_register.h"
 #include "overview/mro_lesejahr.h"
 
+#include "article/mtextmodul.h"
 #include "common/atomic_file.h"
 #include "common/lines.h"
 #include "common/numbers.h"
@@ -20,6 +21,8 @@
 #include "shell/startup_sequence.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <QPointer>
 
 #include <algorithm>
 #include <map>
@@ -295,9 +298,20 @@ core::Outcome BuildAuthorIndex(core::AppState& state) {
   return Outcome::success();
 }
 
-void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state) {
+void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state, QMdiArea* mdiArea) {
   startup.provide(QStringLiteral("author.BuildAuthorIndex"),
                   [&state] { return BuildAuthorIndex(state); });
+  InstallArticleHooks(state, mdiArea);
+}
+
+void InstallArticleHooks(core::AppState& state, QMdiArea* mdiArea) {
+  QPointer<QMdiArea> area(mdiArea);
+  state.ArticleHooks.ShowAuthor = [&state, area](const QString& name, int mode) {
+    return area ? ShowAuthor(state, area, name, mode) : -1;
+  };
+  state.ArticleHooks.MapAuthorName = [&state](const QString& name) {
+    return MapAuthorName(state.ContentPath, name);
+  };
 }
 
 int ShowAuthor(core::AppState& state, QMdiArea* mdiArea, const QString& name, int mode) {
@@ -311,10 +325,10 @@ int ShowAuthor(core::AppState& state, QMdiArea* mdiArea, const QString& name, in
 }
 
 ArticleOpener DefaultArticleOpener(core::AppState& state, QMdiArea* mdiArea) {
-  // The article window joins here once it is part of the program.
-  (void)state;
-  (void)mdiArea;
-  return {};
+  QPointer<QMdiArea> area(mdiArea);
+  return [&state, area](int article, int row) {
+    if (area) article::MTextModul::OpenArticle(state, area, article, row);
+  };
 }
 
 }  // namespace overview::author

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMdiArea;
+class QWidget;
 
 namespace core {
 struct AppState;
@@ -89,8 +90,9 @@ bool AuthorIndexIsCurrent(const core::AppState& state);
 // modules changed or the register is not current. A module whose table of
 // contents cannot be read stops the build and keeps the earlier register.
 core::Outcome BuildAuthorIndex(core::AppState& state);
-// Provides the step "author.BuildAuthorIndex" to the start-up sequence.
-void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state);
+// Provides the step "author.BuildAuthorIndex" to the start-up sequence and
+// gives the article window its author lookups (author links).
+void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state, QMdiArea* mdiArea);
 
 // Looks the name up and shows the author in the register window (created
 // when needed). Mode 2 when the register window itself asks, 0 from
@@ -98,8 +100,12 @@ void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state);
 // window is left as it was).
 int ShowAuthor(core::AppState& state, QMdiArea* mdiArea, const QString& name, int mode);
 
-// How windows of this subsystem open articles: through the article window.
+// How windows of this subsystem open articles: in a new article window.
 ArticleOpener DefaultArticleOpener(core::AppState& state, QMdiArea* mdiArea);
+
+// Fills the article window's hooks for author links: ShowAuthor and
+// MapAuthorName over the register of `state`, windows in `mdiArea`.
+void InstallArticleHooks(core::AppState& state, QMdiArea* mdiArea);
 
 }  // namespace author
 }  // namespace overview

@@ -49,7 +49,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   resize(1100, 760);
   provideOwnSteps();
-  overview::author::ProvideStartupStep(startup_, state_);
+  overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,6 +2,8 @@
 
 #include "overview/author.h"
 #include "overview/author_info.h"
+
+#include "article/text_window.h"
 #include "overview_fixture.h"
 
 #include "platform/tests/qt_app.h"
@@ -149,6 +151,22 @@ TEST_F(AuthorInfoTest, DoubleClickOpensTheArticle) {
   doubleClick(w->List2, w->List2->topLevelItem(0)->child(0));
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_EQ(dialogs.messages(), QStringList{"Fehler|Fehler beim Aufschlagen eines Textes."});
+}
+
+TEST_F(AuthorInfoTest, AuthorLinksOfArticlesAndArticlesOfTheRegister) {
+  // The article window follows author links through its hooks.
+  author::InstallArticleHooks(state, &mdi);
+  EXPECT_EQ(state.ArticleHooks.MapAuthorName("Niemand"), "Niemand");
+  ASSERT_EQ(state.ArticleHooks.ShowAuthor("Bernd Muster", 0), 1);
+  AuthorInfo* w = AuthorInfo::find(&mdi);
+  ASSERT_TRUE(w);
+  // A double click opens the article in an article window of its own.
+  doubleClick(w->List2, w->List2->topLevelItem(1));
+  article::TextWindow* text = nullptr;
+  for (QMdiSubWindow* sub : mdi.subWindowList())
+    if (auto* t = qobject_cast<article::TextWindow*>(sub->widget())) text = t;
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->thisRef(), QString("b%1*3").arg(row("b0")));
 }
 
 TEST_F(AuthorInfoTest, RegisterCommandExpandCollapseAndWindowTools) {
