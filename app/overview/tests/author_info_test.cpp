@@ -4,7 +4,7 @@
 #include "overview/author_info.h"
 
 #include "article/text_window.h"
-#include "overview_fixture.h"
+#include "info_fixture.h"
 
 #include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
@@ -50,7 +50,7 @@ struct QtApp {
   QtApp() { ensureQtApplication(); }
 };
 
-class AuthorInfoTest : public ::testing::Test, protected QtApp, protected OverviewFixture {
+class AuthorInfoTest : public ::testing::Test, protected QtApp, protected InfoFixture {
  protected:
   void SetUp() override {
     auto cd = testkit::cdVolume(0, 3, 0, "Wege", "Gebet und Stille");

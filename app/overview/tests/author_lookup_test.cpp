@@ -4,7 +4,7 @@
 #include "overview/author_entry_table.h"
 #include "overview/author_node_map.h"
 #include "overview/author_register.h"
-#include "overview_fixture.h"
+#include "info_fixture.h"
 
 #include "testkit/module_writer.h"
 
@@ -105,7 +105,7 @@ TEST(AuthorLookup, SubtitleAndArticleNumbers) {
 
 // Entries and tree of one author over a program folder: a CD volume, a
 // Morovelle issue with reading years, a Kalvoriten issue without.
-class AuthorEntriesTest : public ::testing::Test, protected OverviewFixture {
+class AuthorEntriesTest : public ::testing::Test, protected InfoFixture {
  protected:
   void SetUp() override {
     auto mro = testkit::periodicalIssue(testkit::Family::Morovelle, 0, 3, 2004);

@@ -2,7 +2,7 @@
 
 #include "overview/author.h"
 #include "overview/author_register.h"
-#include "overview_fixture.h"
+#include "info_fixture.h"
 
 #include "testkit/module_writer.h"
 
@@ -159,7 +159,7 @@ TEST(AuthorRegisterRead, ConsistencyOfTheTwoFiles) {
 }
 
 // The start-up step over a program folder.
-class BuildAuthorIndexTest : public ::testing::Test, protected OverviewFixture {
+class BuildAuthorIndexTest : public ::testing::Test, protected InfoFixture {
  protected:
   void SetUp() override {
     auto kgl = testkit::periodicalIssue(testkit::Family::Kalvoriten, 0, 3, 2005);

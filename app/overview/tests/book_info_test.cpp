@@ -3,7 +3,7 @@
 #include "overview/author_info.h"
 #include "overview/book_info.h"
 #include "overview/display_book_info.h"
-#include "overview_fixture.h"
+#include "info_fixture.h"
 
 #include "core/product_title.h"
 #include "platform/rich_text_box.h"
@@ -149,7 +149,7 @@ struct QtApp {
   QtApp() { ensureQtApplication(); }
 };
 
-class BookInfoWindowTest : public ::testing::Test, protected QtApp, protected OverviewFixture {
+class BookInfoWindowTest : public ::testing::Test, protected QtApp, protected InfoFixture {
  protected:
   void SetUp() override {
     auto cd = testkit::cdVolume(0, 1, 0, "Wege", "Gebet");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "overview/mro_lesejahr.h"
-#include "overview_fixture.h"
+#include "info_fixture.h"
 
 #include "testkit/module_writer.h"
 
@@ -43,7 +43,7 @@ TEST(MROLesejahr, CaptionsAndIndexes) {
   EXPECT_FALSE(IsLesejahrCaption("lesejahr B"));
 }
 
-class InstallLjInfoTest : public ::testing::Test, protected OverviewFixture {
+class InstallLjInfoTest : public ::testing::Test, protected InfoFixture {
  protected:
   void SetUp() override {
     auto mro = testkit::periodicalIssue(testkit::Family::Morovelle, 0, 12, 2004);

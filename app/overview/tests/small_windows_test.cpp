@@ -2,7 +2,7 @@
 
 #include "overview/frm_about.h"
 #include "overview/short_cuts.h"
-#include "overview_fixture.h"
+#include "info_fixture.h"
 
 #include "core/product_title.h"
 #include "platform/tests/qt_app.h"
@@ -46,7 +46,7 @@ struct QtApp {
   QtApp() { ensureQtApplication(); }
 };
 
-class SmallWindowsTest : public ::testing::Test, protected QtApp, protected OverviewFixture {
+class SmallWindowsTest : public ::testing::Test, protected QtApp, protected InfoFixture {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(root());
