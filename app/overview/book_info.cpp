@@ -1,11 +1,12 @@
 #include "overview/book_info.h"
 
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "core/app_state.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
-#include "core/table_of_contents.h"
+#include "overview/module_def.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
@@ -175,22 +176,21 @@ void BookInfo::infotext_Click(int tab) {
 
 void BookInfo::followTitle(const QString& linkText) {
   if (linkText.isEmpty()) return;
-  const QString title = DisplayBookInfo::TitleLinkText(linkText);
-  std::optional<int> article, row;
-  if (state_.Modules) {
-    row = state_.Modules->moduleTable().FindModuleByFolder(thisbookinfo);
-    if (const auto folder = row ? state_.Modules->GetModulePath(*row) : std::nullopt)
-      if (const auto contents = core::TableOfContents::load(*folder))
-        article = DisplayBookInfo::ArticleByTitle(contents->lines(), title);
-  }
-  if (!article) {
+  QString title = DisplayBookInfo::TitleLinkText(linkText);
+  // The module's number is the folder name's after its first character.
+  const auto folderNumber = common::readStrictInt(thisbookinfo.mid(1).toStdString());
+  const int article =
+      folderNumber ? Module_Def::FindArticleByTitle(state_.ContentPath, *folderNumber, title) : -1;
+  const auto row = state_.Modules ? state_.Modules->moduleTable().FindModuleByFolder(thisbookinfo)
+                                  : std::nullopt;
+  if (article == -1 || !row) {
     if (state_.services.dialogs)
       state_.services.dialogs->message(
           this, QStringLiteral("Fehler beim Aufschlagen des Artikels."),
           platform::MessageIcon::Critical, platform::MessageButtons::Ok, core::productTitle());
     return;
   }
-  if (opener_) opener_(*article, *row);
+  if (opener_) opener_(article, *row);
 }
 
 void BookInfo::followContributor(const QString& linkText) {

@@ -3,7 +3,6 @@
 #include "overview/book_info.h"
 
 #include "core/global_fe_functions.h"
-#include "core/table_of_contents.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -98,23 +97,6 @@ std::optional<QString> ContributorName(const QString& linkText) {
     if (name.endsWith(c)) name.chop(1);
   // A blank before the line end would keep the name from its mapping.
   return TrimBlanks(name);
-}
-
-std::optional<int> ArticleByTitle(const QStringList& contentsLines, const QString& text) {
-  const QString s = TrimCR(text);
-  if (s.isEmpty()) return std::nullopt;
-  QStringList titles;  // slot i - 1 holds the title of article i
-  for (const QString& line : contentsLines)
-    if (core::TableOfContents::isArticleLine(line)) {
-      QString title = TrimBlanks(TrimBlanks(line.mid(2)));
-      if (title == u"Blind") title = QStringLiteral("BlindX");
-      titles << title;
-    }
-  for (qsizetype k = 0; k < titles.size(); ++k)
-    if (!titles[k].isEmpty() && s.contains(titles[k])) return static_cast<int>(k + 1);
-  for (qsizetype k = 0; k < titles.size(); ++k)
-    if (!titles[k].isEmpty() && titles[k].contains(s)) return static_cast<int>(k + 1);
-  return std::nullopt;
 }
 
 }  // namespace DisplayBookInfo

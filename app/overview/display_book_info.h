@@ -80,12 +80,6 @@ QString TitleLinkText(const QString& linkText);
 // characters.
 std::optional<QString> ContributorName(const QString& linkText);
 
-// The article (from 1, counting "|T" and "|C" lines) whose title the text
-// names: first a title contained in the text, else a title containing it.
-// Empty titles match nothing; a title "Blind" matches only itself. Nothing
-// for the empty text or when no title matches.
-std::optional<int> ArticleByTitle(const QStringList& contentsLines, const QString& text);
-
 // Opens the information window (created when needed) on page `tab` (0 to 3)
 // for the module in `row`; without a row the window is shown as it is.
 BookInfo* ShowBookInfo(core::AppState& state, QMdiArea* mdiArea, int tab, std::optional<int> row);

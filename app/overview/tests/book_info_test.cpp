@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "info_fixture.h"
 #include "overview/author_info.h"
 #include "overview/book_info.h"
 #include "overview/display_book_info.h"
-#include "info_fixture.h"
 
 #include "core/product_title.h"
 #include "platform/rich_text_box.h"
@@ -112,25 +112,6 @@ TEST(DisplayBookInfoText, LinkTextsAndTitles) {
   EXPECT_EQ(ContributorName("Anna"), std::nullopt);
   EXPECT_EQ(ContributorName("  Anna Beispiel \r\n"), "Anna Beispiel");
   EXPECT_EQ(ContributorName("\n\tBernd\r"), "Bernd");
-
-  const QStringList toc = {"|OTeil", "|TWege zum Gebet", "|AX", "|CAnhang", "|TStille",
-                           "|T",     "|TBlind"};
-  struct Case {
-    const char* text;
-    std::optional<int> article;
-  } cases[] = {
-      {"Stille", 3},               // after a "|C" article: article 3
-      {"Anhang", 2},               //
-      {"Wege zum Gebet", 1},       // a title contained in the text
-      {"Gebet", 1},                // a title containing the text
-      {"Die Stille am Abend", 3},  //
-      {"Blind", 5},                // "Blind" matches itself, not every mention
-      {"Blinde Flecken", std::nullopt},
-      {"", std::nullopt},  // nothing names article 0
-      {"Unbekannt", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ArticleByTitle(toc, c.text), c.article) << c.text;
-  EXPECT_EQ(ArticleByTitle({"|OTeil"}, "Teil"), std::nullopt);
 }
 
 TEST(DisplayBookInfoText, ModuleOfTheActiveWindow) {
