@@ -1,6 +1,7 @@
 #include "overview/author_info.h"
 
 #include "overview/author_register.h"
+#include "overview/info_child_window.h"
 
 #include "common/numbers.h"
 #include "core/app_state.h"
@@ -169,7 +170,14 @@ AuthorInfo* AuthorInfo::create(core::AppState& state, QMdiArea* mdiArea) {
   if (mdiArea) {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(px(7830), px(5280));
+    // At least the size of the design; wider where the fonts need it for the
+    // check box and the buttons beside the author's name.
+    const int needed =
+        std::max(px(120) + window->ASorted->sizeHint().width() + px(240) +
+                     std::max(px(1200), window->Command2->sizeHint().width()),
+                 px(1200) + px(2400) + px(360) + window->SelectList->sizeHint().width() +
+                     window->ClearList->sizeHint().width() + px(120));
+    resizeChildWindow(sub, QSize(std::max(px(7830), needed), px(5280)));
     sub->hide();
   } else {
     window->resize(px(7830), px(5280));
@@ -221,8 +229,7 @@ void AuthorInfo::FillAuthorTree(const std::vector<QString>& block, int mode) {
     aCombo->setCurrentIndex(i);
   if (mode != 2) {
     if (QMdiSubWindow* sub = subWindow()) {
-      sub->show();
-      if (mdiArea_) mdiArea_->setActiveSubWindow(sub);
+      showChildWindow(sub, mdiArea_);
     } else {
       show();
     }
@@ -340,8 +347,7 @@ AuthorInfo* ShowAuthorRegister(core::AppState& state, QMdiArea* mdiArea) {
   window->FillAuthorCombo();
   window->aCombo->setCurrentIndex(0);
   if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-    sub->show();
-    if (mdiArea) mdiArea->setActiveSubWindow(sub);
+    showChildWindow(sub, mdiArea);
   } else {
     window->show();
   }

@@ -6,6 +6,7 @@
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
+#include "overview/info_child_window.h"
 #include "overview/module_def.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace overview {
@@ -85,7 +87,10 @@ BookInfo* BookInfo::create(core::AppState& state, QMdiArea* mdiArea) {
   if (mdiArea) {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(px(7845), px(6330));
+    // At least the size of the design; wider where the fonts need it for
+    // the four tab captions.
+    const int needed = window->InfoTab->tabBar()->sizeHint().width() + px(160);
+    resizeChildWindow(sub, QSize(std::max(px(7845), needed), px(6330)));
     sub->hide();
   } else {
     window->resize(px(7845), px(6330));
@@ -256,8 +261,7 @@ BookInfo* ShowBookInfoPage(core::AppState& state, QMdiArea* mdiArea, int page,
   if (!window) window = BookInfo::find(mdiArea);
   if (!window) window = BookInfo::create(state, mdiArea);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-    sub->show();
-    if (mdiArea) mdiArea->setActiveSubWindow(sub);
+    showChildWindow(sub, mdiArea);
   } else {
     window->show();
   }
