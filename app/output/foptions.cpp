@@ -56,7 +56,25 @@ QStringList Foptions::storableFontFamilies() {
 Foptions::Foptions(core::AppState& state, QMdiArea* area, QWidget* parent)
     : QDialog(parent), state_(state), area_(area) {
   buildControls();
+  nameControls();
   Form_Load();
+}
+
+void Foptions::nameControls() {
+  // The controls carry their names, for tools that find them by name.
+  for (size_t i = 0; i < TType.size(); ++i)
+    TType[i]->setObjectName(QStringLiteral("TType%1").arg(i));
+  for (size_t i = 0; i < FW.size(); ++i) FW[i]->setObjectName(QStringLiteral("FW%1").arg(i));
+  const std::pair<QObject*, const char*> named[] = {
+      {Frame1, "Frame1"},     {Label4, "Label4"},         {Command2, "Command2"},
+      {Font, "Font"},         {FList, "FList"},           {FSize, "FSize"},
+      {FSBold, "FSBold"},     {FSItalic, "FSItalic"},     {FSUnderline, "FSUnderline"},
+      {Frame2, "Frame2"},     {CScrollR, "CScrollR"},     {CScrollG, "CScrollG"},
+      {CScrollB, "CScrollB"}, {Label1, "Label1"},         {Label2, "Label2"},
+      {Label3, "Label3"},     {Frame3, "Frame3"},         {CPreview, "CPreview"},
+      {TPreview, "TPreview"}, {RTFPreview, "RTFPreview"}, {Command3, "Command3"},
+      {Command4, "Command4"}, {Command5, "Command5"}};
+  for (const auto& [object, name] : named) object->setObjectName(QString::fromLatin1(name));
 }
 
 void Foptions::buildControls() {

@@ -99,6 +99,7 @@ class Foptions : public QDialog, public core::DisplayOptionsControls {
 
  private:
   void buildControls();
+  void nameControls();
   void Form_Load();
   void TType_Click(int index);
   void FList_Change();

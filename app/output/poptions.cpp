@@ -44,7 +44,22 @@ double leadingNumber(const QString& text) { return common::readLenientNumber(tex
 
 POptions::POptions(core::AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
   buildControls();
+  nameControls();
   Form_Load();
+}
+
+void POptions::nameControls() {
+  // The controls carry their names, for tools that find them by name.
+  for (int i = 1; i <= 4; ++i)
+    Prog[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Prog%1").arg(i));
+  for (int i = 0; i <= 1; ++i)
+    tprog[static_cast<size_t>(i)]->setObjectName(QStringLiteral("tprog%1").arg(i));
+  const std::pair<QObject*, const char*> named[] = {
+      {Frame1, "Frame1"}, {Frame2, "Frame2"},     {Frame3, "Frame3"},     {Frame4, "Frame4"},
+      {bpfad, "bpfad"},   {bcm, "bcm"},           {tpfad, "tpfad"},       {tcm, "tcm"},
+      {Label1, "Label1"}, {LenF, "LenF"},         {UpDown1, "UpDown1"},   {Label3, "Label3"},
+      {pexit, "pexit"},   {Command2, "Command2"}, {Command1, "Command1"}, {Command3, "Command3"}};
+  for (const auto& [object, name] : named) object->setObjectName(QString::fromLatin1(name));
 }
 
 void POptions::buildControls() {
@@ -61,18 +76,18 @@ void POptions::buildControls() {
 
   Frame1 = new QGroupBox(QStringLiteral("Anbindung zum Bibeltextprogramm"), this);
   Frame1->setGeometry(place(120, 120, 5895, 1605));
-  // Places in the frames are the dialog's places less the frame's corner.
-  auto prog = [this](int index, const QString& caption, int left, int top) {
+  // Places in the frames are the dialog's places less the frame's corner;
+  // each option reaches to the next one in its row.
+  auto prog = [this](int index, const QString& caption, int left, int top, int width) {
     auto* option = new QRadioButton(caption, Frame1);
-    option->setGeometry(place(left - 120, top - 120, 2200, 285));
+    option->setGeometry(place(left - 120, top - 120, width, 285));
     option->setToolTip(QStringLiteral("Bibeltextprogramm festlegen"));
     Prog[static_cast<size_t>(index)] = option;
   };
-  prog(3, QStringLiteral("Deaktiviert"), 600, 480);
-  prog(1, QStringLiteral("Quarnel plus/Vostiwin"), 2040, 480);
-  prog(2, QStringLiteral("Vostikon"), 4320, 480);
-  prog(4, QStringLiteral("Selvanor Multimedia Bibel"), 2040, 825);
-  Prog[4]->setGeometry(place(2040 - 120, 825 - 120, 3000, 285));
+  prog(3, QStringLiteral("Deaktiviert"), 600, 480, 2040 - 600);
+  prog(1, QStringLiteral("Quarnel plus/Vostiwin"), 2040, 480, 4320 - 2040);
+  prog(2, QStringLiteral("Vostikon"), 4320, 480, 5895 + 120 - 4320 - 60);
+  prog(4, QStringLiteral("Selvanor Multimedia Bibel"), 2040, 825, 3500);
   bpfad = new QLineEdit(Frame1);
   bpfad->setGeometry(place(480, 1125, 3975, 285));
   bcm = new QPushButton(QStringLiteral("..."), Frame1);
@@ -82,7 +97,7 @@ void POptions::buildControls() {
   Frame2 = new QGroupBox(QStringLiteral("Anbindung an die Textverarbeitung"), this);
   Frame2->setGeometry(place(120, 1845, 5895, 1335));
   tprog[0] = new QRadioButton(QStringLiteral("Deaktiviert"), Frame2);
-  tprog[0]->setGeometry(place(480, 405, 1400, 285));
+  tprog[0]->setGeometry(place(480, 405, 1440, 285));
   tprog[1] = new QRadioButton(QStringLiteral("Aktiviert"), Frame2);
   tprog[1]->setGeometry(place(1920, 405, 1400, 285));
   for (QRadioButton* option : tprog)
@@ -91,6 +106,7 @@ void POptions::buildControls() {
   tpfad->setGeometry(place(600 - 120, 2685 - 1845, 3975, 285));
   tcm = new QPushButton(QStringLiteral("..."), Frame2);
   tcm->setGeometry(place(480 + 3975 + 60, 2685 - 1845 + 15, 495, 255));
+  for (QPushButton* chooser : {bcm, tcm}) chooser->setAutoDefault(false);
   tcm->setToolTip(QStringLiteral("Pfad der Textverarbeitung anhand eines Dialogs auswählen"));
 
   Frame4 = new QGroupBox(QStringLiteral("Zeilen"), this);

@@ -60,6 +60,7 @@ class POptions : public QDialog {
 
  private:
   void buildControls();
+  void nameControls();
   void Form_Load();
   void Prog_Click(int index);
   void tprog_Click(int index);
