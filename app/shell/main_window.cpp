@@ -12,6 +12,7 @@
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
+#include "search/search_startup.h"
 #include "shell/first_start.h"
 #include "shell/tool_catalog.h"
 #include "shell/toolbar.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   resize(1100, 760);
   provideOwnSteps();
+  search::ProvideSearchAndIndexes(*this);
 }
 
 MainWindow::~MainWindow() = default;
