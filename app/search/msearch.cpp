@@ -272,7 +272,12 @@ void GotoNeighbourBookHit(SearchState& /*s*/, HitStepping& env, int direction) {
   // An article above every listed one: its previous hit is the last listed.
   if (!stopped) prior = lastBelow;
   const long long target = direction == 1 ? next : prior;
-  if (target != 0) show(env, QString::number(target));
+  if (target == 0) return;
+  show(env, QString::number(target));
+  // Backwards the caret goes to the end, as for a listed neighbour: from the
+  // start the backward search that follows could select nothing.
+  if (direction == 0)
+    if (HitWindow* shown = env.activeArticleWindow()) shown->setSelStart(shown->textLength());
 }
 
 void NextHitCommand(SearchState& s, HitStepping& env, const QString& tool) {
@@ -330,7 +335,7 @@ class WindowOfArea : public HitWindow {
   QString thisRef() const override { return w_.State.thisRef; }
   QString thisResultList() const override { return w_.State.thisResultList; }
   int selLength() const override { return w_.textfeld().selLength(); }
-  int textLength() const override { return static_cast<int>(w_.textfeld().text().size()); }
+  int textLength() const override { return w_.textfeld().textLength(); }
   void setSelStart(int position) override { w_.textfeld().setSelStart(position); }
 
  private:
