@@ -3,6 +3,7 @@
 #include "article/mtextmodul.h"
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/article_titles.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
 #include "core/table_of_contents.h"
@@ -35,16 +36,6 @@ IssueTable& tableOf(core::AppState& state, Periodical p) {
   return p == Periodical::KGL ? state.Issues.Kgl : state.Issues.Tis;
 }
 
-// The article titles as the table of contents numbers the articles: the
-// n-th line holding "|T" or "|C", without its first two characters.
-std::vector<QString> titlesOf(const QStringList& lines) {
-  std::vector<QString> titles(1);
-  for (const QString& line : lines)
-    if (core::TableOfContents::isArticleLine(line))
-      titles.push_back(core::TableOfContents::entryText(line));
-  return titles;
-}
-
 }  // namespace
 
 ContentsFacts::Contents& ContentsFacts::contentsOf(int row) {
@@ -59,7 +50,7 @@ ContentsFacts::Contents& ContentsFacts::contentsOf(int row) {
     if (auto toc = core::TableOfContents::load(folder)) {
       c.readable = true;
       c.lines = toc->lines();
-      c.titles = titlesOf(c.lines);
+      c.titles = core::ArticleTitles(c.lines);
     }
   }
   return *byRow_.insert(row, std::move(c));

@@ -187,18 +187,11 @@ QByteArray HighlightTerms(const QByteArray& rtf, const QString& words) {
 }
 
 bool DecodeHitId(const QString& id, int moduleLastRow, int& row, int& article) {
-  bool ok = false;
-  const long long value = id.trimmed().toLongLong(&ok);
-  if (!ok) return false;
-  for (int m = moduleLastRow; m >= 0; --m) {
-    const long long rest = value - (1000000LL + static_cast<long long>(m) * 10000);
-    if (rest >= 1) {
-      row = m;
-      article = static_cast<int>(std::min(rest, 2147483647LL));
-      return true;
-    }
-  }
-  return false;
+  const auto hit = DecodeSearchHitId(id, moduleLastRow);
+  if (!hit) return false;
+  row = hit->row;
+  article = hit->article;
+  return true;
 }
 
 QString HitIdDigits(int row, int article) {

@@ -60,7 +60,7 @@ class HitStepping {
 
 // The article and row of a hit id (its text may carry blanks): the first row
 // from moduleLastRow down to 0 for which the id less 1000000 + row x 10000 is
-// at least 1. False when none fits.
+// at least 1 (DecodeSearchHitId). False when none fits.
 bool DecodeHitId(const QString& id, int moduleLastRow, int& row, int& article);
 // 1000000 + row x 10000 + article as its 7 digits.
 QString HitIdDigits(int row, int article);

@@ -117,10 +117,8 @@ TEST(HitStepping, HitIdsOfRowsAndArticles) {
   EXPECT_EQ(article, 7);
   ASSERT_TRUE(DecodeHitId(QStringLiteral("1120007"), 40, row, article));
   EXPECT_EQ(row, 12);
-  // With fewer rows the id reads as a later article of the last row.
-  ASSERT_TRUE(DecodeHitId(QStringLiteral("1120007"), 10, row, article));
-  EXPECT_EQ(row, 10);
-  EXPECT_EQ(article, 20007);
+  // With fewer rows no row has so many articles.
+  EXPECT_FALSE(DecodeHitId(QStringLiteral("1120007"), 10, row, article));
   EXPECT_FALSE(DecodeHitId(QStringLiteral("1000000"), 5, row, article));
   EXPECT_FALSE(DecodeHitId(QStringLiteral("0"), 5, row, article));
   EXPECT_FALSE(DecodeHitId(QStringLiteral("abc"), 5, row, article));
