@@ -6,6 +6,7 @@
 #include "search/module2.h"
 #include "search/msearch.h"
 #include "testkit/index_lists.h"
+#include "testkit/word_index.h"
 
 // A program folder with a KGL issue of 2005 (slot 9) whose articles speak of
 // God and love, its index lists, the built text library and a window area
@@ -37,6 +38,9 @@ struct SearchWindowFixture {
     testkit::ProgramFolderSpec spec;
     spec.modules = {module()};
     testkit::writeProgramFolder(program, spec);
+    for (const auto& m : spec.modules)
+      testkit::writeWordIndex(program + "/" + testkit::moduleFolderName(m),
+                              testkit::articleTexts(m));
     testkit::writeIndexList(
         program, "swlst.tqx",
         {testkit::indexHeadingLine("G", {9}), testkit::indexEntryLine("Gott", {{9, 1}, {9, 3}}),
