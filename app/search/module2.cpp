@@ -1,6 +1,8 @@
 #include "search/module2.h"
 
 #include "article/mtextmodul.h"
+#include "common/cp1252.h"
+#include "common/lines.h"
 #include "common/paths.h"
 #include "core/app_state.h"
 #include "core/article_titles.h"
@@ -132,6 +134,13 @@ bool IsTisEntryInstalled(const core::AppState& state, const QString& text) {
 QStringList ReadListFile(const QString& path) {
   auto lines = core::readTextLines(path);
   return lines ? *lines : QStringList();
+}
+
+QStringList ListLinesFromBytes(std::string_view bytes) {
+  QStringList out;
+  for (const std::string& line : common::splitLines(bytes))
+    out << QString::fromStdU16String(common::cp1252ToUtf16(line));
+  return out;
 }
 
 IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const IssueTable& issues,

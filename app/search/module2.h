@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 
 namespace core {
 struct AppState;
@@ -98,6 +99,8 @@ bool IsTisEntryInstalled(const core::AppState& state, const QString& text);
 // The lines of a list file (code page 1252; CR LF, LF or no final line end);
 // empty when the file is missing or cannot be read.
 QStringList ReadListFile(const QString& path);
+// The same over the bytes of a list file.
+QStringList ListLinesFromBytes(std::string_view bytes);
 
 // The tree of an index list: headings at the top (expanded), entries under
 // the last shown heading, under each entry its articles in installed
