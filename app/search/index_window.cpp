@@ -74,28 +74,17 @@ QIcon buttonIcon(bool expand) {
   return QIcon(pm);
 }
 
-// The builder's nodes into the tree control; headings are expanded once
-// the whole tree stands.
-class TreeControlSink : public IndexTreeSink {
+// The builder's nodes, gathered without a widget and then shown at once: the
+// tree control lays itself out once, not once per node.
+class GatheringSink : public IndexTreeSink {
  public:
-  explicit TreeControlSink(overview::KeyedTree& tree) : tree_(tree) {}
   bool add(const QString& parentKey, const QString& key, const QString& text, const QString& image,
            bool expanded) override {
-    if (!tree_.addNode(parentKey, key, text, image)) return false;
-    QTreeWidgetItem* item = tree_.itemByKey(key);
-    if (item) {
-      item->setIcon(0, indexIcon(image));
-      if (expanded) expand_.push_back(item);
-    }
+    if (!tree.addNode(parentKey, key, text, image)) return false;
+    tree.node(tree.last()).expanded = expanded;
     return true;
   }
-  void finish() {
-    for (QTreeWidgetItem* item : expand_) item->setExpanded(true);
-  }
-
- private:
-  overview::KeyedTree& tree_;
-  std::vector<QTreeWidgetItem*> expand_;
+  overview::ContentsTree tree;
 };
 
 // The part of an article key between the first "|" and the next: row "*"
@@ -192,6 +181,7 @@ IndexWindow::IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, 
       close();
   });
   connect(ItemView_, &QTreeWidget::itemDoubleClicked, this, &IndexWindow::ItemView_DblClick);
+  connect(ItemView_, &QTreeWidget::itemExpanded, this, &IndexWindow::populate);
 }
 
 QMdiSubWindow* IndexWindow::subWindow() const {
@@ -200,10 +190,57 @@ QMdiSubWindow* IndexWindow::subWindow() const {
 
 void IndexWindow::LoadTree() {
   platform::UpdatesLock lock(this);
-  ItemView_->clearTree();
-  TreeControlSink sink(*ItemView_);
+  GatheringSink sink;
   build_ = Module2::LoadList(state_, kind_, sink);
-  sink.finish();
+  nodes_ = std::move(sink.tree);
+  populated_.clear();
+  // Headings and entries are shown at once; the articles of an entry, with
+  // their subtitles and authors, when the entry is first opened. The tree
+  // looks the same, and a big index comes up without making every node.
+  overview::ContentsTree shown;
+  for (int i = 0; i < nodes_.size(); ++i) {
+    const auto& n = nodes_.node(i);
+    const bool deep = n.parent >= 0 && nodes_.node(n.parent).parent >= 0;
+    if (deep) continue;
+    shown.addNode(n.parent < 0 ? QString() : nodes_.node(n.parent).key, n.key, n.text, n.image);
+    shown.node(shown.last()).expanded = n.expanded;
+  }
+  ItemView_->showContents(shown);
+  for (QTreeWidgetItemIterator it(ItemView_); *it; ++it) {
+    decorate(*it);
+    const int index = nodes_.find(overview::KeyedTree::key(*it));
+    if (index >= 0 && (*it)->childCount() == 0 && !nodes_.node(index).children.empty())
+      (*it)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  }
+}
+
+void IndexWindow::decorate(QTreeWidgetItem* item) {
+  const QString image = overview::KeyedTree::imageKey(item);
+  auto icon = icons_.find(image);
+  if (icon == icons_.end()) icon = icons_.insert(image, indexIcon(image));
+  item->setIcon(0, *icon);
+}
+
+void IndexWindow::populate(QTreeWidgetItem* item) {
+  const QString key = overview::KeyedTree::key(item);
+  if (key.isEmpty() || populated_.contains(key)) return;
+  const int index = nodes_.find(key);
+  if (index < 0 || item->childCount() > 0) return;
+  populated_.insert(key);
+  item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+  std::vector<int> pending(nodes_.node(index).children);
+  for (size_t k = 0; k < pending.size(); ++k) {
+    const auto& n = nodes_.node(pending[k]);
+    if (!ItemView_->addNode(nodes_.node(n.parent).key, n.key, n.text, n.image)) continue;
+    if (QTreeWidgetItem* added = ItemView_->itemByKey(n.key)) decorate(added);
+    pending.insert(pending.end(), n.children.begin(), n.children.end());
+  }
+}
+
+void IndexWindow::populateAll() {
+  std::vector<QTreeWidgetItem*> entries;
+  for (QTreeWidgetItemIterator it(ItemView_); *it; ++it) entries.push_back(*it);
+  for (QTreeWidgetItem* item : entries) populate(item);
 }
 
 void IndexWindow::Form_Resize() {
@@ -228,6 +265,7 @@ void IndexWindow::resizeEvent(QResizeEvent* event) {
 
 void IndexWindow::SelectList_Click() {
   platform::UpdatesLock lock(this);
+  populateAll();
   ItemView_->expandAll();
   // The first top node in view again, as after a fresh expansion.
   if (ItemView_->topLevelItemCount() > 0) ItemView_->scrollToItem(ItemView_->topLevelItem(0));

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "overview/contents_tree.h"
 #include "search/module2.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QSet>
 
 #include <QPointer>
 #include <QRect>
@@ -11,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QToolButton;
+class QTreeWidgetItem;
 
 namespace core {
 struct AppState;
@@ -47,6 +53,9 @@ class IndexWindow : public QWidget {
   IndexKind kind() const { return kind_; }
   overview::KeyedTree* ItemView() const { return ItemView_; }
   const IndexBuildReport& lastBuild() const { return build_; }
+  // The nodes of the index, made in the tree control or still waiting under
+  // an entry not yet opened.
+  int nodeCount() const { return nodes_.size(); }
   // How often the window laid itself out (not while minimised).
   int layoutCount() const { return layouts_; }
 
@@ -66,6 +75,10 @@ class IndexWindow : public QWidget {
 
  private:
   void Form_Resize();
+  // Makes the nodes under an entry when it is first opened.
+  void populate(QTreeWidgetItem* item);
+  void populateAll();
+  void decorate(QTreeWidgetItem* item);
   void setWindowTools(bool enabled);
   QMdiSubWindow* subWindow() const;
 
@@ -75,6 +88,9 @@ class IndexWindow : public QWidget {
   bool active_ = false;
   int layouts_ = 0;
   IndexBuildReport build_;
+  overview::ContentsTree nodes_;
+  QSet<QString> populated_;
+  QHash<QString, QIcon> icons_;
   QLabel* Label1_ = nullptr;
   QToolButton* SelectList_ = nullptr;
   QToolButton* ClearList_ = nullptr;

@@ -116,10 +116,18 @@ void ScanTisIssues(core::AppState& state) {
 }
 
 bool IsEntryInstalled(const IssueTable& table, const QString& text) {
-  const QChar left = text.contains(u'*') ? u'|' : u'+';
-  for (int s = 1; s <= 50; ++s)
-    if (table.installed[static_cast<size_t>(s)] && text.contains(left + QString::number(s) + u'+'))
-      return true;
+  // "|s+" marks a heading's issues, "+s+" an entry's.
+  static const auto marks = [] {
+    std::array<std::array<QString, 2>, 51> m;
+    for (int s = 1; s <= 50; ++s) {
+      m[static_cast<size_t>(s)][0] = u'|' + QString::number(s) + u'+';
+      m[static_cast<size_t>(s)][1] = u'+' + QString::number(s) + u'+';
+    }
+    return m;
+  }();
+  const size_t kind = text.contains(u'*') ? 0 : 1;
+  for (size_t s = 1; s <= 50; ++s)
+    if (table.installed[s] && text.contains(marks[s][kind])) return true;
   return false;
 }
 

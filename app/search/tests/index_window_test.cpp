@@ -60,7 +60,13 @@ TEST(IndexWindow, KeywordIndexThroughItsTool) {
   ASSERT_EQ(heading->childCount(), 1);
   QTreeWidgetItem* entry = heading->child(0);
   EXPECT_EQ(entry->text(0), QStringLiteral("Gott"));
+  EXPECT_FALSE(entry->isExpanded());
+  // Its articles come up when it is opened, with their subtitles and authors.
+  EXPECT_EQ(entry->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+  entry->setExpanded(true);
   ASSERT_EQ(entry->childCount(), 2);
+  EXPECT_EQ(entry->child(0)->childCount(), 2);
+  EXPECT_EQ(w->nodeCount(), 7);
   EXPECT_EQ(entry->child(0)->text(0), QStringLiteral("Gott ist die Liebe"));
   EXPECT_EQ(entry->child(1)->text(0), QStringLiteral("Lob und Dank"));
   for (const char* t : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuWindMiniAll",
