@@ -169,6 +169,8 @@ IndexWindow::IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, 
   ItemView_ = new overview::KeyedTree(this);
   ItemView_->setObjectName(QStringLiteral("ItemView"));
   ItemView_->setFont(arial);
+  // A double click opens and closes a heading or an entry, as in every tree.
+  ItemView_->setExpandsOnDoubleClick(true);
   Command1_ = new QPushButton(QStringLiteral("Schließen"), this);
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setFont(arial);
