@@ -180,8 +180,15 @@ QByteArray HighlightTerms(const QByteArray& rtf, const QString& words) {
   QStringList parts = words.split(u'|');
   parts.removeLast();  // what follows the last "|" is no word
   for (const QString& w : parts) {
-    const std::string bytes = common::utf16ToCp1252(w.toStdU16String());
-    highlightWord(text, mask, QByteArray::fromStdString(bytes));
+    // A word with a character the code page lacks stands nowhere in the text.
+    QByteArray bytes;
+    bool mapped = true;
+    for (const QChar c : w) {
+      unsigned char b = 0;
+      mapped = mapped && common::unicodeToCp1252(c.unicode(), b);
+      bytes.append(static_cast<char>(b));
+    }
+    if (mapped) highlightWord(text, mask, bytes);
   }
   return text;
 }

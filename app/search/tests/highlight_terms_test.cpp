@@ -41,6 +41,8 @@ TEST(HighlightTerms, ThePartsCasesOnText) {
       {"Herr Gott Herr", "herr|gott|", "\\b Herr\\b0  \\b Gott\\b0  \\b Herr\\b0 "},
       {"gott gott", "gott|", "\\b gott\\b0  \\b gott\\b0 "},
       {"Gott", "|", "Gott"},
+      // A character outside the code page never matches its stand-in "?".
+      {"Wer ? Gott", "\xe2\x80\x8b|", "Wer ? Gott"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(HighlightTerms(QByteArray(c.rtf), QString::fromUtf8(c.words)), QByteArray(c.expected))
