@@ -86,6 +86,8 @@ QString printVersionOf(const QString& picDatName) {
 Graphics::Graphics(core::AppState& state, QMdiArea* area)
     : QObject(area), state_(state), area_(area), printers_(state) {}
 
+QMdiArea* Graphics::area() const { return area_.data(); }
+
 QString Graphics::loadErrorMessage() {
   return QStringLiteral(
       "Fehler beim Öffnen der Abbildung. Bitte informieren Sie die Hotline über diesen Fehler "

@@ -71,7 +71,7 @@ class Graphics : public QObject {
 
   PrinterChoice& printers() { return printers_; }
   core::AppState& state() { return state_; }
-  QMdiArea* area() const { return area_; }
+  QMdiArea* area() const;
 
   // Shows a band of the main window's toolbar as a context menu.
   std::function<void(const QString& band, const QPoint& globalPos)> popUp;
