@@ -110,7 +110,6 @@ void BM_QTextDocumentPrint(benchmark::State& state) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     doc->print(&printer);
   }
-  state.counters["pages"] = doc->pageCount();
   QFile::remove(path);
 }
 BENCHMARK(BM_QTextDocumentPrint)->Unit(benchmark::kMillisecond);

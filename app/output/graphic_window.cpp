@@ -26,6 +26,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace output {
@@ -202,10 +203,13 @@ void GraphicWindow::Form_Resize1() {
     QSize size(static_cast<int>(std::lround(widthTwips / perPixel)),
                static_cast<int>(std::lround(heightTwips / perPixel)));
     // A picture larger than the window area gets a window that fits in it
-    // and scrolls.
-    if (QMdiArea* area = graphics_ ? graphics_->area() : nullptr)
-      size = size.boundedTo(area->viewport()->size());
-    sub->resize(size.expandedTo(sub->minimumSizeHint()));
+    // and scrolls, placed where it can be seen whole.
+    QMdiArea* area = graphics_ ? graphics_->area() : nullptr;
+    const QSize room = area ? area->viewport()->size() : size;
+    size = size.boundedTo(room).expandedTo(sub->minimumSizeHint());
+    sub->resize(size);
+    sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - size.width())),
+              std::clamp(sub->y(), 0, std::max(0, room.height() - size.height())));
   }
   Form_Resize();
 }

@@ -2,9 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +39,15 @@ std::unique_ptr<QtPrintJob> QtPrintJob::toPdf(const QString& path) {
 
 double QtPrintJob::dpiX() const { return printer_->logicalDpiX(); }
 double QtPrintJob::dpiY() const { return printer_->logicalDpiY(); }
+
+double QtPrintJob::layoutDpiX() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+double QtPrintJob::layoutDpiY() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
 
 bool QtPrintJob::begin() {
   if (!printer_->isValid()) return false;
@@ -86,10 +97,12 @@ double QtPrintJob::TH() const {
   return QFontMetricsF(font_, printer_).height() * kTwipsPerInch / dpiY();
 }
 
+// The document is laid out at the screen's resolution, where the rich-text
+// control's margins, indents and list bullets are measured, and the painter
+// scales the page up to the printer's.
 int QtPrintJob::paginate(QTextDocument& document, const QSizeF& pageTwips) {
-  document.documentLayout()->setPaintDevice(printer_);
-  document.setPageSize(QSizeF(std::max(1.0, pageTwips.width() * dpiX() / kTwipsPerInch),
-                              std::max(1.0, pageTwips.height() * dpiY() / kTwipsPerInch)));
+  document.setPageSize(QSizeF(std::max(1.0, pageTwips.width() * layoutDpiX() / kTwipsPerInch),
+                              std::max(1.0, pageTwips.height() * layoutDpiY() / kTwipsPerInch)));
   return document.pageCount();
 }
 
@@ -119,6 +132,7 @@ void QtPrintJob::drawDocumentPage(QTextDocument& document, int page, const QRect
 
   painter_.save();
   painter_.translate(rect.left() * dpiX() / kTwipsPerInch, rect.top() * dpiY() / kTwipsPerInch);
+  painter_.scale(dpiX() / layoutDpiX(), dpiY() / layoutDpiY());
   painter_.setClipRect(QRectF(QPointF(0, 0), size));
   painter_.translate(0, -top);
   painter_.setPen(Qt::black);

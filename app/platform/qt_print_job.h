@@ -42,6 +42,9 @@ class QtPrintJob : public PrintJob {
  private:
   double dpiX() const;
   double dpiY() const;
+  // The resolution documents are laid out at.
+  double layoutDpiX() const;
+  double layoutDpiY() const;
 
   std::unique_ptr<QPrinter> owned_;
   QPrinter* printer_;
