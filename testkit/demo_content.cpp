@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "testkit/demo_information_pages.h"
 #include "testkit/demo_pictures.h"
 #include "testkit/fulltext_index.h"
 #include "testkit/program_folder.h"
@@ -462,6 +463,7 @@ void writeDemoProgramFolder(const std::string& folder) {
   std::filesystem::create_directories(folder);
   writeProgramFolder(folder, spec);
   writeDemoIndexes(folder, spec.modules);
+  writeDemoInformationPages(folder);
   writeDemoPictureExtras(folder);
   // The demo asks before the program closes, so a first look shows it.
   ProgramOptionsFile options;

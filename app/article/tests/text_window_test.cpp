@@ -334,11 +334,11 @@ TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
 namespace article {
 namespace {
 
-TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
+TEST(TextWindowTools, ALinkCoversItsTextAlsoUnderADigitTitle) {
   // The library's spans meet the shown text (see the alignment test of the
-  // rich-text control); for an article whose title begins with a digit from
-  // 1 to 9 the window takes every value one less, as the module format has
-  // it, so the range starts on the character before the link text.
+  // rich-text control), whatever the title begins with: a link under the
+  // title "1. Advent" covers exactly its reference, not the blank before it
+  // with its last character cut off.
   ArticleFixture f;
   using namespace testkit::markup;
   auto m = testkit::periodicalIssue(testkit::Family::Tisander, 2, 1, 2009);
@@ -358,10 +358,11 @@ TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
     TextWindow* w = MTextModul::OpenArticle(f.state, &f.area, art, *row);
     const int at = static_cast<int>(w->textfeld().text().indexOf(QStringLiteral("Mt 5,3")));
     ASSERT_EQ(w->links().values().size(), 2u);
-    const int shift = art == 1 ? -1 : 0;
-    EXPECT_EQ(w->links().values()[0] - 1, at + shift) << art;
+    EXPECT_EQ(w->links().values()[0] - 1, at) << art;
     EXPECT_EQ(w->links().values()[1] - w->links().values()[0], 6) << art;
   }
+  // Only KGL articles offer go-to.
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("MenuNavGoTo")));
 }
 
 TEST(TextWindowTools, ShowingAgainFromASearchHighlightsTheWindowsOwnWords) {
@@ -403,6 +404,29 @@ TEST(TextWindowTools, ArticleWindowsGoWithTheMainWindow) {
   ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 1, 0), nullptr);
   ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 2, 0), nullptr);
   main.reset();  // no window reaches for the state or tools that went first
+}
+
+TEST(TextWindowTools, TheMouseOverALinkAndItsClickFollowIt) {
+  ArticleFixture f;
+  QStringList references;
+  f.state.ArticleHooks.OpenBibleReference = [&](const QString& r) { references << r; };
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  box.setSelStart(static_cast<int>(box.text().indexOf(QStringLiteral("Mt 24,37-44"))) + 3);
+  const QPoint p = box.cursorRect(box.textCursor()).center();
+  box.setSelStart(0);
+  QWidget* view = box.viewport();
+  const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, p, view->mapToGlobal(p), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &e);
+  };
+  send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::Custom);
+  EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+  send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(references, QStringList{QStringLiteral("Mt 24,37-44")});
+  EXPECT_EQ(box.selLength(), 0);
 }
 
 }  // namespace
