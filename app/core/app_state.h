@@ -16,6 +16,10 @@ class PrinterProbe;
 class ToolRegistry;
 }  // namespace platform
 
+namespace annotations {
+class AnnotationStores;
+}  // namespace annotations
+
 namespace core {
 
 class Module_Def;
@@ -97,6 +101,9 @@ struct AppState {
   // Text-marker mode: the next selection in an article window becomes a
   // text marker.
   bool TextMarkerMode = false;
+
+  // The notes index, bookmarks, text markers and marker colours.
+  std::shared_ptr<annotations::AnnotationStores> Annotations;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets
