@@ -1,6 +1,7 @@
 #include "annotations/bookmark.h"
 
 #include "annotations/annotation_stores.h"
+#include "annotations/article_text.h"
 #include "annotations/article_view.h"
 #include "common/lines.h"
 #include "common/numbers.h"
@@ -61,16 +62,16 @@ core::Outcome commit(core::AppState& state, AnnotationStores& stores, BookmarkTa
   return core::Outcome::success();
 }
 
-// Puts the sign at pos: the character "2" in the bookmark font, grey, 18 pt,
-// left selected.
-void insertSign(platform::RichTextBox& box, int pos, bool boldOff) {
+// Puts the sign at pos: the character "2" in the bookmark font, not bold,
+// grey, 18 pt, left selected.
+void insertSign(platform::RichTextBox& box, int pos) {
   box.setSelStart(pos);
   box.setSelLength(0);
   box.setSelText(Bookmark::signCharacter());
   box.setSelStart(box.selStart() - 1);
   box.setSelLength(1);
   box.setSelFontName(Bookmark::signFont());
-  if (boldOff) box.setSelBold(false);
+  box.setSelBold(false);
   box.setSelColor(QColor(125, 125, 125));
   box.setSelFontSize(18);
 }
@@ -289,7 +290,7 @@ core::Outcome Bookmark::AddBookmark(core::AppState& state, ArticleView* active, 
 
   if (cursor) {
     platform::UpdatesLock lock(&box);
-    insertSign(box, position, true);
+    insertSign(box, position);
     active->ModifyLinkList(position, 1);
   }
   active->setMiniToolEnabled(QStringLiteral("bok"), true);
@@ -305,11 +306,17 @@ void Bookmark::ShowBookmarksInArticle(core::AppState& state, ArticleView* active
   platform::RichTextBox& box = active->textfeld();
   platform::UpdatesLock lock(&box);
   active->setMiniToolEnabled(QStringLiteral("bok"), false);
-  for (const int slot : table.cursorSlotsOf(folderArticleKey)) {
-    const int position = *table.slot(slot)->storedPosition();
-    insertSign(box, position, false);
+  const std::vector<int> members = table.cursorSlotsOf(folderArticleKey);
+  if (!members.empty()) {
+    {
+      ArticleTextBatch batch(box);
+      for (const int slot : members) {
+        const int position = *table.slot(slot)->storedPosition();
+        batch.insertSign(position);
+        active->ModifyLinkList(position, 1);
+      }
+    }
     box.setSelStart(0);
-    active->ModifyLinkList(position, 1);
   }
   if (any) active->setMiniToolEnabled(QStringLiteral("bok"), true);
 }

@@ -1,6 +1,7 @@
 #include "annotations/text_marker.h"
 
 #include "annotations/annotation_stores.h"
+#include "annotations/article_text.h"
 #include "annotations/article_view.h"
 #include "common/lines.h"
 #include "common/little_endian.h"
@@ -245,16 +246,16 @@ void TextMarker::ShowMarkersInArticle(core::AppState& state, ArticleView* active
   platform::UpdatesLock lock(&box);
   const QString key = folderArticleKey.trimmed();
   const int length = box.textLength();
+  std::vector<const TextMarkerRecord*> shown;
   for (const TextMarkerRecord& m : stores.markers.entries()) {
-    if (m.key != key) continue;
     // A range the text cannot hold is left out of the showing, not out of
     // the file.
-    if (m.start < 0 || m.end <= m.start || m.start >= length) continue;
-    box.setSelStart(m.start);
-    box.setSelLength(std::min<int>(m.end, length) - m.start);
-    box.setSelColor(stores.palette.colour(m.colour));
-    box.setSelBold(true);
-    box.setSelUnderline(true);
+    if (m.key == key && m.start >= 0 && m.end > m.start && m.start < length) shown.push_back(&m);
+  }
+  if (!shown.empty()) {
+    ArticleTextBatch batch(box);
+    for (const TextMarkerRecord* m : shown)
+      batch.mark(m->start, std::min<int>(m->end, length), stores.palette.colour(m->colour));
   }
   box.setSelStart(1);
 }
