@@ -20,15 +20,6 @@
 
 namespace {
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_annotations";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
-
 // A user folder with full files.
 struct UserFolder {
   UserFolder() {
@@ -118,7 +109,6 @@ void showBox(View& view) {
 }
 
 void BM_ShowSignsAndMarkers(benchmark::State& state) {
-  ensureApplication();
   core::AppState app;
   auto& stores = annotations::AnnotationStores::of(app);
   const QString key = QStringLiteral("b0*1");
@@ -142,7 +132,6 @@ void BM_ShowSignsAndMarkers(benchmark::State& state) {
 BENCHMARK(BM_ShowSignsAndMarkers)->Unit(benchmark::kMillisecond);
 
 void BM_SetTextRtfOfTheArticle(benchmark::State& state) {
-  ensureApplication();
   View view;
   showBox(view);
   for (auto _ : state) view.box.setTextRtf(article());
@@ -150,3 +139,15 @@ void BM_SetTextRtfOfTheArticle(benchmark::State& state) {
 BENCHMARK(BM_SetTextRtfOfTheArticle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The widgets need an application object, made before the first benchmark
+// and gone before the process ends.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
