@@ -7,6 +7,7 @@
 #include "common/little_endian.h"
 #include "common/numbers.h"
 #include "core/app_state.h"
+#include "overview/module_def.h"
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
 
@@ -89,11 +90,6 @@ QString cleanMarkerText(const QString& selText) {
   return text;
 }
 
-QString shortenText(const QString& text, int n) {
-  if (text.size() >= n) return text.left(std::max(0, n - 3)) + QStringLiteral("...");
-  return text;
-}
-
 std::vector<MarkerListItem> FillMarkerList(const TextMarkerTable& table) {
   const auto& entries = table.entries();
   std::vector<bool> listed(entries.size(), false);
@@ -106,8 +102,8 @@ std::vector<MarkerListItem> FillMarkerList(const TextMarkerTable& table) {
     items.push_back({parent, QString(), entries[a].title, titleImage});
     for (size_t j = a; j < entries.size(); ++j) {
       if (listed[j] || entries[j].title != entries[a].title) continue;
-      items.push_back(
-          {QStringLiteral("n%1").arg(j), parent, shortenText(entries[j].text, 60), markerImage});
+      items.push_back({QStringLiteral("n%1").arg(j), parent,
+                       overview::Module_Def::ShortenText(entries[j].text, 60), markerImage});
       listed[j] = true;
     }
   }

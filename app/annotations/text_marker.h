@@ -51,9 +51,6 @@ struct TextMarkerRecord {
 // when nothing is left: then no marker is made.
 QString cleanMarkerText(const QString& selText);
 
-// Text of n or more characters: its first n - 3 and "...".
-QString shortenText(const QString& text, int n);
-
 // One node of the marker manager's tree.
 struct MarkerListItem {
   QString key;     // "v" slot: a title; "n" slot: a marker
