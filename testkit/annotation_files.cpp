@@ -66,17 +66,19 @@ void writeDemoAnnotations(const std::string& seedFolder) {
             "\\fs20 F\\'fcr die Predigt: das eine Licht am Kranz zeigen und von der Wachsamkeit "
             "erz\\'e4hlen.\\par }");
   // Positions count the text as the article window shows it, CR LF as two
-  // characters, with the signs of the earlier bookmarks in it.
+  // characters: a bookmark with the signs of the earlier ones in the text,
+  // a marker with all signs in it. The signs stand before the headings
+  // "Eröffnung" (165) and "Fürbitten" (824 in the article's own text).
   writeFile(common::joinPath(seedFolder, "bookmark.cbs"),
-            bookmarkFileBytes({{"Einleitung", key, "0", "25", title},
-                               {"Begr\xFC\xDF"
-                                "ung",
-                                key, "0", "DEMO_POS_B", title}}));
-  writeFile(
-      common::joinPath(seedFolder, "textmarker.cbs"),
-      textMarkerFileBytes({{title, 0, key, 26, 68, 0, "Ein Gottesdienst zum ersten Adventssonntag"},
-                           {title, 1, key, 0, 0, 0, "DEMO2"},
-                           {title, 2, key, 0, 0, 0, "DEMO3"}}));
+            bookmarkFileBytes({{"Er\xF6"
+                                "ffnung",
+                                key, "0", "165", title},
+                               {"F\xFCrbitten", key, "0", "825", title}}));
+  writeFile(common::joinPath(seedFolder, "textmarker.cbs"),
+            textMarkerFileBytes(
+                {{title, 0, key, 415, 441, 0, "Ein einziges Licht brennt."},
+                 {title, 1, key, 609, 627, 0, "Seid also wachsam!"},
+                 {title, 2, key, 1201, 1237, 0, "Der Herr segne euch und beh\xFCte euch."}}));
 }
 
 }  // namespace testkit
