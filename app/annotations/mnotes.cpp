@@ -152,8 +152,11 @@ MNotes::Stored MNotes::StoreNote(core::AppState& state, const QString& title,
         QStringLiteral("Es können höchstens 499 Notizen gespeichert werden.")));
   // The note's own text first: an index line never names a file that was
   // not written.
-  if (core::Outcome saved = stores.write(
-          state, StoreKind::Notes, core::joinPath(state.NotesPath, file), platform::toCp1252(rtf));
+  // RichTextBox::textRtf gives the document's bytes one per character.
+  const QByteArray bytes = rtf.toLatin1();
+  if (core::Outcome saved =
+          stores.write(state, StoreKind::Notes, core::joinPath(state.NotesPath, file),
+                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
       !saved)
     return refuse(saved);
   if (core::Outcome indexed = stores.write(state, StoreKind::Notes, indexPath(state), next.bytes());

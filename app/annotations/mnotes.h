@@ -85,9 +85,9 @@ class MNotes {
     int slot = 0;  // the note's slot; 0 when nothing was stored
   };
   // Stores the note of the key: its file (the RTF the note window hands
-  // over) first, then the index line. The slot is found by the key, so a
-  // window whose slot moved still saves into its own note. Refused, with
-  // nothing written: a blank title, a key that is no note key, a 500th note.
+  // over, as RichTextBox::textRtf gives it) first, then the index line. The slot is found by the
+  // key, so a window whose slot moved still saves into its own note. Refused, with nothing written:
+  // a blank title, a key that is no note key, a 500th note.
   static Stored StoreNote(core::AppState& state, const QString& title, const QString& noteKey,
                           const QString& rtf);
   // Removes the slot (from 1) and its note file; the question is the list's.
