@@ -38,8 +38,10 @@ bool AnnotationStores::lockUserFolder(const QString& userPath) {
   // first program may run for days.
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) {
-    lockRefused_ = true;
-    return false;
+    // Only a lock held by another program refuses the writes; a folder that
+    // takes no lock file takes no other file either, and each write says so.
+    lockRefused_ = lock->error() == QLockFile::LockFailedError;
+    return !lockRefused_;
   }
   lock_ = std::move(lock);
   lockedFolder_ = folder;

@@ -45,6 +45,7 @@ class AnnotationStores {
   // Takes the lock file of the user folder; a lock left by a program that
   // ended without releasing it is taken over. False when another running
   // program holds it: from then on every write of the stores is refused.
+  // A folder where no lock file can be made refuses nothing here.
   bool lockUserFolder(const QString& userPath);
   bool holdsLock() const { return static_cast<bool>(lock_); }
   bool lockRefused() const { return lockRefused_; }

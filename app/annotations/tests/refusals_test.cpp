@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+
+#include <unistd.h>
 
 namespace annotations {
 namespace {
@@ -107,6 +110,16 @@ class Refusals : public ::testing::Test, public testing::StoreFixture {
 TEST_F(Refusals, AFailingDiskKeepsTheOldFiles) {
   stores().setWriter([](const QString&, std::string_view) { return false; });
   expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
+}
+
+TEST_F(Refusals, AReadOnlyUserFolderKeepsTheOldFiles) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  namespace fs = std::filesystem;
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::remove);
+  expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(Refusals, AFailingBookmarkFilePutsTheMovedMarkersBack) {
