@@ -6,6 +6,7 @@
 #include "common/lines.h"
 #include "common/numbers.h"
 #include "core/app_state.h"
+#include "core/global_fe_functions.h"
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
 
@@ -28,14 +29,6 @@ QString bookmarkPath(const core::AppState& state) {
 }
 QString markerPath(const core::AppState& state) {
   return core::joinPath(state.UserPath, kMarkerFile);
-}
-
-QString trimBlanks(const QString& text) {
-  qsizetype from = 0;
-  qsizetype to = text.size();
-  while (from < to && text[from] == u' ') ++from;
-  while (to > from && text[to - 1] == u' ') --to;
-  return text.mid(from, to - from);
 }
 
 // Writes the text markers (when they moved) and then the bookmarks. When the
@@ -258,7 +251,7 @@ core::Outcome Bookmark::AddBookmark(core::AppState& state, ArticleView* active, 
     return outcome;
   };
   if (core::Outcome may = stores.mayWrite(state); !may) return refuse(may);
-  const QString name = trimBlanks(label);
+  const QString name = core::GlobalFEFunctions::TrimBlanks(label);
   if (name.isEmpty())
     return refuse(core::Outcome::failure(
         QStringLiteral("Bitte geben Sie eine Bezeichnung für das Lesezeichen ein.")));
