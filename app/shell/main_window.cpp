@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "annotations/annotation_startup.h"
 #include "core/application.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
@@ -8,6 +9,7 @@
 #include "core/mtextmodul.h"
 #include "core/order.h"
 #include "core/product_title.h"
+#include "output/output_hooks.h"
 #include "overview/author.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
@@ -44,6 +46,8 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   state_.services.tools = &toolbar_->tools();
   connect(&toolbar_->tools(), &platform::ToolRegistry::clicked, this,
           &MainWindow::DispatchToolClick);
+  // Printing and pictures of the article windows.
+  output::InstallOutput(state_, mdiArea_);
   productInformation_ = [this] {
     core::Order order(state_, this);
     order.exec();
@@ -51,6 +55,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   resize(1100, 760);
   provideOwnSteps();
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
+  annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
   search::ProvideSearchAndIndexes(*this);
 }
 
