@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "testkit/annotation_files.h"
 #include "testkit/demo_information_pages.h"
+#include "testkit/demo_pictures.h"
 #include "testkit/fulltext_index.h"
+#include "testkit/index_lists.h"
 #include "testkit/program_folder.h"
 #include "testkit/temp_dir.h"
 #include "testkit/user_folder.h"
@@ -463,10 +466,13 @@ void writeDemoProgramFolder(const std::string& folder) {
   writeProgramFolder(folder, spec);
   writeDemoIndexes(folder, spec.modules);
   writeDemoInformationPages(folder);
+  writeDemoPictureExtras(folder);
+  writeDemoIndexLists(folder);
   // The demo asks before the program closes, so a first look shows it.
   ProgramOptionsFile options;
   options.exit_ok = "True";
   writeFile(common::joinPath(folder, "std/pdata.cbs"), programOptionsBytes(options));
+  writeDemoAnnotations(common::joinPath(folder, "std"));
 }
 
 }  // namespace testkit

@@ -6,6 +6,7 @@
 #include "core/display_settings.h"
 #include "core/program_options.h"
 #include "search/search_state.h"
+#include "search/installed_issues.h"
 
 #include <QString>
 
@@ -18,6 +19,10 @@ class Launcher;
 class PrinterProbe;
 class ToolRegistry;
 }  // namespace platform
+
+namespace annotations {
+class AnnotationStores;
+}  // namespace annotations
 
 namespace core {
 
@@ -95,6 +100,9 @@ struct AppState {
   // The state of the last search that article windows and hit stepping share.
   search::SearchState Search;
 
+  // The installed issues of the periodicals with index lists.
+  search::InstalledIssues Issues;
+
   // The heading (from 1) at which the next opened article is shown; 0 none.
   int PendingJumpMark = 0;
   // Text-marker mode: the next selection in an article window becomes a
@@ -104,6 +112,9 @@ struct AppState {
   // What the article window calls of history, search, pictures, authors and
   // the Bible programs; filled by those parts, empty hooks do nothing.
   article::ArticleHooks ArticleHooks;
+
+  // The notes index, bookmarks, text markers and marker colours.
+  std::shared_ptr<annotations::AnnotationStores> Annotations;
 
   // The Bible book names of "bib_inf.cbs", read at every start-up.
   article::BibAccessModule BibAccess;

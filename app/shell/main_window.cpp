@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "annotations/annotation_startup.h"
 #include "article/navigation_commands.h"
 #include "core/application.h"
 #include "core/d_handbuch.h"
@@ -9,11 +10,13 @@
 #include "core/mtextmodul.h"
 #include "core/order.h"
 #include "core/product_title.h"
+#include "output/output_hooks.h"
 #include "overview/author.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
+#include "search/search_startup.h"
 #include "shell/first_start.h"
 #include "shell/tool_catalog.h"
 #include "shell/toolbar.h"
@@ -44,6 +47,8 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   state_.services.tools = &toolbar_->tools();
   connect(&toolbar_->tools(), &platform::ToolRegistry::clicked, this,
           &MainWindow::DispatchToolClick);
+  // Printing and pictures of the article windows.
+  output::InstallOutput(state_, mdiArea_);
   productInformation_ = [this] {
     core::Order order(state_, this);
     order.exec();
@@ -51,6 +56,8 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   resize(1100, 760);
   provideOwnSteps();
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
+  annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
+  search::ProvideSearchAndIndexes(*this);
   article::installNavigation(*this);
 }
 
