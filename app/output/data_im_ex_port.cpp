@@ -91,6 +91,7 @@ DataImExPort::DataImExPort(core::AppState& state, QMdiArea* area, QWidget* paren
   bpfad->setObjectName(QStringLiteral("bpfad"));
   bcm = new QPushButton(QStringLiteral("..."), Frame2);
   bcm->setObjectName(QStringLiteral("bcm"));
+  bcm->setFixedWidth(32);
   f2->addWidget(bpfad);
   f2->addWidget(bcm);
   ex->addWidget(Frame2);
@@ -109,6 +110,7 @@ DataImExPort::DataImExPort(core::AppState& state, QMdiArea* area, QWidget* paren
   npfad->setObjectName(QStringLiteral("npfad"));
   Command2 = new QPushButton(QStringLiteral("..."), Frame3);
   Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->setFixedWidth(32);
   f3->addWidget(npfad);
   f3->addWidget(Command2);
   im->addWidget(Frame3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/user_data_export.h"
+#include "output/user_file_ops.h"
 #include "platform/dialogs.h"
 
 #include <QDialog>
@@ -45,6 +46,9 @@ class DataImExPort : public QDialog {
   DataImExPort(core::AppState& state, QMdiArea* area, QWidget* parent = nullptr,
                std::shared_ptr<UserFileOps> files = {});
   ~DataImExPort() override;
+
+  // Deletes the file; every error, a missing file included, is ignored.
+  static void KillFileQuiet(const QString& path) { output::KillFileQuiet(path); }
 
   // The check at opening: false (the user told) while a note window is open.
   bool Form_Load();

@@ -42,7 +42,8 @@ QIcon legendPicture(const QString& key) {
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(6, 6, 4, 4));
   } else {
-    const QColor colour = key == QStringLiteral("mro_g")   ? QColor(40, 140, 60)
+    // The colours of the families' tiles in the overview.
+    const QColor colour = key == QStringLiteral("mro_g")   ? QColor(46, 90, 160)
                           : key == QStringLiteral("mro_o") ? QColor(230, 130, 20)
                                                            : QColor(190, 40, 40);
     p.setPen(colour.darker(140));
@@ -103,7 +104,8 @@ frm_zh_control::frm_zh_control(core::AppState& state, QMdiArea* area, QWidget* p
   pList->setObjectName(QStringLiteral("pList"));
   pList->setSelectionMode(QAbstractItemView::NoSelection);
   pList->setFocusPolicy(Qt::NoFocus);
-  lists->addWidget(pList, 2);
+  pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lists->addWidget(pList, 0);
   layout->addLayout(lists);
   auto* buttons = new QHBoxLayout;
   delbutton = new QPushButton(QStringLiteral("Modul/Ausgabe entfernen"), this);
@@ -135,6 +137,8 @@ void frm_zh_control::Form_Load() {
     item->setData(kKeyRole, QLatin1String(entry.key));
     pList->addItem(item);
   }
+  // The legend shows its texts whole.
+  pList->setFixedWidth(pList->sizeHintForColumn(0) + 2 * pList->frameWidth() + 8);
   List2->clear();
   if (!state_.Modules) return;
   const core::ModuleTable& table = state_.Modules->moduleTable();
