@@ -115,6 +115,57 @@ TEST_F(UserDataTest, RoundTripToAnotherInstallationMapsEveryRecord) {
         << name;
 }
 
+TEST_F(UserDataTest, FullTablesSurviveTheRoundTrip) {
+  // As many notes, bookmarks and markers as the tables hold, over four modules.
+  std::vector<NoteLine> notes;
+  for (int i = 1; i <= 499; ++i) {
+    const std::string name = "b" + std::to_string(i % 4) + "_" + std::to_string(i) + ".rtf";
+    notes.push_back({"Notiz " + std::to_string(i), name});
+    testkit::writeFile(a.user + "/anm/" + name, noteRtf(std::to_string(i)));
+  }
+  testkit::writeFile(a.user + "/anm/ndata.cbs", testkit::notesIndexBytes(notes));
+  std::vector<BookmarkSpec> bookmarks;
+  for (int i = 0; i < 501; ++i)
+    bookmarks.push_back({"L" + std::to_string(i),
+                         "b" + std::to_string(i % 4) + "*" + std::to_string(i), "0",
+                         std::to_string(i), "T"});
+  testkit::writeFile(a.user + "/bookmark.cbs", testkit::bookmarkFileBytes(bookmarks));
+  std::vector<MarkerSpec> markers;
+  for (int i = 0; i < 256; ++i)
+    markers.push_back({"T", int16_t(i % 4), "b" + std::to_string(i % 4) + "*" + std::to_string(i),
+                       int16_t(i), int16_t(i + 5), 0, "M" + std::to_string(i)});
+  testkit::writeFile(a.user + "/textmarker.cbs", testkit::textMarkerFileBytes(markers));
+  a.reload();
+  ASSERT_EQ(exportAll(a).failures, 0);
+
+  // A's b0..b3 stand in B's b3, b4, b1, b0.
+  Installation b(dir, "b", {cd(0), mro(1), cd(2, "Anderes"), kgl(3), tis(4)});
+  const auto result = UserDataImport(b.state, files).run(exportFolder, {true, true, true});
+  EXPECT_EQ(result.notTaken, 0);
+  b.reload();
+  const std::map<QString, QString> mapped = {
+      {"b0", "b3"}, {"b1", "b4"}, {"b2", "b1"}, {"b3", "b0"}};
+  auto translated = [&mapped](const QString& key, QChar sep) {
+    const qsizetype at = key.indexOf(sep);
+    return mapped.at(key.left(at)) + key.mid(at);
+  };
+  ASSERT_EQ(b.stores().notes.count(), 499);
+  for (int i = 0; i < 499; ++i) {
+    const QString from = QString::fromStdString(notes[size_t(i)].file);
+    EXPECT_EQ(b.stores().notes.entries()[size_t(i)].file2, translated(from, u'_'));
+    EXPECT_EQ(testkit::readFile(b.user + "/anm/" + translated(from, u'_').toStdString()),
+              noteRtf(std::to_string(i + 1)));
+  }
+  ASSERT_EQ(b.stores().bookmarks.BookmarkCount(), 501);
+  for (int i = 0; i < 501; ++i)
+    EXPECT_EQ(b.stores().bookmarks.entries()[size_t(i)].key,
+              translated(QString::fromStdString(bookmarks[size_t(i)].key), u'*'));
+  ASSERT_EQ(b.stores().markers.MarkerCount(), 256);
+  for (int i = 0; i < 256; ++i)
+    EXPECT_EQ(b.stores().markers.entries()[size_t(i)].key,
+              translated(QString::fromStdString(markers[size_t(i)].key), u'*'));
+}
+
 TEST_F(UserDataTest, RestoreOntoEmptiedAndOntoUnchangedUserData) {
   seedAnnotations(a);
   ASSERT_EQ(exportAll(a).failures, 0);
@@ -156,7 +207,9 @@ TEST_F(UserDataTest, AnExportWithTheResetLineOnlyKeepsTheFolders) {
                      "ZH4;\r\nCIndex.tqx\r\nzh_n.tqx\r\nb2_7.rtf\r\n"
                      "zh_u_1.tqx\r\nzh_u_2.tqx\r\nzh_u_3.tqx\r\n");
   testkit::writeFile(e + "/cindex.tqx", "NULL|NULL.bmp|b3|NULL|NULL|\r\n");
-  testkit::writeFile(e + "/zh_n.tqx", testkit::notesIndexBytes({{"Alt", "b2_7.rtf"}}));
+  // The same note twice: the second would overwrite the first one's file.
+  testkit::writeFile(e + "/zh_n.tqx",
+                     testkit::notesIndexBytes({{"Alt", "b2_7.rtf"}, {"Doppelt", "b2_7.rtf"}}));
   testkit::writeFile(e + "/B2_7.RTF", noteRtf("Alt"));
   testkit::writeFile(e + "/zh_u_1.tqx",
                      testkit::bookmarkFileBytes({{"Merk", "b3*4", "1", "-1", "T"}}));
@@ -166,8 +219,10 @@ TEST_F(UserDataTest, AnExportWithTheResetLineOnlyKeepsTheFolders) {
 
   const auto result = UserDataImport(a.state, files).run(exportFolder, {true, true, true});
   EXPECT_EQ(result.notTaken, 0);
+  EXPECT_TRUE(result.noteAlreadyThere);
   a.reload();
   EXPECT_EQ(noteNames(a), QStringList{"b2_7.rtf"});
+  EXPECT_EQ(a.stores().notes.entries()[0].title, "Alt");
   EXPECT_EQ(testkit::readFile(a.user + "/anm/b2_7.rtf"), noteRtf("Alt"));
   EXPECT_EQ(bookmarkKeys(a), QStringList{"b3*4/Merk"});
   EXPECT_EQ(markerKeys(a), QStringList{"b1*2/x"});
