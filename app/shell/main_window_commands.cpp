@@ -1,0 +1,66 @@
+#include "shell/main_window_commands.h"
+
+#include "core/app_state.h"
+#include "core/help.h"
+#include "core/order.h"
+#include "core/product_title.h"
+#include "core/url_launch.h"
+#include "platform/dialogs.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace shell {
+
+MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QWidget* owner)
+    : active([this] { return activeChild(); }, state.services.dialogs, owner),
+      windows(area, state.services.dialogs, owner),
+      dispatch(state, targets,
+               CommandDispatch::Windows{[this] { return activeChild(); },
+                                        [this] { return openChildren(); }, owner}),
+      area_(area) {
+  targets.Copy = [this] { active.Copy(); };
+  targets.Cut = [this] { active.Cut(); };
+  targets.Delete = [this] { active.Delete(); };
+  targets.Paste = [this] { active.Paste(); };
+  targets.Selectall = [this] { active.Selectall(); };
+  targets.Export = [this] { active.Export(); };
+  targets.NoteFont = [this] { active.NoteFont(); };
+
+  targets.CloseAllWindows = [this] { windows.CmdCloseAllWindows(); };
+  targets.MinimiseAllWindows = [this] { windows.MinimiseAllWindows(); };
+  targets.CloseActiveWindow = [this] { windows.CloseActiveWindow(); };
+  targets.MinimiseActiveWindow = [this] { windows.MinimiseActiveWindow(); };
+  targets.TileSideBySide = [this] { windows.Arrange(WindowCommands::Arrangement::SideBySide); };
+  targets.TileOneAboveOther = [this] {
+    windows.Arrange(WindowCommands::Arrangement::OneAboveOther);
+  };
+  targets.Cascade = [this] { windows.Arrange(WindowCommands::Arrangement::Overlapping); };
+
+  targets.ShowHelp = [&state, owner] {
+    const core::Outcome shown = core::HELP::ShowHelp(state);
+    if (!shown && state.services.dialogs)
+      state.services.dialogs->message(owner, shown.error, platform::MessageIcon::Information,
+                                      platform::MessageButtons::Ok,
+                                      core::productTitle() + QStringLiteral(" - Hinweis"));
+  };
+  targets.OpenProductWebPage = [&state] {
+    core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1));
+  };
+}
+
+QWidget* MainWindowCommands::activeChild() const {
+  if (!area_) return nullptr;
+  QMdiSubWindow* sub = area_->currentSubWindow();
+  return sub ? sub->widget() : nullptr;
+}
+
+QList<QWidget*> MainWindowCommands::openChildren() const {
+  QList<QWidget*> children;
+  if (!area_) return children;
+  for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
+    if (QWidget* content = sub->widget()) children << content;
+  return children;
+}
+
+}  // namespace shell
