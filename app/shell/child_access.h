@@ -32,8 +32,6 @@ class ArticleAccess {
   virtual QString thisResultList() const = 0;
   // The heading positions, each followed by "|".
   virtual QString JumpPosList() const = 0;
-  // The text of the title line `ttitel`.
-  virtual QString titleLine() const = 0;
   // The caret position before the last in-text jump or go-to; 0 for none.
   virtual double lastSelPosition() const = 0;
   virtual bool ShowNewMatchList() const = 0;

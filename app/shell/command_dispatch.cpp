@@ -326,9 +326,7 @@ void CommandDispatch::run(const Route& route, const QString& name) {
       const bool down = route.command == Command::NextHeading;
       platform::UpdatesLock lock(article->window());
       platform::RichTextBox& box = article->textfeld();
-      const double target =
-          t.FindJumpMark(box.selStart(), down ? 0 : 1, article->titleLine(), article->JumpPosList(),
-                         static_cast<double>(box.textRtf().size()));
+      const double target = t.FindJumpMark(box.selStart(), down ? 0 : 1, article->JumpPosList());
       if (target == -1) return;
       const int position = static_cast<int>(std::lround(target));
       if (down)

@@ -58,9 +58,7 @@ struct CommandTargets {
   // The next or previous heading from `position` (direction 0 next, 1
   // previous) in the heading list `list`; -1 when none qualifies, 0 when the
   // list is empty.
-  std::function<double(double position, int direction, const QString& title, const QString& list,
-                       double rtfLength)>
-      FindJumpMark;
+  std::function<double(double position, int direction, const QString& list)> FindJumpMark;
 
   // Bookmarks, text markers, notes
   std::function<void()> ShowBookmarkDialog;   // `wndBookmark1`, modal

@@ -78,8 +78,8 @@ const std::vector<GoldenRow>& golden() {
       {"MenuNavMMarker", Needs::Any, {"ShowMarkerManager"}},
       {"MenuNavCBookmark", Needs::Article, {"ShowBookmarkDialog"}},
       {"MenuNavMBookmark", Needs::Any, {"ShowBookmarkManager"}},
-      {"MenuNavUp", Needs::Article, {"FindJumpMark(0,1,Psalmen - Psalm 23,12|40|)", "caret=12"}},
-      {"MenuNavDown", Needs::Article, {"FindJumpMark(0,0,Psalmen - Psalm 23,12|40|)", "caret=12"}},
+      {"MenuNavUp", Needs::Article, {"FindJumpMark(0,1,12|40|)", "caret=12"}},
+      {"MenuNavDown", Needs::Article, {"FindJumpMark(0,0,12|40|)", "caret=12"}},
       {"MenuNoteExport", Needs::Any, {"SaveNoteAs"}},
       {"MenuNoteFont", Needs::Note, {"NoteFont"}},
       {"MenuNoteNew", Needs::Article, noteOfArticle},
@@ -436,7 +436,7 @@ TEST_F(DispatchFixture, GoingBackWithoutALastPositionPutsTheCaretAtOne) {
 
 TEST_F(DispatchFixture, HeadingJumpsMoveOnlyToAHeadingFound) {
   active = &article;
-  targets.FindJumpMark = [](double, int, const QString&, const QString&, double) { return -1.0; };
+  targets.FindJumpMark = [](double, int, const QString&) { return -1.0; };
   article.textfeld().setSelStart(5);
   EXPECT_TRUE(click(QStringLiteral("MenuNavDown")).isEmpty());
   EXPECT_EQ(article.textfeld().selStart(), 5);

@@ -30,7 +30,6 @@ class FakeArticle : public QWidget, public shell::ArticleAccess {
   QString search;
   QString results;
   QString jumps = QStringLiteral("12|40|");
-  QString line = QStringLiteral("Psalmen - Psalm 23");
   double lastSel = 0;
   bool matchList = false;
 
@@ -41,7 +40,6 @@ class FakeArticle : public QWidget, public shell::ArticleAccess {
   QString thisSearch() const override { return search; }
   QString thisResultList() const override { return results; }
   QString JumpPosList() const override { return jumps; }
-  QString titleLine() const override { return line; }
   double lastSelPosition() const override { return lastSel; }
   bool ShowNewMatchList() const override { return matchList; }
   void setShowNewMatchList(bool show) override {
@@ -184,9 +182,8 @@ inline void recordAll(shell::CommandTargets& t, QStringList* log) {
   t.ShowGoTo = rec("ShowGoTo");
   t.NextArticle = rec("NextArticle");
   t.PreviousArticle = rec("PreviousArticle");
-  t.FindJumpMark = [log](double pos, int direction, const QString& title, const QString& list,
-                         double) {
-    *log << QStringLiteral("FindJumpMark(%1,%2,%3,%4)").arg(pos).arg(direction).arg(title, list);
+  t.FindJumpMark = [log](double pos, int direction, const QString& list) {
+    *log << QStringLiteral("FindJumpMark(%1,%2,%3)").arg(pos).arg(direction).arg(list);
     return 12.0;
   };
   t.ShowBookmarkDialog = rec("ShowBookmarkDialog");
