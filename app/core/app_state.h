@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/article_hooks.h"
 #include "core/display_settings.h"
 #include "core/program_options.h"
 #include "search/search_state.h"
@@ -97,6 +98,10 @@ struct AppState {
   // Text-marker mode: the next selection in an article window becomes a
   // text marker.
   bool TextMarkerMode = false;
+
+  // What the article window calls of history, search, pictures, authors and
+  // the Bible programs; filled by those parts, empty hooks do nothing.
+  article::ArticleHooks ArticleHooks;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets

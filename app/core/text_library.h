@@ -29,7 +29,7 @@ class TextLibrary : public TextLibraryCalls {
   // Folders end with "/" and cross in the file system's own encoding.
   bool setAppPath(const QString& userFolder);
   bool readSetting();
-  bool setMPath(const QString& moduleFolder);
+  bool setMPath(const QString& moduleFolder) override;
 
   // The two calls of the start-up and the option dialogs, as steps.
   Outcome SetAppPath(const QString& userFolder) override;
@@ -38,7 +38,7 @@ class TextLibrary : public TextLibraryCalls {
   // The answer, copied at once: code page 1252 bytes of the RTF document,
   // "#||#||#", the heading positions, "#'" and the link spans, with the
   // terminating NUL kept as its last byte, as the article window expects.
-  std::optional<QByteArray> getText(int32_t article, int32_t moduleRow);
+  std::optional<QByteArray> getText(int32_t article, int32_t moduleRow) override;
 
   std::optional<int32_t> picReturn();
   std::optional<int32_t> getPicPos(int32_t slot);

@@ -97,6 +97,9 @@ std::optional<QColor> QtDialogs::chooseColour(QWidget* owner, const QString& tit
 
 bool QtDialogs::choosePrinter(QWidget* owner, QPrinter& printer) {
   QPrintDialog dialog(&printer, owner);
+  // A caller that presets printing the selection offers that choice.
+  if (printer.printRange() == QPrinter::Selection)
+    dialog.setOption(QAbstractPrintDialog::PrintSelection);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -7,8 +7,9 @@
 #include <QWidget>
 
 // Window kinds as the arrangement commands meet them; each records the call
-// of its layout member.
-namespace article {
+// of its layout member. The stand-in of the article window lives in a
+// namespace of its own, beside the real one of the program library.
+namespace stand_in {
 class TextWindow : public QWidget {
   Q_OBJECT
  public:
@@ -18,7 +19,7 @@ class TextWindow : public QWidget {
  private:
   QStringList* log_;
 };
-}  // namespace article
+}  // namespace stand_in
 
 class BookInfo : public QWidget {
   Q_OBJECT
@@ -46,13 +47,13 @@ namespace {
 TEST(ResizeAllWindows, CallsEachContentWindowsMemberInOpeningOrderAndPassesOthersOver) {
   ensureQtApplication();
   QStringList log;
-  article::TextWindow first(&log);
+  stand_in::TextWindow first(&log);
   first.setObjectName(QStringLiteral("erstes"));
   NewBook overview(&log);
   overview.setObjectName(QStringLiteral("overview"));
   BookInfo info(&log);
   info.setObjectName(QStringLiteral("info"));
-  article::TextWindow last(&log);
+  stand_in::TextWindow last(&log);
   last.setObjectName(QStringLiteral("letztes"));
   QWidget plain;
 

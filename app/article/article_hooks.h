@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+
+namespace article {
+
+class TextWindow;
+
+// What the article window calls of the windows and stores that other parts
+// of the program provide: the history, the search, pictures, the author
+// register and the Bible programs. The application state holds one set; a
+// hook left empty does nothing (an author lookup without its hook finds
+// nothing), so an article opens and shows even before those parts are there.
+struct ArticleHooks {
+  // MHistory.AddEntry: records the shown article (window caption, ArticleRef).
+  std::function<void(const QString& caption, const QString& ref)> AddHistoryEntry;
+
+  // MSearch.HighlightTerms: the answer (code page 1252) with the search words
+  // ("word|word|") made bold. Empty hook: the answer unchanged.
+  std::function<QByteArray(const QByteArray& answer, const QString& words)> HighlightTerms;
+
+  // TextWindow.CreateMatchList: fills the window's MatchList with the
+  // occurrences of the words in the shown plain text (CR LF, as `Text`).
+  std::function<void(TextWindow& window, const QString& plainText, const QString& words)>
+      CreateMatchList;
+
+  // Graphics.ShowPicture: shows the picture a picture link names.
+  std::function<void(const QString& pictureName)> ShowPicture;
+
+  // author.ShowAuthor: shows the author in the author register; -1 when it
+  // found nothing. author.MapAuthorName: the register's spelling of a name
+  // from an article (empty hook: the name itself).
+  std::function<int(const QString& name, int mode)> ShowAuthor;
+  std::function<QString(const QString& name)> MapAuthorName;
+
+  // The Bible-program bridge: opens the reference of a Bible link (one line,
+  // no line break) as the program options say.
+  std::function<void(const QString& reference)> OpenBibleReference;
+
+  // The note of the article (tool "nok"): Notes.OpenNoteForArticle with the
+  // window's thisRef and caption.
+  std::function<void(TextWindow& window)> OpenNoteForArticle;
+
+  // The text-marker manager "Textmarker verwalten" (button `test`), modal.
+  std::function<void()> ShowTextMarkerManager;
+
+  // Drucken.PrintRichText: prints the RTF with the margins (twips) on
+  // `printer` (the one chosen in the printer dialog, set to one copy; nullptr:
+  // the default printer); `isKGL` for articles of the KGL family.
+  std::function<void(QPrinter* printer, const QString& rtf, int left, int top, int right,
+                     int bottom, bool isKGL)>
+      PrintRichText;
+
+  // TextWindow.SList2_DblClick: a double click on the hit-list pane.
+  std::function<void(TextWindow& window)> HitListDoubleClick;
+};
+
+}  // namespace article

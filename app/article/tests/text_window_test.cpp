@@ -1,0 +1,409 @@
+// The article window over articles of the built text library: opening,
+// the title band, paging, heading jumps, links and re-rendering.
+#include "article/tests/article_fixture.h"
+
+#include "article/sprungmarken.h"
+#include "core/product_title.h"
+#include "shell/main_window.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace article {
+namespace {
+
+// The paragraph of the shown text that holds the caret.
+QString paragraphAtCaret(platform::RichTextBox& box) {
+  const QString text = box.text();
+  const int p = box.selStart();
+  const qsizetype start = text.lastIndexOf(QLatin1String("\r\n"), p - 1);
+  const qsizetype from = start < 0 ? 0 : start + 2;
+  const qsizetype end = text.indexOf(QLatin1String("\r\n"), from);
+  return text.mid(from, end < 0 ? -1 : end - from);
+}
+
+TEST(TextWindow, OpensAnArticleWithCaptionTitleLineAndJumpTools) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(activeTextWindow(&f.area), w);
+  EXPECT_EQ(w->State.thisTitle, QStringLiteral("Licht im Advent"));
+  EXPECT_EQ(w->caption(), QStringLiteral("Licht im Advent"));
+  EXPECT_EQ(w->subWindow()->windowTitle(), QStringLiteral("Licht im Advent"));
+  EXPECT_EQ(w->State.thisRef, QStringLiteral("b0*3"));
+  EXPECT_EQ(w->State.thisID, QStringLiteral("b0*3"));
+  // The label "KGL 3/2005" holds "/": the title line names the group title,
+  // then the section above the article's entry.
+  const core::ModuleRow* row = f.state.Modules->moduleTable().rowAt(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(w->titleLine(), row->group() + QStringLiteral(" - Predigten"));
+  EXPECT_TRUE(w->miniTools().isEnabled(QStringLiteral("btnNavDown")));
+  EXPECT_TRUE(w->miniTools().isEnabled(QStringLiteral("btnNavUp")));
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavDown")));
+  EXPECT_FALSE(w->State.JumpPosList.isEmpty());
+  EXPECT_EQ(w->textfeld().selStart(), 0);
+  EXPECT_TRUE(w->textfeld().text().startsWith(QStringLiteral("Licht im Advent\r\n")));
+  EXPECT_FALSE(w->textfeld().text().contains(QChar(0xB6)));
+  // A KGL article offers go-to and go-back, told by its module.
+  EXPECT_TRUE(w->isKGLArticle());
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavGoTo")));
+  EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
+}
+
+TEST(TextWindow, PagingStopsAtBothEndsWithItsMessage) {
+  ArticleFixture f;
+  TextWindow* w = f.open(2);
+  MTextModul::NextArticle(f.state, &f.area);
+  EXPECT_EQ(w->State.thisRef, QStringLiteral("b0*3"));
+  EXPECT_EQ(w->State.thisTitle, QStringLiteral("Licht im Advent"));
+  MTextModul::NextArticle(f.state, &f.area);
+  EXPECT_EQ(w->State.thisRef, QStringLiteral("b0*3"));
+  MTextModul::PreviousArticle(f.state, &f.area);
+  MTextModul::PreviousArticle(f.state, &f.area);
+  EXPECT_EQ(w->State.thisRef, QStringLiteral("b0*1"));
+  MTextModul::PreviousArticle(f.state, &f.area);
+  const QString title = core::productTitle() + QStringLiteral(" - Hinweis");
+  EXPECT_EQ(
+      f.dialogs.messages(),
+      (QStringList{title + QStringLiteral("|Sie sind beim letzten Artikel des Bandes angekommen."),
+                   title + QStringLiteral("|Sie sind am ersten Artikel des Bandes angekommen.")}));
+  EXPECT_EQ(f.area.subWindowList().size(), 1);
+}
+
+TEST(TextWindow, HistoryAndSearchHooksSeeEveryShownArticle) {
+  ArticleFixture f;
+  QStringList history;
+  f.state.ArticleHooks.AddHistoryEntry = [&](const QString& caption, const QString& ref) {
+    history << caption + u'|' + ref;
+  };
+  QString matchWords;
+  f.state.ArticleHooks.CreateMatchList = [&](TextWindow& w, const QString&, const QString& words) {
+    matchWords = words;
+    w.MatchList = {{5, 3}};
+  };
+  f.state.Search.SearchWordList = QStringLiteral("Licht|");
+  f.state.Search.OpenedFromSearch = -1;
+  TextWindow* w = f.open(3);
+  EXPECT_EQ(w->State.thisSW_List, QStringLiteral("Licht|"));
+  EXPECT_TRUE(f.state.Search.SearchWordList.isEmpty());
+  EXPECT_EQ(matchWords, QStringLiteral("Licht|"));
+  EXPECT_EQ(w->MatchList.size(), 1u);
+  // The neighbour is shown without the search: no stale hits stay.
+  MTextModul::PreviousArticle(f.state, &f.area);
+  EXPECT_TRUE(w->MatchList.empty());
+  EXPECT_EQ(history, (QStringList{QStringLiteral("Licht im Advent|b0*3"),
+                                  QStringLiteral("Zweiter Artikel|b0*2")}));
+}
+
+TEST(TextWindow, HeadingJumpsLandInTheirHeadingLines) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  w->miniTBClick(QStringLiteral("btnNavDown"));
+  EXPECT_EQ(paragraphAtCaret(box), QStringLiteral("Eröffnung"));
+  w->miniTBClick(QStringLiteral("btnNavDown"));
+  EXPECT_EQ(paragraphAtCaret(box), QStringLiteral("Segen"));
+  box.setSelStart(box.textLength() - 1);
+  w->miniTBClick(QStringLiteral("btnNavUp"));
+  EXPECT_EQ(paragraphAtCaret(box), QStringLiteral("Segen"));
+
+  // Opened from the contents at its second heading.
+  f.state.PendingJumpMark = 2;
+  TextWindow* second = f.open(3);
+  EXPECT_EQ(f.state.PendingJumpMark, 0);
+  EXPECT_EQ(paragraphAtCaret(second->textfeld()), QStringLiteral("Segen"));
+}
+
+TEST(TextWindow, ReRenderingKeepsTheFirstVisibleLine) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  w->miniTBClick(QStringLiteral("btnNavDown"));
+  w->miniTBClick(QStringLiteral("btnNavDown"));
+  const int before = w->textfeld().firstVisibleLine();
+  ASSERT_GT(before, 0);
+  MTextModul::RefreshAllTextWindows(f.state, &f.area);
+  EXPECT_EQ(w->textfeld().firstVisibleLine(), before);
+  EXPECT_EQ(w->State.thisRef, QStringLiteral("b0*3"));
+}
+
+TEST(TextWindow, EachKindOfLinkReachesItsEntryPoint) {
+  ArticleFixture f;
+  QStringList calls;
+  f.state.ArticleHooks.ShowPicture = [&](const QString& n) {
+    calls << QStringLiteral("Bild ") + n;
+  };
+  f.state.ArticleHooks.OpenBibleReference = [&](const QString& r) {
+    calls << QStringLiteral("Bibel ") + r;
+  };
+  f.state.ArticleHooks.ShowAuthor = [&](const QString& n, int) {
+    calls << QStringLiteral("Autor ") + n;
+    return 0;
+  };
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  const QString text = box.text();
+  // Points the pointer at a character of the link text and clicks there.
+  const auto clickOn = [&](const QString& linkText) {
+    const qsizetype at = text.indexOf(linkText);
+    ASSERT_GE(at, 0) << linkText.toStdString();
+    box.setSelStart(static_cast<int>(at) + 1);
+    QTextCursor c = box.textCursor();
+    const QPoint p = box.cursorRect(c).center();
+    w->textMouseMoved(p);
+    ASSERT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::Custom)
+        << linkText.toStdString();
+    w->textClicked();
+  };
+  clickOn(QStringLiteral("Abb. k1"));
+  clickOn(QStringLiteral("Mt 24,37-44"));
+  clickOn(QStringLiteral("Maier"));
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("Bild Abb. k1"), QStringLiteral("Bibel Mt 24,37-44"),
+                                QStringLiteral("Autor Maier")}));
+
+  clickOn(QStringLiteral("<2>"));
+  EXPECT_EQ(paragraphAtCaret(box), QStringLiteral("<2> Segen und Entlassung."));
+  EXPECT_GT(w->State.lastSelPosition, 0);
+
+  // Plain text shows the normal pointer.
+  box.setSelStart(2);
+  w->textMouseMoved(box.cursorRect(box.textCursor()).center());
+  EXPECT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::Default);
+}
+
+TEST(TextWindow, ProgramSelectionsNeverBecomeTextMarkers) {
+  ArticleFixture f;
+  TextWindow* w = f.open(1);
+  f.state.TextMarkerMode = true;
+  platform::RichTextBox& box = w->textfeld();
+  box.setSelStart(2);
+  box.setSelLength(4);
+  EXPECT_TRUE(f.state.TextMarkerMode);
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("Kopieren")));
+  box.setSelStart(0);
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("Kopieren")));
+}
+
+TEST(TextWindow, ClosingSwitchesTheArticleToolsOff) {
+  ArticleFixture f;
+  TextWindow* w = f.open(1);
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavDown")));
+  f.tools.setEnabled(QStringLiteral("MenuNote"), false);
+  w->subWindow()->close();
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("MenuNavDown")));
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNote")));
+}
+
+TEST(TextWindow, MissingModuleShowsAnEmptyArticle) {
+  ArticleFixture f;
+  TextWindow* w = MTextModul::OpenArticle(f.state, &f.area, 1, 7);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->State.thisTitle.isEmpty());
+  EXPECT_EQ(w->State.thisRef, QStringLiteral("b7*1"));
+  EXPECT_TRUE(w->links().values().empty());
+}
+
+}  // namespace
+}  // namespace article
+
+namespace article {
+namespace {
+
+TEST(TextWindowTools, ActivationFollowsSearchAndFamilyDeactivationLeavesHistory) {
+  ArticleFixture f;
+  TextWindow* first = f.open(1);
+  first->State.thisSearch = QStringLiteral("Licht");
+  first->State.ShowNewMatchList = false;
+  first->SActivate();
+  for (const char* t : {"Find2", "Find3", "MenuSerachAgainBack", "MenuSearchNewItemList",
+                        "MenuSearchWordAgain", "MenuNavGoTo", "MenuNavGoBack", "Weiter"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(f.tools.isChecked(QStringLiteral("MenuSearchNewItemList")));
+  for (const char* t : {"Kopieren", "MenuEditCopy", "TCCopy", "MenuEDitCut", "MenuNoteSave"})
+    EXPECT_FALSE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+
+  // A second window takes over; the first one's tools went off with it, and
+  // the new one, without a search, has none of the search tools.
+  f.tools.setEnabled(QStringLiteral("MenuEDitCut"), true);
+  TextWindow* second = f.open(2);
+  ASSERT_NE(second, first);
+  for (const char* t : {"Find2", "Find3", "MenuSearchWordAgain", "MenuSearchNewItemList"})
+    EXPECT_FALSE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavDown")));
+
+  second->subWindow()->close();
+  first->subWindow()->close();
+  for (const char* t : {"MenuNavNext", "Drucken", "MenuNavGoTo", "Find2", "TCCopy"})
+    EXPECT_FALSE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+  for (const char* t : {"History", "MenuNavHistory", "MenuNote"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
+}
+
+TEST(TextWindowTools, BookmarkToolWithoutPositionSaysSoAndPrintingGoesByCopies) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  w->miniTBClick(QStringLiteral("bok"));
+  ASSERT_EQ(f.dialogs.messages().size(), 1);
+  EXPECT_TRUE(f.dialogs.messages()[0].endsWith(
+      QStringLiteral("sondern nur zum gesamten Artikel angelegt.")));
+
+  QList<QList<int>> printed;
+  f.state.ArticleHooks.PrintRichText = [&](QPrinter* printer, const QString& rtf, int l, int t,
+                                           int r, int b, bool isKGL) {
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf")));
+    if (printer) {
+      EXPECT_EQ(printer->copyCount(), 1);
+    }
+    printed.append({l, t, r, b, isKGL ? 1 : 0, printer ? 1 : 0});
+  };
+  f.dialogs.answerPrinter(2);
+  w->PrintText();
+  f.dialogs.cancel(platform::ScriptedDialogs::Kind::Printer);
+  w->PrintText();
+  w->PrintText1();
+  EXPECT_EQ(printed, (QList<QList<int>>{{1500, 1500, 2000, 1500, 1, 1},
+                                        {1500, 1500, 2000, 1500, 1, 1},
+                                        {1500, 1500, 1500, 1500, 1, 0}}));
+}
+
+TEST(TextWindowTools, MarkerModeShowsTheUpArrowAndAClickFollowsNoLink) {
+  ArticleFixture f;
+  int pictures = 0;
+  f.state.ArticleHooks.ShowPicture = [&](const QString&) { ++pictures; };
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  box.setSelStart(static_cast<int>(box.text().indexOf(QStringLiteral("Abb. k1"))) + 1);
+  const QPoint onLink = box.cursorRect(box.textCursor()).center();
+  f.state.TextMarkerMode = true;
+  w->textMouseMoved(onLink);
+  EXPECT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::UpArrow);
+  w->textClicked();
+  EXPECT_EQ(pictures, 0);
+  f.state.TextMarkerMode = false;
+  w->textMouseMoved(onLink);
+  w->textClicked();
+  EXPECT_EQ(pictures, 1);
+}
+
+TEST(TextWindowTools, ReRenderingOneArticleLeavesTheOthers) {
+  ArticleFixture f;
+  QStringList history;
+  f.state.ArticleHooks.AddHistoryEntry = [&](const QString&, const QString& ref) {
+    history << ref;
+  };
+  f.open(1);
+  f.open(3);
+  history.clear();
+  MTextModul::RefreshTextWindowsOfArticle(f.state, &f.area, QStringLiteral(" b0*1 "));
+  EXPECT_EQ(history, QStringList{QStringLiteral("b0*1")});
+}
+
+TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  w->subWindow()->resize(800, 600);
+  w->State.ShowNewMatchList = true;
+  w->SResize();
+  w->State.Prozent = 0.75f;
+  w->State.alreadyOpen = true;
+  ASSERT_TRUE(w->SList2()->isVisible());
+  const QPoint zone(w->SList2()->x() + 40, w->SList2()->y() - 4);
+  QMouseEvent press(QEvent::MouseButtonPress, zone, w->mapToGlobal(zone), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  EXPECT_TRUE(w->State.Drag_Flag);
+  const QPoint top(zone.x(), 5 + w->SList2()->y() / 4);
+  QMouseEvent move(QEvent::MouseMove, top, w->mapToGlobal(top), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &move);
+  EXPECT_FLOAT_EQ(w->State.Prozent, 0.35f);
+  QMouseEvent release(QEvent::MouseButtonRelease, top, w->mapToGlobal(top), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &release);
+  EXPECT_FALSE(w->State.Drag_Flag);
+}
+
+}  // namespace
+}  // namespace article
+
+namespace article {
+namespace {
+
+TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
+  // The library's spans meet the shown text (see the alignment test of the
+  // rich-text control); for an article whose title begins with a digit from
+  // 1 to 9 the window takes every value one less, as the module format has
+  // it, so the range starts on the character before the link text.
+  ArticleFixture f;
+  using namespace testkit::markup;
+  auto m = testkit::periodicalIssue(testkit::Family::Tisander, 2, 1, 2009);
+  m.article({.title = "1. Advent",
+             .headings = {},
+             .authors = "",
+             .text = title("1. Advent") + paragraph("Lies " + bible("Mt 5,3") + " heute.")});
+  m.article({.title = "Advent",
+             .headings = {},
+             .authors = "",
+             .text = title("Advent") + paragraph("Lies " + bible("Mt 5,3") + " heute.")});
+  testkit::writeModule(f.program, m);
+  f.state.Modules->ScanModules();
+  const auto row = f.state.Modules->moduleTable().FindModuleByFolder(QStringLiteral("b2"));
+  ASSERT_TRUE(row);
+  for (int art : {1, 2}) {
+    TextWindow* w = MTextModul::OpenArticle(f.state, &f.area, art, *row);
+    const int at = static_cast<int>(w->textfeld().text().indexOf(QStringLiteral("Mt 5,3")));
+    ASSERT_EQ(w->links().values().size(), 2u);
+    const int shift = art == 1 ? -1 : 0;
+    EXPECT_EQ(w->links().values()[0] - 1, at + shift) << art;
+    EXPECT_EQ(w->links().values()[1] - w->links().values()[0], 6) << art;
+  }
+}
+
+TEST(TextWindowTools, ShowingAgainFromASearchHighlightsTheWindowsOwnWords) {
+  ArticleFixture f;
+  QStringList highlighted;
+  f.state.ArticleHooks.HighlightTerms = [&](const QByteArray& rtf, const QString& words) {
+    highlighted << words;
+    return rtf;
+  };
+  TextWindow* w = f.open(3);
+  EXPECT_TRUE(highlighted.isEmpty());
+  w->State.thisSW_List = QStringLiteral("Segen|");
+  f.state.Search.SearchWordList = QStringLiteral("anderes|");
+  f.state.Search.OpenedFromSearch = -1;
+  MTextModul::ShowArticle(f.state, &f.area, 3, 0);
+  EXPECT_EQ(highlighted, QStringList{QStringLiteral("Segen|")});
+  EXPECT_EQ(f.state.Search.SearchWordList, QStringLiteral("anderes|"));
+  EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
+  // Shown normally: no highlighting.
+  MTextModul::ShowArticle(f.state, &f.area, 3, 0);
+  EXPECT_EQ(highlighted.size(), 1);
+}
+
+TEST(TextWindowTools, ClosingInTheBackgroundKeepsTheActiveWindowsTools) {
+  ArticleFixture f;
+  TextWindow* first = f.open(1);
+  f.open(2);
+  first->subWindow()->close();
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavNext")));
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("Drucken")));
+}
+
+TEST(TextWindowTools, ArticleWindowsGoWithTheMainWindow) {
+  ArticleFixture f;
+  auto main = std::make_unique<shell::MainWindow>(
+      core::Environment{f.q(f.program), f.q(f.dir.file("appdata"))},
+      core::Services{&f.dialogs, &f.launcher, &f.library, &f.printer, nullptr});
+  main->show();
+  ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 1, 0), nullptr);
+  ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 2, 0), nullptr);
+  main.reset();  // no window reaches for the state or tools that went first
+}
+
+}  // namespace
+}  // namespace article

@@ -1,0 +1,122 @@
+// Opening a long article (an answer of about 200 KB from the built text
+// library) in a new article window, from the call of OpenArticle to the
+// first painted screen; beside it, as the yardstick, loading the same
+// article's RTF into a shown rich-text control.
+#include "article/mtextmodul.h"
+#include "article/text_window.h"
+#include "core/app_state.h"
+#include "core/module_def.h"
+#include "core/text_library.h"
+#include "platform/rich_text_box.h"
+#include "testkit/display_settings.h"
+#include "testkit/program_folder.h"
+#include "testkit/temp_dir.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+void ensureApplication() {
+  if (QApplication::instance()) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "bench_article_window";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+}
+
+// One module with one long article: headings, paragraphs with Bible, author
+// and jump links, bullets and indented paragraphs, about 200 KB of RTF.
+struct LongArticle {
+  LongArticle() {
+    using namespace testkit::markup;
+    std::string text = title("Die Sonntage im Jahreskreis");
+    for (int i = 0; text.size() < 78 * 1024; ++i) {
+      text += heading(std::to_string(i) + ". Sonntag im Jahreskreis");
+      for (int p = 0; p < 4; ++p)
+        text += paragraph("Die Gemeinde h\xC3\xB6rt das Wort und antwortet mit Lobpreis; " +
+                          bible("Mt 5,1-12") + " wird gelesen, " + jump(i) + " zeigt den Segen.");
+      text += bullet(
+                  "Einzug und Er\xC3\xB6"
+                  "ffnung") +
+              indented("Gebet der Gemeinde") + authorLine("Anna Beispiel");
+    }
+    auto m = testkit::periodicalIssue(testkit::Family::Kalvoriten, 0, 3, 2005);
+    m.article(
+        {.title = "Die Sonntage im Jahreskreis", .headings = {}, .authors = "", .text = text});
+    testkit::ProgramFolderSpec spec;
+    spec.modules = {m};
+    testkit::writeProgramFolder(dir.file("programm"), spec);
+    testkit::writeDisplaySettings(dir.file("user"), testkit::standardDisplaySettings());
+    library.setAppPath(QString::fromStdString(dir.file("user") + "/"));
+    library.readSetting();
+    state = core::AppState(core::Environment{}, core::Services{nullptr, nullptr, &library});
+    state.ContentPath = QString::fromStdString(dir.file("programm") + "/");
+    state.Modules = std::make_unique<core::Module_Def>(state.ContentPath);
+    state.Modules->setWriteDescriptionFiles(false);
+    state.Modules->ScanModules();
+    state.TextBackColour = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("212")};
+    state.ProgramOptions.ini_len = QStringLiteral("70");
+    area.resize(1000, 760);
+    area.show();
+    QApplication::processEvents();
+  }
+  // The application first: the text library finds itself beside it.
+  struct ApplicationFirst {
+    ApplicationFirst() { ensureApplication(); }
+  } applicationFirst;
+  testkit::TempDir dir;
+  core::TextLibrary library;
+  core::AppState state;
+  QMdiArea area;
+};
+
+LongArticle& fixture() {
+  static LongArticle f;
+  return f;
+}
+
+void BM_OpenArticleToShownWindow(benchmark::State& st) {
+  LongArticle& f = fixture();
+  for (auto _ : st) {
+    article::TextWindow* w = article::MTextModul::OpenArticle(f.state, &f.area, 1, 0);
+    w->repaint();
+    QApplication::processEvents();
+    st.PauseTiming();
+    f.area.closeAllSubWindows();
+    QApplication::processEvents();
+    st.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenArticleToShownWindow)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same article's answer straight into a shown control.
+void BM_SetTextRtfOfTheSameArticle(benchmark::State& st) {
+  LongArticle& f = fixture();
+  f.library.setMPath(f.state.ContentPath + QStringLiteral("b0/"));
+  QByteArray answer = f.library.getText(1, 0).value_or(QByteArray());
+  answer.truncate(std::max<qsizetype>(0, answer.indexOf("#||#||#")));
+  const std::string rtf = answer.toStdString();
+  platform::RichTextBox box;
+  box.resize(1000, 700);
+  box.show();
+  QApplication::processEvents();
+  for (auto _ : st) {
+    box.setTextRtfBytes(rtf);
+    box.setSelStart(0);
+    box.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  st.counters["answer_bytes"] = static_cast<double>(rtf.size());
+}
+BENCHMARK(BM_SetTextRtfOfTheSameArticle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
