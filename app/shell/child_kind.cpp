@@ -1,6 +1,8 @@
 #include "shell/child_kind.h"
 
+#include "article/text_window.h"
 #include "shell/child_access.h"
+#include "shell/text_window_access.h"
 
 #include <QMdiSubWindow>
 #include <QMetaObject>
@@ -67,7 +69,10 @@ ChildKind childKind(const QWidget* child) {
   return ChildKind::Other;
 }
 
-ArticleAccess* articleAccess(QWidget* child) { return accessOf<ArticleAccess>(child); }
+ArticleAccess* articleAccess(QWidget* child) {
+  if (ArticleAccess* access = accessOf<ArticleAccess>(child)) return access;
+  return TextWindowAccess::of(qobject_cast<article::TextWindow*>(childContent(child)));
+}
 NoteAccess* noteAccess(QWidget* child) { return accessOf<NoteAccess>(child); }
 PictureAccess* pictureAccess(QWidget* child) { return accessOf<PictureAccess>(child); }
 

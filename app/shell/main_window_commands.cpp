@@ -1,5 +1,7 @@
 #include "shell/main_window_commands.h"
 
+#include "article/mtextmodul.h"
+#include "article/sprungmarken.h"
 #include "core/app_state.h"
 #include "core/help.h"
 #include "core/order.h"
@@ -43,6 +45,11 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
       state.services.dialogs->message(owner, shown.error, platform::MessageIcon::Information,
                                       platform::MessageButtons::Ok,
                                       core::productTitle() + QStringLiteral(" - Hinweis"));
+  };
+  targets.NextArticle = [&state, area] { article::MTextModul::NextArticle(state, area); };
+  targets.PreviousArticle = [&state, area] { article::MTextModul::PreviousArticle(state, area); };
+  targets.FindJumpMark = [](double position, int direction, const QString& list) {
+    return article::Sprungmarken::FindJumpMark(position, direction, list);
   };
   targets.OpenProductWebPage = [&state] {
     core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1));

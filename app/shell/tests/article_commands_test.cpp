@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "article/tests/article_fixture.h"
+#include "shell/main_window_commands.h"
+#include "shell/tests/command_fakes.h"
+#include "shell/window_commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiSubWindow>
+
+#include <string>
+
+namespace {
+
+using platform::MessageResult;
+
+// The main window's commands on real article windows of a testkit module:
+// "Erster Artikel", "Zweiter Artikel" and "Licht im Advent" with the
+// headings "Eröffnung" and "Segen".
+struct ArticleCommandsTest : public ::testing::Test, public ArticleFixture {
+  ArticleCommandsTest() { commands.targets.StoreNote = nullptr; }
+
+  void click(const char* name) { commands.dispatch.dispatch(QString::fromUtf8(name)); }
+  platform::RichTextBox& text(article::TextWindow* w) { return w->textfeld(); }
+  // The paragraph that holds the caret.
+  static QString paragraphAtCaret(const platform::RichTextBox& box) {
+    const QString all = box.text();
+    const qsizetype from = all.lastIndexOf(QLatin1String("\r\n"), box.selStart() - 1);
+    const qsizetype start = from < 0 ? 0 : from + 2;
+    const qsizetype end = all.indexOf(QLatin1String("\r\n"), start);
+    return all.mid(start, end < 0 ? -1 : end - start);
+  }
+
+  shell::MainWindowCommands commands{state, &area, nullptr};
+};
+
+TEST_F(ArticleCommandsTest, HeadingJumpsFromTheMenuLandInTheHeadingLines) {
+  article::TextWindow* w = open(3);
+  ASSERT_NE(w, nullptr);
+  click("MenuNavDown");
+  EXPECT_EQ(paragraphAtCaret(text(w)), QStringLiteral("Eröffnung"));
+  EXPECT_EQ(text(w).selLength(), 0);
+  click("MenuNavDown");
+  EXPECT_EQ(paragraphAtCaret(text(w)), QStringLiteral("Segen"));
+  click("MenuNavUp");
+  EXPECT_EQ(paragraphAtCaret(text(w)), QStringLiteral("Eröffnung"));
+  EXPECT_TRUE(w->updatesEnabled());
+
+  // Back to the position before the last jump.
+  w->State.lastSelPosition = 20;
+  click("MenuNavGoBack");
+  EXPECT_EQ(text(w).selStart(), 20);
+}
+
+TEST_F(ArticleCommandsTest, NextAndPreviousArticleFromTheMenuAndTheIcons) {
+  article::TextWindow* w = open(1);
+  click("Weiter");
+  EXPECT_EQ(w->caption(), QStringLiteral("Zweiter Artikel"));
+  click("MenuNavNext");
+  EXPECT_EQ(w->caption(), QStringLiteral("Licht im Advent"));
+  click("MenuNavNext");
+  EXPECT_EQ(w->caption(), QStringLiteral("Licht im Advent"));
+  ASSERT_FALSE(dialogs.messages().isEmpty());
+  EXPECT_TRUE(dialogs.messages().back().endsWith(
+      QStringLiteral("Sie sind beim letzten Artikel des Bandes angekommen.")));
+  click("Zurück");
+  EXPECT_EQ(w->caption(), QStringLiteral("Zweiter Artikel"));
+}
+
+TEST_F(ArticleCommandsTest, ExportWritesTheShownArticleAsRtfOrText) {
+  testkit::TempDir out;
+  open(3);
+  dialogs.answerSaveFile(QString::fromStdString(out.file("advent.TXT")));
+  click("MenuMainExport");
+  const std::string plain = testkit::readFile(out.file("advent.TXT"));
+  EXPECT_EQ(plain.rfind("Licht im Advent\r\n", 0), 0u);
+  EXPECT_NE(plain.find("Segen und Entlassung."), std::string::npos);
+
+  dialogs.answerSaveFile(QString::fromStdString(out.file("advent.Rtf")));
+  click("TCExport");
+  const std::string rtf = testkit::readFile(out.file("advent.Rtf"));
+  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(rtf.find("Segen und Entlassung."), std::string::npos);
+  EXPECT_TRUE(dialogs.problems().isEmpty());
+}
+
+TEST_F(ArticleCommandsTest, ArticleSelectionCopiedFromTheMenuPastesIntoANote) {
+  article::TextWindow* w = open(1);
+  click("MenuEditSelectAll");
+  EXPECT_EQ(text(w).selLength(), text(w).textLength());
+  text(w).setSelStart(0);
+  text(w).setSelLength(15);  // "Erster Artikel" and its paragraph end
+  click("Kopieren");
+  EXPECT_EQ(QApplication::clipboard()->text(), text(w).selText());
+
+  QStringList log;
+  auto* note = new shell_test::FakeNote(&log);
+  QMdiSubWindow* sub = area.addSubWindow(note);
+  sub->show();
+  area.setActiveSubWindow(sub);
+  click("TNPaste");
+  EXPECT_TRUE(note->notizfeld().text().startsWith(QStringLiteral("Erster Artikel")));
+  // Cutting is for notes: on the article window the menu changes nothing.
+  area.setActiveSubWindow(w->subWindow());
+  const QString copied = QApplication::clipboard()->text();
+  click("MenuEDitCut");
+  EXPECT_EQ(QApplication::clipboard()->text(), copied);
+  EXPECT_TRUE(text(w).text().startsWith(QStringLiteral("Erster Artikel")));
+}
+
+TEST_F(ArticleCommandsTest, FourArticleWindowsTiledSideBySideTheLastOpenedStaysActive) {
+  area.resize(1200, 800);
+  QList<article::TextWindow*> windows;
+  for (int a : {1, 2, 3, 1}) windows << open(a);
+  click("MenuWindowNeb");
+  const QList<QRect> places = shell::WindowCommands::tiles(
+      area.viewport()->rect(), 4, shell::WindowCommands::Arrangement::SideBySide);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(windows[i]->subWindow()->geometry(), places[i]) << i;
+  EXPECT_EQ(article::activeTextWindow(&area), windows.last());
+
+  dialogs.answerMessage(MessageResult::Yes);
+  click("MenuWindowCloseAll");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+}  // namespace
