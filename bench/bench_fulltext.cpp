@@ -1,6 +1,8 @@
 // Exact and prefix lookups of libcorvana_ft.so in a module of 15,000 words
 // and 1,000 articles, against SQLite FTS5 answering the same words over the
-// same article texts.
+// same article texts. FTS5 is set up as its users would set it up for this
+// question: its index merged into one segment after loading ('optimize'),
+// and asked only for what our library can report, the articles 1 to 255.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -96,6 +98,10 @@ std::string ftsPhrase(const std::string& cp1252Word, bool prefix = false) {
   return phrase;
 }
 
+// The articles 1 to 255 that hold the word: the most our hit lists can name.
+constexpr const char* kFtsExactQuery =
+    "SELECT rowid FROM t WHERE t MATCH ? AND rowid <= 255 ORDER BY rowid";
+
 struct Corpus {
   testkit::TempDir dir;
   std::string folder;
@@ -105,6 +111,7 @@ struct Corpus {
   std::vector<std::string> articles;
   std::vector<std::string> sample;    // kQueries words drawn evenly from the list
   std::vector<std::string> frequent;  // the 50 most frequent words
+  std::vector<std::string> rare;      // the 1,000 least frequent words
   sqlite3* db = nullptr;
 
   Corpus() {
@@ -141,6 +148,7 @@ struct Corpus {
     std::shuffle(all.begin(), all.end(), rng);
     sample.assign(all.begin(), all.begin() + kQueries);
     frequent.assign(words.begin(), words.begin() + 50);
+    rare.assign(words.end() - kQueries, words.end());
     buildFts();
     checkSameAnswers();
   }
@@ -172,6 +180,7 @@ struct Corpus {
     }
     sqlite3_finalize(insert);
     exec("COMMIT");
+    exec("INSERT INTO t(t) VALUES('optimize')");
   }
 
   // The articles 1 to 255 that hold the word, as FTS5 answers them.
@@ -188,14 +197,16 @@ struct Corpus {
 
   void checkSameAnswers() {
     sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rowid FROM t WHERE t MATCH ? ORDER BY rowid", -1, &query,
-                       nullptr);
+    sqlite3_prepare_v2(db, kFtsExactQuery, -1, &query, nullptr);
     SetSearchModulePath(folder.c_str());
-    for (size_t i = 0; i < sample.size(); i += 10) {
-      char* ours = StartSearch(0, lastIndex, sample[i].c_str());
-      const std::string fts = ftsHits(query, ftsPhrase(sample[i]));
+    std::vector<std::string> checked(frequent);
+    for (size_t i = 0; i < sample.size(); i += 10) checked.push_back(sample[i]);
+    for (size_t i = 0; i < rare.size(); i += 10) checked.push_back(rare[i]);
+    for (const std::string& word : checked) {
+      char* ours = StartSearch(0, lastIndex, word.c_str());
+      const std::string fts = ftsHits(query, ftsPhrase(word));
       if (!ours || fts != ours) {
-        std::fprintf(stderr, "different answers for %s\n", sample[i].c_str());
+        std::fprintf(stderr, "different answers for %s\n", word.c_str());
         std::abort();
       }
       std::free(ours);
@@ -210,7 +221,11 @@ Corpus& corpus() {
 }
 
 const std::vector<std::string>& queries(const benchmark::State& state) {
-  return state.range(0) == 0 ? corpus().sample : corpus().frequent;
+  switch (state.range(0)) {
+    case 1: return corpus().frequent;
+    case 2: return corpus().rare;
+    default: return corpus().sample;
+  }
 }
 
 void BM_FullTextExact(benchmark::State& state) {
@@ -256,8 +271,7 @@ void BM_Fts5Exact(benchmark::State& state) {
   std::vector<std::string> matches;
   for (const auto& w : queries(state)) matches.push_back(ftsPhrase(w));
   sqlite3_stmt* query = nullptr;
-  sqlite3_prepare_v2(c.db, "SELECT rowid FROM t WHERE t MATCH ? ORDER BY rowid", -1, &query,
-                     nullptr);
+  sqlite3_prepare_v2(c.db, kFtsExactQuery, -1, &query, nullptr);
   size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(c.ftsHits(query, matches[i++ % matches.size()]));
   sqlite3_finalize(query);
@@ -283,9 +297,10 @@ void BM_Fts5Prefix(benchmark::State& state) {
 
 }  // namespace
 
-// Argument 0: 1,000 words drawn from the whole list; 1: the 50 most frequent.
-BENCHMARK(BM_FullTextExact)->Arg(0)->Arg(1);
-BENCHMARK(BM_Fts5Exact)->Arg(0)->Arg(1);
+// Argument 0: 1,000 words drawn from the whole list; 1: the 50 most frequent;
+// 2: the 1,000 least frequent.
+BENCHMARK(BM_FullTextExact)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_Fts5Exact)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_FullTextExactAfterModuleChange)->Arg(0);
 BENCHMARK(BM_FullTextPrefix)->Arg(0);
 BENCHMARK(BM_Fts5Prefix)->Arg(0);

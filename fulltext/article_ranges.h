@@ -33,6 +33,9 @@ class ArticleRanges {
   // that is one of 1 to 255; otherwise nothing.
   std::optional<int> articleAt(int32_t position) const;
 
+  // No position at or beyond this one lies in one of the articles 1 to 255.
+  int32_t endOfNamedArticles() const { return end_; }
+
   // articleAt for many positions in a row, such as the ascending postings
   // of one word: a position in the range found last is answered at once.
   class Walker {

@@ -195,9 +195,13 @@ std::optional<std::string> FullTextIndex::startSearch(int32_t lastIndex, std::st
   const auto ranges = cache_->files[kSp].ranges;
   if (!ranges) return hits;  // no offset table: no posting lies in an article
   ArticleRanges::Walker walker(*ranges);
+  // A word's postings ascend with the text, article by article: once they
+  // pass the last article a hit list can name, no later one is a hit.
+  const int32_t end = ranges->endOfNamedArticles();
   int lastArticle = 0;
   for (int64_t p = 0; p < count; ++p) {
     const int32_t v = int32At(pi.data() + startByte + p * 4);
+    if (v >= end) break;
     const auto n = walker.articleAt(v);
     // One byte holds the article number: articles above 255 cannot be
     // named, and 256 would end the list early.

@@ -12,8 +12,6 @@ namespace textlib {
 namespace {
 
 constexpr std::string_view kEnd = " \\par }";
-constexpr std::string_view kBoldOn = "\\b ";
-constexpr std::string_view kLetterSkip = "\\pard\\plain\\ ";
 constexpr std::string_view kSpanEnd = "\\ul0 ";
 constexpr size_t kClearedFragmentSize = 1026;
 
@@ -201,10 +199,10 @@ void Converter::select(Fragment code, unsigned char variant) {
     case Fragment::AuthorParagraph: cur = s.authorParagraph; return;
     case Fragment::AuthorLink: cur = s.authorLink; return;
     case Fragment::Bold: cur = s.bold; return;
-    case Fragment::BoldOn: cur = kBoldOn; return;
+    case Fragment::BoldOn: cur = s.boldOn; return;
     case Fragment::Italic: cur = s.italic; return;
     case Fragment::Chapter: cur = s.chapter; return;
-    case Fragment::LetterSkip: cur = kLetterSkip; return;
+    case Fragment::LetterSkip: cur = s.paragraphReset; return;
     case Fragment::Direction: cur = s.direction; return;
     case Fragment::Normal: cur = s.normal; return;
     case Fragment::Spoken: cur = s.spoken; return;

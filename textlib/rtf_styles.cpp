@@ -75,6 +75,7 @@ RtfStyles buildRtfStyles(const DisplayValues& v) {
   s.normal = elementStyle(v, 4) + " ";
   s.italic = elementStyle(v, 4) + "\\i ";
   s.bold = elementStyle(v, 4) + "\\b ";
+  s.boldOn = "\\b ";
   s.centredBold = "\\qc" + elementStyle(v, 4) + "\\b ";
   s.indented = "\\pard\\plain\\pard\\li708" + elementStyle(v, 4) + " \xB6";
   s.bulleted = "\\pard\\li720\\fi-720{\\*\\pn\\pnlvlblt\\pnf1\\pnindent720{\\pntxtb\\'b7}}" +
@@ -92,6 +93,7 @@ RtfStyles buildRtfStyles(const DisplayValues& v) {
       "\\pard\\cf0\\fs20{\\pntext\\f9\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf4\\pnindent0{\\pntxtb\\'B7}}"
       "\\fi-720\\li720\\cf9\\fs" +
       v.sizes[9] + " ";
+  s.paragraphReset = "\\pard\\plain\\ ";
   s.lineBreak = "\\par\\pard " + s.normal;
   return s;
 }

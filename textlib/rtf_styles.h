@@ -24,6 +24,7 @@ struct RtfStyles {
   std::string normal;           // N
   std::string italic;           // I
   std::string bold;             // B
+  std::string boldOn;           // F
   std::string centredBold;      // ">"
   std::string indented;         // Q
   std::string bulleted;         // Z
@@ -37,6 +38,7 @@ struct RtfStyles {
   std::string direction;        // M
   std::string spoken;           // O
   std::string spokenBulleted;   // W
+  std::string paragraphReset;   // L
   std::string lineBreak;        // a line feed of the article
 };
 

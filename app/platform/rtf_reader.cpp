@@ -1,6 +1,7 @@
 #include "platform/rtf_reader.h"
 
 #include "common/cp1252.h"
+#include "platform/rtf_code_pages.h"
 #include "platform/rtf_units.h"
 
 #include <QColor>
@@ -20,9 +21,13 @@
 namespace platform {
 namespace {
 
-// Groups deeper than this share the state of the deepest kept one: a file of
-// a million "{" must not cost a million states.
-constexpr size_t kMaxKeptDepth = 256;
+namespace cp = rtf_code_pages;
+
+// Groups deeper than this share the character state of the deepest kept one:
+// a file of a million "{" must not cost a million states. Mail programs nest
+// a few thousand groups, which are kept. Skipped destinations are skipped at
+// any depth.
+constexpr size_t kMaxKeptDepth = 8192;
 // Parameters are held in this range; RTF's own are 16 or 32 bit.
 constexpr int64_t kParamLimit = 1'000'000'000;
 // Sizes beyond this (in half points) are taken as this; a typing error in a
@@ -30,7 +35,9 @@ constexpr int64_t kParamLimit = 1'000'000'000;
 constexpr int kMaxHalfPoints = 800;
 constexpr double kMaxIndentTwips = 31680;  // 22 inches
 
-enum class Destination { Text, Skip, FontTable, ColourTable, Bullet };
+// Properties: of a drawing object ({\*\shpinst ...}), whose only text is its
+// text box ({\shptxt ...}), and of a nested table's row, which \nestrow ends.
+enum class Destination { Text, Skip, FontTable, ColourTable, Bullet, Properties };
 enum class BulletKind { None, Disc, Decimal };
 
 struct CharState {
@@ -42,7 +49,9 @@ struct CharState {
   bool italic = false;
   bool underline = false;
   bool strike = false;
-  int vertical = 0;  // 1 superscript, -1 subscript
+  int vertical = 0;      // 1 superscript, -1 subscript
+  bool hidden = false;   // \v: not shown
+  bool deleted = false;  // \deleted: a tracked deletion, not shown
 
   bool operator==(const CharState&) const = default;
 };
@@ -50,7 +59,8 @@ struct CharState {
 struct Group {
   CharState ch;
   Destination dest = Destination::Text;
-  int unicodeSkip = 1;  // \ucN: characters that stand in for each \uN
+  int unicodeSkip = 1;     // \ucN: characters that stand in for each \uN
+  bool shapeText = false;  // inside a text box's {\shptxt ...}
 };
 
 // Paragraph properties. They are kept for the whole document rather than per
@@ -113,8 +123,14 @@ class Reader {
     size_t i = 0;
     while (i < in_.size() && (in_[i] == ' ' || in_[i] == '\r' || in_[i] == '\n' || in_[i] == '\t'))
       ++i;
-    return in_.substr(i, 5) == "{\\rtf";
+    if (i >= in_.size() || in_[i] != '{') return false;
+    // Some writers put blanks or line breaks between the brace and \rtf1.
+    ++i;
+    while (i < in_.size() && isBlank(in_[i])) ++i;
+    return in_.substr(i, 4) == "\\rtf";
   }
+
+  static bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
   void parsePlainText() {
     for (size_t i = 0; i < in_.size(); ++i) {
@@ -132,10 +148,12 @@ class Reader {
     // are skipped by startsAsRtf.
     while (pos_ < in_.size() && in_[pos_] != '{') ++pos_;
     while (pos_ < in_.size()) {
+      if (lead_ && takeTrailByte()) continue;
       const unsigned char c = in_[pos_];
       if (c == '{') {
         ++pos_;
         openGroup();
+        skipBlanksBeforeDestination();
       } else if (c == '}') {
         ++pos_;
         closeGroup();
@@ -146,24 +164,80 @@ class Reader {
       } else {
         ++pos_;
         if (c == '\r' || c == '\n') continue;  // line ends of the RTF source carry no text
+        starred_ = false;
         if (c == '\t') {
           textChar(u'\t');
-        } else if (c == 0) {
-          continue;
-        } else {
-          textChar(common::cp1252ToUnicode(c));
+        } else if (c != 0) {
+          textByte(c);
         }
       }
     }
   }
 
+  // After a lead byte of a double-byte code page, the next byte is its trail
+  // byte, even where it is a "\" or "{" of the RTF's own syntax; writers that
+  // escape it write \'hh, \\ or \{. False when what follows is no trail byte:
+  // the lead byte is then dropped and the input read as usual.
+  bool takeTrailByte() {
+    const unsigned char c = in_[pos_];
+    if (c == '\r' || c == '\n') {
+      ++pos_;
+      return true;
+    }
+    if (c == '\\' && pos_ + 1 < in_.size()) {
+      const unsigned char next = in_[pos_ + 1];
+      if (next == '\'') return false;  // \'hh: the symbol's reader combines it
+      if (next == '\\' || next == '{' || next == '}') {
+        pos_ += 2;
+        textByte(next);
+        return true;
+      }
+      if (isLetter(next)) {
+        lead_.reset();
+        return false;
+      }
+      ++pos_;
+      textByte(c);
+      return true;
+    }
+    // Trail bytes lie at 0x40 and above; a "}" closes its group.
+    if (c < 0x40 || c == '}') {
+      lead_.reset();
+      return false;
+    }
+    ++pos_;
+    textByte(c);
+    return true;
+  }
+
+  // A blank between "{" and the destination it opens ("{ \fonttbl") is no
+  // text of the document.
+  void skipBlanksBeforeDestination() {
+    size_t i = pos_;
+    while (i < in_.size() && isBlank(in_[i])) ++i;
+    if (i == pos_ || i + 1 >= in_.size() || in_[i] != '\\') return;
+    if (in_[i + 1] == '*') {
+      pos_ = i;
+      return;
+    }
+    size_t end = i + 1;
+    while (end < in_.size() && isLetter(in_[end])) ++end;
+    if (isDestinationWord(in_.substr(i + 1, end - i - 1))) pos_ = i;
+  }
+
   // ---- groups ----
 
   Group& group() { return stack_.back(); }
+  const Group& group() const { return stack_.back(); }
+
+  // The destination in force: a skipped group skips everything inside it,
+  // however deep.
+  Destination dest() const { return skipFrom_ != 0 ? Destination::Skip : group().dest; }
 
   void openGroup() {
     ++depth_;
     starred_ = false;
+    lead_.reset();
     if (stack_.size() < kMaxKeptDepth)
       stack_.push_back(stack_.back());
     else
@@ -173,22 +247,33 @@ class Reader {
 
   void closeGroup() {
     if (depth_ == 0) return;
+    const bool skipped = skipFrom_ != 0 && depth_ >= skipFrom_;
     --depth_;
+    if (skipFrom_ > depth_) skipFrom_ = 0;
     pendingSkip_ = 0;
     starred_ = false;
+    lead_.reset();
     if (extraDepth_ > 0) {
       --extraDepth_;
       return;
     }
-    const Destination ended = group().dest;
-    if (ended == Destination::FontTable) storeFontName();
-    if (ended == Destination::Bullet && pnLevel_ != BulletKind::None && stack_.size() > 1 &&
-        stack_[stack_.size() - 2].dest != Destination::Bullet) {
-      para_.bullet = pnLevel_;
+    const bool outerKept = stack_.size() > 1;
+    const Group& outer = stack_[outerKept ? stack_.size() - 2 : 0];
+    if (!skipped) {
+      const Destination ended = group().dest;
+      if (ended == Destination::FontTable) storeFontName();
+      if (ended == Destination::Bullet && pnLevel_ != BulletKind::None && outerKept &&
+          outer.dest != Destination::Bullet) {
+        para_.bullet = pnLevel_;
+      }
+      // A text box ends its last paragraph, so that what follows the shape
+      // starts a paragraph of its own.
+      if (group().shapeText && outerKept && !outer.shapeText && paragraphHasText())
+        paragraphBreak();
     }
     // The document's last paragraph keeps the format in force at its closing brace.
     if (depth_ == 0) endState_ = group().ch;
-    if (stack_.size() > 1) stack_.pop_back();
+    if (outerKept) stack_.pop_back();
   }
 
   // ---- control words and symbols ----
@@ -225,6 +310,16 @@ class Reader {
   }
 
   void controlSymbol(unsigned char c) {
+    if (c == '\r' || c == '\n') {
+      // "\" before a line end of the source is a paragraph end in old writers.
+      if (dest() == Destination::Text) paragraphMark();
+      return;
+    }
+    if (c == '*') {
+      starred_ = true;
+      return;
+    }
+    starred_ = false;
     switch (c) {
       case '\'': {
         int value = 0;
@@ -234,24 +329,19 @@ class Reader {
           ++pos_;
           ++digits;
         }
-        if (digits > 0) textChar(common::cp1252ToUnicode(static_cast<unsigned char>(value)));
+        if (digits > 0) textByte(static_cast<unsigned char>(value));
         return;
       }
       case '\\':
       case '{':
-      case '}': textChar(c); return;
+      case '}': textByte(c); return;
       case ' ': textChar(u' '); return;
       case '~': textChar(u'\u00A0'); return;
       case '_': textChar(u'\u2011'); return;
-      case '*': starred_ = true; return;
-      case '\r':
-      case '\n':
-        // "\" before a line end of the source is a paragraph end in old writers.
-        paragraphBreakIfText();
-        return;
       case '\t': textChar(u'\t'); return;
       default:
         // \- (optional hyphen), \: (index entry) and unknown symbols show nothing.
+        lead_.reset();
         consumeSkippedChar();
         return;
     }
@@ -265,6 +355,11 @@ class Reader {
     if (extraDepth_ == 0) group().dest = d;
   }
 
+  // Skips the current group with every group inside it.
+  void skipGroup() {
+    if (skipFrom_ == 0) skipFrom_ = std::max<size_t>(depth_, 1);
+  }
+
   static bool isSkippedDestination(std::string_view w) {
     static constexpr std::string_view kSkipped[] = {
         "stylesheet",   "info",      "pict",     "object",    "header",    "headerl",
@@ -273,17 +368,25 @@ class Reader {
         "revtbl",       "rsidtbl",   "xe",       "tc",        "txe",       "rxe",
         "nonshppict",   "template",  "fldinst",  "datafield", "themedata", "colorschememapping",
         "latentstyles", "datastore", "xmlnstbl", "generator", "pntxtb",    "pntxta",
-        "bkmkstart",    "bkmkend",   "mmathPr",  "shpinst",   "sp",        "sn",
-        "sv",           "objdata",   "private",  "comment",   "author",    "title",
-        "subject",      "operator",  "keywords", "doccomm",   "company",
+        "bkmkstart",    "bkmkend",   "mmathPr",  "sp",        "sn",        "sv",
+        "objdata",      "private",   "comment",  "author",    "title",     "subject",
+        "operator",     "keywords",  "doccomm",  "company",   "shprslt",   "nonesttables",
     };
     return std::find(std::begin(kSkipped), std::end(kSkipped), w) != std::end(kSkipped);
   }
 
+  static bool isDestinationWord(std::string_view w) {
+    return w == "rtf" || w == "fonttbl" || w == "colortbl" || w == "pn" || w == "shpinst" ||
+           w == "shptxt" || w == "nesttableprops" || isSkippedDestination(w);
+  }
+
   void controlWord(std::string_view w, std::optional<int> param) {
+    // \* speaks of the control word right after it: a destination we do
+    // not know is then skipped with its group.
     const bool starred = starred_;
     starred_ = false;
-    const Destination dest = group().dest;
+    lead_.reset();
+    const Destination d = dest();
 
     if (w == "bin") {
       // \binN: N raw bytes (a picture's data) that may hold any brace.
@@ -291,7 +394,7 @@ class Reader {
       pos_ += std::min(n, in_.size() - pos_);
       return;
     }
-    if (dest == Destination::Skip) return;
+    if (d == Destination::Skip) return;
 
     // Destinations.
     if (w == "fonttbl") {
@@ -312,41 +415,89 @@ class Reader {
       pnLevel_ = BulletKind::None;
       return;
     }
+    if (w == "shpinst" || w == "nesttableprops") {
+      setDestination(Destination::Properties);
+      return;
+    }
+    if (w == "shptxt") {
+      startShapeText();
+      return;
+    }
     if (isSkippedDestination(w)) {
-      setDestination(Destination::Skip);
-      return;
-    }
-    if (starred) {
-      // {\* ...}: a destination we do not know is skipped with its group.
-      setDestination(Destination::Skip);
+      skipGroup();
       return;
     }
 
-    if (dest == Destination::FontTable) {
-      if (w == "f") {
-        storeFontName();
-        currentFont_ = param.value_or(0);
-      }
-      return;  // \froman, \fcharset, \fprq ...: the family and character set do not matter
+    bool known = false;
+    switch (d) {
+      case Destination::FontTable: known = fontTableWord(w, param); break;
+      case Destination::ColourTable: known = colourTableWord(w, param); break;
+      case Destination::Bullet:
+        if (w == "pnlvlblt") pnLevel_ = BulletKind::Disc;
+        if (w == "pnlvlbody") pnLevel_ = BulletKind::Decimal;
+        known = w.starts_with("pn");
+        break;
+      case Destination::Properties:
+        // A nested table writes its row end among the row's properties.
+        if (w == "nestrow") paragraphMark();
+        break;
+      case Destination::Text:
+        known = textWord(w, param);
+        if (!known && !starred) consumeSkippedChar();
+        break;
+      case Destination::Skip: return;
     }
-    if (dest == Destination::ColourTable) {
-      const int v = std::clamp(param.value_or(0), 0, 255);
-      if (w == "red") colourPart_.red = v, colourPart_.any = true;
-      if (w == "green") colourPart_.green = v, colourPart_.any = true;
-      if (w == "blue") colourPart_.blue = v, colourPart_.any = true;
-      return;
-    }
-    if (dest == Destination::Bullet) {
-      if (w == "pnlvlblt") pnLevel_ = BulletKind::Disc;
-      if (w == "pnlvlbody") pnLevel_ = BulletKind::Decimal;
-      return;
-    }
+    if (!known && starred) skipGroup();
+  }
 
-    // Text destination: character properties.
+  bool fontTableWord(std::string_view w, std::optional<int> param) {
+    if (w == "f") {
+      storeFontName();
+      currentFont_ = param.value_or(0);
+      return true;
+    }
+    if (w == "fcharset") {
+      if (currentFont_ >= 0) fontPages_[currentFont_].charset = cp::ofCharset(param.value_or(0));
+      return true;
+    }
+    if (w == "cpg") {
+      // A code page of its own supersedes the one of the character set.
+      if (currentFont_ >= 0 && param && cp::isKnown(*param))
+        fontPages_[currentFont_].codePage = *param;
+      return true;
+    }
+    // The family and pitch do not matter here.
+    static constexpr std::string_view kFontWords[] = {
+        "fnil", "froman", "fswiss", "fmodern", "fscript", "fdecor", "ftech", "fbidi", "fprq"};
+    return std::find(std::begin(kFontWords), std::end(kFontWords), w) != std::end(kFontWords);
+  }
+
+  bool colourTableWord(std::string_view w, std::optional<int> param) {
+    int* part = w == "red"     ? &colourPart_.red
+                : w == "green" ? &colourPart_.green
+                : w == "blue"  ? &colourPart_.blue
+                               : nullptr;
+    if (!part) return false;
+    *part = std::clamp(param.value_or(0), 0, 255);
+    colourPart_.any = true;
+    return true;
+  }
+
+  // A text box's text is shown where its shape stands, as paragraphs of its own.
+  void startShapeText() {
+    if (extraDepth_ == 0) {
+      group().dest = Destination::Text;
+      group().shapeText = true;
+    }
+    if (paragraphHasText()) paragraphBreak();
+  }
+
+  // Control words of the text; false for a word this reader does not know.
+  bool textWord(std::string_view w, std::optional<int> param) {
     CharState& ch = group().ch;
     const int p = param.value_or(1);
     if (w == "par") {
-      paragraphBreak();
+      paragraphMark();
     } else if (w == "pard") {
       para_ = ParagraphState{};
     } else if (w == "plain") {
@@ -376,14 +527,18 @@ class Reader {
       ch.vertical = -1;
     } else if (w == "nosupersub") {
       ch.vertical = 0;
+    } else if (w == "v") {
+      ch.hidden = p != 0;
+    } else if (w == "deleted") {
+      ch.deleted = p != 0;
     } else if (w == "tab") {
       textChar(u'\t');
     } else if (w == "line") {
       textChar(QChar::LineSeparator);
-    } else if (w == "cell") {
+    } else if (w == "cell" || w == "nestcell") {
       textChar(u'\t');
-    } else if (w == "row") {
-      paragraphBreak();
+    } else if (w == "row" || w == "nestrow") {
+      paragraphMark();
     } else if (w == "qc") {
       para_.align = Qt::AlignHCenter;
     } else if (w == "qr") {
@@ -417,6 +572,16 @@ class Reader {
     } else if (w == "deff") {
       defaultFont_ = param.value_or(0);
       haveCached_ = false;
+    } else if (w == "ansi") {
+      ansiCodePage_ = cp::kWestern;
+    } else if (w == "ansicpg") {
+      if (param && cp::isKnown(*param) && *param != cp::kSymbol) ansiCodePage_ = *param;
+    } else if (w == "mac") {
+      ansiCodePage_ = 10000;
+    } else if (w == "pc") {
+      ansiCodePage_ = 437;
+    } else if (w == "pca") {
+      ansiCodePage_ = 850;
     } else if (w == "emdash") {
       textChar(u'\u2014');
     } else if (w == "endash") {
@@ -432,12 +597,61 @@ class Reader {
     } else if (w == "rdblquote") {
       textChar(u'\u201D');
     } else {
-      // \rtf, \ansi, \ansicpg, \deflang, \viewkind, \deftab ...: nothing to show.
-      consumeSkippedChar();
+      // \rtf, \deflang, \viewkind, \deftab ...: nothing to show.
+      return false;
     }
+    return true;
   }
 
   // ---- text ----
+
+  // The code page of the bytes read now: that of the font in use (or of the
+  // font being defined in the font table), else the document's.
+  int codePage() const {
+    const int font = dest() == Destination::FontTable
+                         ? currentFont_
+                         : (group().ch.font < 0 ? defaultFont_ : group().ch.font);
+    const auto found = fontPages_.find(font);
+    if (found != fontPages_.end()) {
+      if (found->second.codePage) return *found->second.codePage;
+      if (found->second.charset) return *found->second.charset;
+    }
+    return ansiCodePage_;
+  }
+
+  // A byte of the text, raw or written as \'hh.
+  void textByte(unsigned char b) {
+    if (pendingSkip_ > 0) {
+      --pendingSkip_;
+      lead_.reset();
+      return;
+    }
+    const Destination d = dest();
+    if (d != Destination::Text && d != Destination::FontTable) {
+      textChar(static_cast<char16_t>(b));  // only "; " counts there
+      return;
+    }
+    const int page = codePage();
+    // Trail bytes lie at 0x40 and above: below, the lead byte stands alone.
+    if (lead_ && b < 0x40) lead_.reset();
+    if (lead_) {
+      const unsigned char lead = *lead_;
+      lead_.reset();
+      const char32_t c = cp::decodePair(page, lead, b);
+      if (c > 0xFFFF) {
+        textChar(QChar::highSurrogate(c));
+        textChar(QChar::lowSurrogate(c));
+      } else {
+        textChar(static_cast<char16_t>(c));
+      }
+      return;
+    }
+    if (cp::isDoubleByte(page) && cp::isLeadByte(page, b)) {
+      lead_ = b;
+      return;
+    }
+    textChar(cp::decodeByte(page, b));
+  }
 
   // A character of the RTF's text, after the \uN fallback check.
   void textChar(char16_t c) {
@@ -445,7 +659,7 @@ class Reader {
       --pendingSkip_;
       return;
     }
-    switch (group().dest) {
+    switch (dest()) {
       case Destination::Text: appendChar(c); return;
       case Destination::FontTable:
         if (c == u';') {
@@ -466,11 +680,13 @@ class Reader {
         }
         return;
       case Destination::Skip:
-      case Destination::Bullet: return;
+      case Destination::Bullet:
+      case Destination::Properties: return;
     }
   }
 
   void appendChar(QChar c) {
+    if (group().ch.hidden || group().ch.deleted) return;
     // Characters a QTextDocument takes as paragraph or frame marks would add
     // paragraphs the RTF has not got; the paragraph ends are \par alone.
     switch (c.unicode()) {
@@ -532,9 +748,13 @@ class Reader {
     run_.clear();
   }
 
-  void paragraphBreakIfText() {
-    if (group().dest == Destination::Text) paragraphBreak();
+  // \par and \row: a hidden or deleted paragraph mark joins its paragraph
+  // with the next, as a word processor shows it.
+  void paragraphMark() {
+    if (!group().ch.hidden && !group().ch.deleted) paragraphBreak();
   }
+
+  bool paragraphHasText() const { return !run_.isEmpty() || cursor_.block().length() > 1; }
 
   void paragraphBreak() { finishParagraph(true); }
 
@@ -581,11 +801,19 @@ class Reader {
   std::vector<Group> stack_{Group{}};
   size_t depth_ = 0;
   size_t extraDepth_ = 0;
+  size_t skipFrom_ = 0;  // depth of the skipped group in force; 0: none
   bool starred_ = false;
   int pendingSkip_ = 0;
+  std::optional<unsigned char> lead_;  // a lead byte waiting for its trail byte
   std::optional<CharState> endState_;
 
   int defaultFont_ = 0;
+  int ansiCodePage_ = cp::kWestern;
+  struct FontPage {
+    std::optional<int> charset;   // from \fcharset
+    std::optional<int> codePage;  // from \cpg
+  };
+  std::map<int, FontPage> fontPages_;
   std::map<int, FontEntry> fonts_;
   QString fontName_;
   int currentFont_ = -1;

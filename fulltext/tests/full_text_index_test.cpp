@@ -139,11 +139,12 @@ TEST(FullTextIndex, ArticlesAboveByteRangeAreSkipped) {
   module.write("sp.tqx", spBytes);
   module.write("sfv.tqx", "a\n");
   module.write("pl.tqx", ints({1, 6}));
-  // articles 3, 255, 256, 257, 4: 256 would end the list, 257 would read as 1
-  module.write("pi.tqx", ints({25, 2545, 2555, 2565, 35}));
+  // articles 3, 4, 255, 256, 257 (postings ascend): 256 would end the list,
+  // 257 would read as 1
+  module.write("pi.tqx", ints({25, 35, 2545, 2555, 2565}));
   FullTextIndex index;
   index.setSearchModulePath(module.folder());
-  EXPECT_EQ(index.startSearch(0, "a"), bytes({3, 255, 4}));
+  EXPECT_EQ(index.startSearch(0, "a"), bytes({3, 4, 255}));
 }
 
 TEST(FullTextIndex, DamagedPostingFilesGiveAnEmptyHitList) {

@@ -25,6 +25,26 @@ TEST(LibraryStateUnset, AnswersTheEmptyArticleWithAnEmptyHeader) {
   EXPECT_STREQ(state.getPicList(), "");
 }
 
+// Every fragment, the fixed ones for bold-on and the letter skip included,
+// is empty until the first ReadSetting; after it they are the fixed texts.
+TEST(LibraryStateUnset, EveryFragmentIsEmptyUntilTheFirstReadSetting) {
+  testkit::TempDir dir;
+  const std::string user = dir.path() + "/user/";
+  const std::string module = dir.path() + "/b1/";
+  testkit::writeDisplaySettings(user, testkit::standardDisplaySettings());
+  testkit::writeArticleData(module, {"|NEins|FZwei|L12Drei|BVier|IF\xFCnf\n|Ux2Sechs"});
+  textlib::LibraryState state;
+  state.setAppPath(user.c_str());
+  state.setMPath(module.c_str());
+  EXPECT_EQ(split(state.getText(1, 0)).body, "EinsZweiDreiVierF\xFCnfSechs");
+
+  state.readSetting();
+  EXPECT_EQ(split(state.getText(1, 0)).body,
+            kNormal + "Eins\\b Zwei\\pard\\plain\\ Drei\\plain\\f4\\fs20\\cf4\\b Vier" +
+                "\\plain\\f4\\fs20\\cf4\\i F\xFCnf\\par\\pard " + kNormal +
+                "\\plain\\f2\\fs28\\cf2 Sechs");
+}
+
 TEST_F(LibraryState, FailuresGiveTheEmptyArticle) {
   writeArticles({"|NEins", "|NZwei"});
   for (int k : {0, -1, 3, 4, INT_MIN, INT_MAX}) EXPECT_EQ(getText(k), kEmptyArticle) << k;

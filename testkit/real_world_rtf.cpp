@@ -1,0 +1,154 @@
+#include "testkit/real_world_rtf.h"
+
+namespace testkit {
+namespace {
+
+// A document of one font table and a body.
+std::string doc(const std::string& header, const std::string& fonts, const std::string& body) {
+  return "{\\rtf1" + header + "\\deff0{\\fonttbl" + fonts + "}\r\n" + body + "}";
+}
+
+const std::string kArial = "{\\f0\\fswiss\\fcharset0 Arial;}";
+
+std::string nested(int depth, const std::string& inner) {
+  return std::string(static_cast<size_t>(depth), '{') + inner +
+         std::string(static_cast<size_t>(depth), '}');
+}
+
+}  // namespace
+
+std::vector<RtfCase> realWorldRtfCases() {
+  std::vector<RtfCase> cases;
+  auto add = [&cases](const char* name, std::string rtf, std::string text) {
+    cases.push_back(RtfCase{name, std::move(rtf), std::move(text)});
+  };
+
+  // ---- code pages ----
+  add("German in code page 1252",
+      doc("\\ansi\\ansicpg1252", kArial, "\\f0 Gr\\'fc\\'dfe \\'84Gott\\'93\\par"),
+      "Grüße „Gott“\r\n");
+  add("Greek document, code page 1253",
+      doc("\\ansi\\ansicpg1253", "{\\f0\\froman\\fcharset161 Times New Roman Greek;}",
+          "\\f0 \\'eb\\'fc\\'e3\\'ef\\'f2\\par"),
+      "λόγος\r\n");
+  add("Greek quotation in a German note: the font's character set decides",
+      doc("\\ansi\\ansicpg1252",
+          kArial +
+              "{\\f1\\froman\\fcharset161{\\*\\panose 02020603050405020304}Times New Roman Greek;}",
+          "\\pard\\f0 Joh 1,1: \\f1 \\'eb\\'fc\\'e3\\'ef\\'f2\\f0  \\'e4\\par"),
+      "Joh 1,1: λόγος ä\r\n");
+  add("Hebrew as raw bytes in a font of character set 177",
+      doc("\\ansi\\ansicpg1252", kArial + "{\\f1\\fnil\\fcharset177 David;}",
+          "\\f1 \xF9\xEC\xE5\xED\\f0  Friede\\par"),
+      "שלום Friede\r\n");
+  add("Russian document: raw bytes, a default-set font follows the document",
+      doc("\\ansi\\ansicpg1251",
+          "{\\f0\\fnil\\fcharset204 Times New Roman;}{\\f1\\fnil\\fcharset1 Arial;}",
+          "\\f0 \xD1\xEB\xEE\xE2\xEE \\f1 \\'d1\\'eb\\'ee\\'e2\\'ee\\par"),
+      "Слово Слово\r\n");
+  add("\\cpg supersedes the character set",
+      doc("\\ansi", "{\\f0\\fnil\\fcharset0\\cpg1251 Arial;}",
+          "\\f0 \\'d1\\'eb\\'ee\\'e2\\'ee\\par"),
+      "Слово\r\n");
+  add("Japanese, every byte escaped, a trail byte of 0x5C",
+      doc("\\ansi\\ansicpg932", "{\\f0\\fnil\\fcharset128 MS Mincho;}",
+          "\\f0 \\'95\\'5c\\'8e\\'a6\\par"),
+      "表示\r\n");
+  add("Japanese, printable trail bytes written as they are",
+      doc("\\ansi\\ansicpg1252", kArial + "{\\f1\\fnil\\fcharset128 MS Gothic;}",
+          "\\f1 \\'83V\\'95\\\\\\'8e\\'a6\\'83\\{\\f0  ok\\par"),
+      "シ表示ボ ok\r\n");
+  add("Japanese as raw bytes: trail bytes \"\\\" and \"{\" belong to their character",
+      doc("\\ansi\\ansicpg932", "{\\f0\\fnil\\fcharset128 MS Mincho;}",
+          "\\f0 \x95\x5C\x8E\xA6\x83\x7B\x83\x56\\par"),
+      "表示ボシ\r\n");
+  add("Unicode with a double-byte fallback of two bytes",
+      doc("\\ansi\\ansicpg932", "{\\f0\\fnil\\fcharset128 MS Mincho;}",
+          "\\f0\\uc2\\u12354\\'82\\'a0\\u-30616\\'95\\'5c\\par"),
+      "あ表\r\n");
+  add("Chinese (936), Korean (949) and Big5 (950) fonts",
+      doc("\\ansi\\ansicpg1252",
+          "{\\f0\\fnil\\fcharset134 SimSun;}{\\f1\\fnil\\fcharset129 Batang;}"
+          "{\\f2\\fnil\\fcharset136 MingLiU;}",
+          "\\f0 \\'d6\\'d0\\'ce\\'c4 \\f1 \\'c7\\'d1\\'b1\\'b9\\'be\\'ee \\f2 "
+          "\\'b3\\'5c\\'a5\\\\\\par"),
+      "中文 한국어 許功\r\n");
+  add("Mac Roman", doc("\\mac", "{\\f0\\fnil Geneva;}", "\\f0 Gr\\'9f\\'a7e\\par"), "Grüße\r\n");
+  add("Central European, Thai and Vietnamese fonts",
+      doc("\\ansi",
+          "{\\f0\\fnil\\fcharset238 Arial CE;}{\\f1\\fnil\\fcharset222 Tahoma;}"
+          "{\\f2\\fnil\\fcharset163 Arial;}",
+          "\\f0 \\'a3\\'f3d\\'9f \\f1 \\'e4\\'b7\\'c2 \\f2 \\'f5\\par"),
+      "Łódź ไทย ơ\r\n");
+  add("Turkish, Arabic and Baltic fonts",
+      doc("\\ansi",
+          "{\\f0\\fnil\\fcharset162 Arial TUR;}{\\f1\\fnil\\fcharset178 Arial;}"
+          "{\\f2\\fnil\\fcharset186 Arial Baltic;}",
+          "\\f0 \\'f0\\'fc\\'fe \\f1 \\'d3\\'e1\\'c7\\'e3 \\f2 \\'e0\\'e8\\'eb\\par"),
+      "ğüş سلام ąčė\r\n");
+  add("Symbol font keeps its bytes",
+      doc("\\ansi\\ansicpg1252", kArial + "{\\f1\\ftech\\fcharset2 Symbol;}",
+          "\\f0 x \\f1 \\'61\\'b7\\'93\\f0  \\'93y\\par"),
+      "x a·\xC2\x93 “y\r\n");
+
+  // ---- hidden text and tracked changes ----
+  add("hidden text is not shown",
+      doc("\\ansi", kArial, "\\f0 Sichtbar{\\v  versteckt} Text\\par eins{\\v\\par}zwei\\v0\\par"),
+      "Sichtbar Text\r\neinszwei\r\n");
+  add("tracked deletions are not shown, insertions are",
+      doc("\\ansi", kArial,
+          "{\\*\\revtbl{Unknown;}{Pfarrer M.;}}\\f0 Der {\\deleted\\revauth1 alte}"
+          "{\\revised\\revauth1 neue} Bund\\par {\\deleted Absatz\\par}weg\\par"),
+      "Der neue Bund\r\nweg\r\n");
+
+  // ---- \* and destinations ----
+  add("\\* skips an unknown destination wherever it stands",
+      doc("\\ansi", kArial,
+          "\\f0 Text {\\b fett\\*\\unbekannt weg} weiter{\\*\\bkmkstart m1}{\\*\\bkmkend m1}\\par"),
+      "Text fett weiter\r\n");
+  add("\\* speaks only of the control word right after it",
+      doc("\\ansi", kArial, "\\f0 eins\\* zwei\\b  drei\\b0  vier\\par"),
+      "eins zwei drei vier\r\n");
+  add("\\* before a known destination: it is read",
+      doc("\\ansi", kArial,
+          "{\\*\\fonttbl{\\f1\\fcharset161 Greek;}}\\f1 \\'eb\\f0  "
+          "{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}a\\par"),
+      "λ a\r\n");
+  add("mail program: HTML kept in \\htmltag, groups thousands deep",
+      doc("\\ansi\\ansicpg1252\\fromhtml1", kArial,
+          "{\\*\\htmltag19 <html>}" +
+              nested(20000,
+                     "{\\*\\htmltag64 <p class=x>}\\htmlrtf {\\htmlrtf0 Tief\\htmlrtf}"
+                     "\\htmlrtf0 {\\*\\htmltag72 </p>}") +
+              "\\par"),
+      "Tief\r\n");
+  add("a destination opened deep down is skipped",
+      doc("\\ansi", kArial, nested(9000, "a{\\*\\generator x}{\\info{\\title T}}b") + "\\par"),
+      "ab\r\n");
+
+  // ---- tables and text boxes ----
+  add("nested table cells end like cells and rows",
+      doc("\\ansi", kArial,
+          "\\trowd\\cellx3000\\cellx6000\\pard\\intbl\\f0 Links\\cell "
+          "\\pard\\intbl\\itap2 Innen1\\nestcell Innen2\\nestcell"
+          "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}"
+          "\\pard\\intbl\\itap1\\cell\\trowd\\cellx3000\\cellx6000\\row\\pard Danach\\par"),
+      "Links\tInnen1\tInnen2\t\r\n\t\r\nDanach\r\n");
+  add("a text box stands as paragraphs where its shape is",
+      doc("\\ansi", kArial,
+          "\\f0 Vor dem Kasten{\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv "
+          "202}}"
+          "{\\shptxt \\pard\\plain Im Kasten\\par Zeile 2}}"
+          "{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbx{\\dptxbxtext Im Kasten\\par}}}}}"
+          "Nach dem Kasten\\par"),
+      "Vor dem Kasten\r\nIm Kasten\r\nZeile 2\r\nNach dem Kasten\r\n");
+
+  // ---- headers ----
+  add("blanks and line breaks between \"{\" and \\rtf1",
+      "{ \r\n\\rtf1\\ansi{ \\fonttbl{\\f0 Arial;}}{\r\n\\colortbl;\\red255\\green0\\blue0;}\\f0 "
+      "Hallo{ Welt}\\par}",
+      "Hallo Welt\r\n");
+  return cases;
+}
+
+}  // namespace testkit
