@@ -75,6 +75,12 @@ TEST_F(ActiveWindowCommandsTest, CopiedArticleTextPastesFormattedIntoANote) {
   box.setSelLength(2);
   EXPECT_EQ(box.selBold(), RichTextBox::TriState::On);
   EXPECT_EQ(article.textfeld().text(), QStringLiteral("Der Herr ist mein Hirte.\r\nZweite Zeile"));
+
+  // Pasted over a selection, the selection goes.
+  box.setSelStart(0);
+  box.setSelLength(5);
+  commands.Paste();
+  EXPECT_EQ(box.text(), QStringLiteral("Herr: Herr"));
 }
 
 TEST_F(ActiveWindowCommandsTest, CopyOrCutWhereNothingFitsLeavesTheClipboardEmpty) {
