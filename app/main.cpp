@@ -1,5 +1,6 @@
 #include "core/app_state.h"
 #include "core/text_library.h"
+#include "overview/new_book.h"
 #include "platform/bookmark_symbol_font.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_translations.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
 
   shell::MainWindow window(core::Environment::fromSystem(),
                            core::Services{&dialogs, &launcher, &textLibrary, &printer, nullptr});
+  window.setOverviewOpener([&window] { overview::ShowOverview(window.state(), window.mdiArea()); });
   if (!window.MDIForm_Load()) return 1;
   return app.exec();
 }

@@ -101,6 +101,7 @@ void fillWindow(core::AppState& state, QMdiArea* area, TextWindow& w, int articl
   w.State.thisID = w.State.thisRef;
   w.moduleRow = row;
   w.articleNumber = article;
+  w.UpdateFamilyTools();
 
   w.State.JumpPosList = answer.JumpPosList;
   for (const char* t : {"btnNavDown", "btnNavUp"})

@@ -292,7 +292,6 @@ void TextWindow::SActivate() {
   for (const char* t : {"Kopieren", "MenuEditCopy", "TCCopy", "MenuNoteExport", "MenuNoteFont",
                         "MenuNoteSave", "MenuNoteSearchAgain", "MenuNoteSearchStart"})
     setTool(t, false);
-  // Go-to and go-back serve the numbered elements of the KGL articles.
   if (isKGLArticle()) {
     setTool("MenuNavGoTo", true);
     setTool("MenuNavGoBack", true);
@@ -307,6 +306,14 @@ void TextWindow::SActivate() {
     setTool("MenuSearchWordAgain", true);
   setTool("MenuOverviewIndex", true);
   UpdateBookmarkTools();
+}
+
+void TextWindow::UpdateFamilyTools() {
+  // Go-to and go-back serve the numbered elements of the KGL articles; the
+  // family is told by the module, whatever the title line says.
+  if (!isKGLArticle() || (area_ && activeTextWindow(area_) != this)) return;
+  setTool("MenuNavGoTo", true);
+  setTool("MenuNavGoBack", true);
 }
 
 void TextWindow::deactivateTools() {

@@ -98,6 +98,9 @@ class TextWindow : public QWidget, public annotations::ArticleView {
 
   // The article belongs to the KGL family: its module's label holds "KGL".
   bool isKGLArticle() const;
+  // Go-to and go-back for a KGL article shown in the active window (the
+  // activation's step for the family, once the window knows its article).
+  void UpdateFamilyTools();
   // Sets the title line `ttitel`.
   void setTitleLine(const QString& line);
   QString titleLine() const;

@@ -41,7 +41,7 @@ struct ArticleFixture {
                        pictureLink("k1") + "|NVon |AMaier\n" + "|NEin |Lxx Wort.\n" +
                        heading("Eröffnung") + paragraph("<1> Einzug und Lied.");
     for (int i = 0; i < 30; ++i) text += paragraph("Zeile " + std::to_string(i) + " des Textes.");
-    text += heading("Segen") + paragraph("<2> Segen und Entlassung.");
+    text += authorLine("Anna Beispiel") + heading("Segen") + paragraph("<2> Segen und Entlassung.");
     for (int i = 0; i < 30; ++i) text += paragraph("Nachwort " + std::to_string(i) + ".");
     text += authorLine("Bernd Muster");
     m.article({.title = "Licht im Advent",
@@ -113,7 +113,7 @@ struct ArticleFixture {
                           "MenuEDitCut",
                           "MenuEditDelete",
                           "MenuEditPaste"})
-      tools.add(QString::fromUtf8(t));
+      tools.add(QString::fromUtf8(t))->setEnabled(false);  // as the start-up leaves them
     area.resize(900, 700);
     area.show();
   }

@@ -362,6 +362,8 @@ TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
     EXPECT_EQ(w->links().values()[0] - 1, at + shift) << art;
     EXPECT_EQ(w->links().values()[1] - w->links().values()[0], 6) << art;
   }
+  // Only KGL articles offer go-to.
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("MenuNavGoTo")));
 }
 
 TEST(TextWindowTools, ShowingAgainFromASearchHighlightsTheWindowsOwnWords) {
@@ -403,6 +405,29 @@ TEST(TextWindowTools, ArticleWindowsGoWithTheMainWindow) {
   ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 1, 0), nullptr);
   ASSERT_NE(MTextModul::OpenArticle(main->state(), main->mdiArea(), 2, 0), nullptr);
   main.reset();  // no window reaches for the state or tools that went first
+}
+
+TEST(TextWindowTools, TheMouseOverALinkAndItsClickFollowIt) {
+  ArticleFixture f;
+  QStringList references;
+  f.state.ArticleHooks.OpenBibleReference = [&](const QString& r) { references << r; };
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  box.setSelStart(static_cast<int>(box.text().indexOf(QStringLiteral("Mt 24,37-44"))) + 3);
+  const QPoint p = box.cursorRect(box.textCursor()).center();
+  box.setSelStart(0);
+  QWidget* view = box.viewport();
+  const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, p, view->mapToGlobal(p), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &e);
+  };
+  send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::Custom);
+  EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+  send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(references, QStringList{QStringLiteral("Mt 24,37-44")});
+  EXPECT_EQ(box.selLength(), 0);
 }
 
 }  // namespace

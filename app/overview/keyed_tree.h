@@ -1,0 +1,48 @@
+#pragma once
+
+#include "overview/contents_tree.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QTreeWidget>
+
+namespace overview {
+
+// A tree control whose entries carry a key, an image key and, when it shows
+// a ContentsTree, the index of their entry there. Entries can be added by
+// key (TreeSink), as the search's hit tree does, or shown whole from a
+// ContentsTree, as the overview does.
+class KeyedTree : public QTreeWidget, public TreeSink {
+  Q_OBJECT
+
+ public:
+  explicit KeyedTree(QWidget* parent = nullptr);
+
+  bool addNode(const QString& parentKey, const QString& key, const QString& text,
+               const QString& image) override;
+  // Empties the tree.
+  void clearTree();
+  // Replaces what the tree shows with the entries of `tree`.
+  void showContents(const ContentsTree& tree);
+  QTreeWidgetItem* itemByKey(const QString& key) const;
+
+  // The entry index (-1 for an entry not shown from a ContentsTree), key and
+  // image key of an item, and its full path: the texts from the top, joined
+  // by "\".
+  static int entryIndex(const QTreeWidgetItem* item);
+  static QString key(const QTreeWidgetItem* item);
+  static QString imageKey(const QTreeWidgetItem* item);
+  static QString fullPath(const QTreeWidgetItem* item);
+
+  // The small pictures of the image keys ("n0" heading, "n8" sub-heading,
+  // "n1" article, "n2" heading in an article, "n3" author, "mro_g",
+  // "mro_o", "mro_r", "zh_cd" the groups by product).
+  static QIcon iconFor(const QString& imageKey);
+
+ private:
+  QTreeWidgetItem* makeItem(const QString& key, const QString& text, const QString& image,
+                            int entry);
+  QHash<QString, QTreeWidgetItem*> byKey_;
+};
+
+}  // namespace overview
