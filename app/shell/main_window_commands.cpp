@@ -7,6 +7,8 @@
 #include "core/order.h"
 #include "core/product_title.h"
 #include "core/url_launch.h"
+#include "overview/module_def.h"
+#include "overview/new_book.h"
 #include "platform/dialogs.h"
 
 #include <QMdiArea>
@@ -50,6 +52,19 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   targets.PreviousArticle = [&state, area] { article::MTextModul::PreviousArticle(state, area); };
   targets.FindJumpMark = [](double position, int direction, const QString& list) {
     return article::Sprungmarken::FindJumpMark(position, direction, list);
+  };
+  targets.ReopenOverview = [&state, area] { overview::ReopenOverview(state, area); };
+  targets.ShowGroupContents = [area](int row) {
+    if (overview::NewBook* book = overview::FindOverview(area)) {
+      overview::Module_Def::LoadGroupContents(*book, row);
+      overview::Module_Def::SetOverviewView(*book, 4);
+    }
+  };
+  targets.OverviewBack = [area] {
+    if (overview::NewBook* book = overview::FindOverview(area)) book->btnback_R();
+  };
+  targets.OverviewNext = [area] {
+    if (overview::NewBook* book = overview::FindOverview(area)) book->btnnext_R();
   };
   targets.OpenProductWebPage = [&state] {
     core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1));

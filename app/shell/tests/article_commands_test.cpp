@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "article/tests/article_fixture.h"
+#include "overview/new_book.h"
 #include "shell/main_window_commands.h"
 #include "shell/tests/command_fakes.h"
 #include "shell/window_commands.h"
@@ -123,6 +124,34 @@ TEST_F(ArticleCommandsTest, FourArticleWindowsTiledSideBySideTheLastOpenedStaysA
   click("MenuWindowCloseAll");
   QCoreApplication::processEvents();
   EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(ArticleCommandsTest, ContentsOfTheArticleWithAndWithoutAnOpenOverview) {
+  for (bool overviewOpen : {false, true}) {
+    if (overviewOpen) overview::ShowOverview(state, &area);
+    article::TextWindow* w = open(3);
+    click("TCopenContent");
+    overview::NewBook* book = overview::FindOverview(&area);
+    ASSERT_NE(book, nullptr) << overviewOpen;
+    EXPECT_EQ(book->active_Display, 4) << overviewOpen;
+    EXPECT_FALSE(book->standardContents().tree.empty()) << overviewOpen;
+    EXPECT_TRUE(w->updatesEnabled());
+    int overviews = 0;
+    for (QMdiSubWindow* sub : area.subWindowList())
+      if (qobject_cast<overview::NewBook*>(sub->widget())) ++overviews;
+    EXPECT_EQ(overviews, 1);
+  }
+}
+
+TEST_F(ArticleCommandsTest, ReopeningTheOverviewStartsItInItsFirstView) {
+  overview::NewBook* first = overview::ShowOverview(state, &area);
+  overview::Module_Def::SetOverviewView(*first, 4);
+  click("Öffnen");
+  QCoreApplication::processEvents();
+  overview::NewBook* second = overview::FindOverview(&area);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->active_Display, 1);
+  EXPECT_EQ(area.subWindowList().size(), 1);
 }
 
 }  // namespace
