@@ -1,0 +1,107 @@
+#include "search/search_modules.h"
+
+#include "core/app_state.h"
+#include "core/article_titles.h"
+#include "core/module_table.h"
+#include "core/table_of_contents.h"
+#include "overview/module_def.h"
+#include "search/full_text_library.h"
+
+namespace search {
+
+namespace {
+constexpr int kShownLength = 42;
+}
+
+std::vector<ModuleSelectNode> FillModuleSelectTree(const core::ModuleTable& modules) {
+  std::vector<ModuleSelectNode> nodes;
+  QString previousGroup;
+  QString groupKey;
+  for (int r = 0; r <= modules.ModuleLastRow(); ++r) {
+    const core::ModuleRow* row = modules.rowAt(r);
+    if (!row) continue;
+    if (row->group() != previousGroup || groupKey.isEmpty()) {
+      previousGroup = row->group();
+      groupKey = QStringLiteral("main") + QString::number(r);
+      nodes.push_back(
+          {groupKey, overview::Module_Def::ShortenText(row->group(), kShownLength), QString()});
+    }
+    nodes.push_back({QStringLiteral("item") + QString::number(r),
+                     overview::Module_Def::ShortenText(row->label(), kShownLength), groupKey});
+  }
+  return nodes;
+}
+
+SearchModules CollectSelectedModules(const std::vector<std::pair<QString, bool>>& nodesInOrder,
+                                     const core::ModuleTable& modules) {
+  SearchModules selected;
+  for (const auto& [key, checked] : nodesInOrder) {
+    if (!checked || key.contains(QStringLiteral("main"))) continue;
+    QString rest = key;
+    rest.remove(QStringLiteral("item"));
+    bool ok = false;
+    const int row = rest.toInt(&ok);
+    const core::ModuleRow* module = ok ? modules.rowAt(row) : nullptr;
+    if (!module) continue;
+    selected.SearchModuleFolders << module->folder();
+    selected.SearchModuleRows.push_back(row);
+    selected.SearchLastModuleFolder = module->folder();
+  }
+  return selected;
+}
+
+void ResetSearch(FullTextLibrary& library) { library.FreeMemSearch(); }
+
+std::optional<ModuleContents> ModuleContents::Load(const QString& moduleFolderPath) {
+  auto toc = core::TableOfContents::load(moduleFolderPath);
+  if (!toc) return std::nullopt;
+  return FromLines(toc->lines());
+}
+
+ModuleContents ModuleContents::FromLines(QStringList lines) {
+  ModuleContents contents;
+  contents.lines_ = std::move(lines);
+  contents.titles_ = core::ArticleTitles(contents.lines_);
+  return contents;
+}
+
+QString ModuleContents::title(int article) const {
+  if (article < 1 || article >= static_cast<int>(titles_.size())) return {};
+  return titles_[static_cast<size_t>(article)];
+}
+
+const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
+  if (auto it = infos_.constFind(title); it != infos_.cend()) return *it;
+  ArticleInfo info;
+  const QString wanted = title.trimmed();
+  bool mroSeen = false;
+  for (const QString& line : lines_) {
+    if (core::TableOfContents::isArticleLine(line)) {
+      const QString trimmed = line.trimmed();
+      info.ArticleInfoTitleFound =
+          trimmed.size() == wanted.size() + 2 &&
+          (trimmed.startsWith(QStringLiteral("|T")) || trimmed.startsWith(QStringLiteral("|C"))) &&
+          QStringView(trimmed).mid(2) == wanted;
+    }
+    if (info.ArticleInfoTitleFound) {
+      if (core::TableOfContents::hasCode(line, u'U') && !mroSeen) {
+        info.ArticleInfoSubtitle = core::TableOfContents::entryText(line);
+        info.subtitle = info.ArticleInfoSubtitle;
+      }
+      if (core::TableOfContents::hasCode(line, u'A')) {
+        info.ArticleInfoAuthor = core::TableOfContents::entryText(line);
+        break;
+      }
+    }
+    if (line.contains(QStringLiteral("MrO"))) mroSeen = true;
+  }
+  return *infos_.insert(title, info);
+}
+
+std::vector<QString> LoadArticleTitles(const QString& contentPath, const QString& folderName) {
+  const auto toc = core::TableOfContents::load(core::joinPath(contentPath, folderName) + u'/');
+  if (!toc) return {};
+  return core::ArticleTitles(*toc);
+}
+
+}  // namespace search

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace core {
+class ModuleTable;
+}
+
+// The modules a search walks and the article titles that label its hits
+// (the code module MSearch's part of the search dialog and the search run).
+namespace search {
+
+class FullTextLibrary;
+
+// One node of the module selection tree `SModList`, in the order added.
+struct ModuleSelectNode {
+  QString key;        // "main" + row of the group's first module, or "item" + row
+  QString text;       // group title or label, shortened to 42 characters
+  QString parentKey;  // empty for a group node
+};
+
+// `MSearch.FillModuleSelectTree`: a group node wherever the group title
+// changes from the row before, then one module node per row.
+std::vector<ModuleSelectNode> FillModuleSelectTree(const core::ModuleTable& modules);
+
+// The modules collected for a search, in tree order.
+struct SearchModules {
+  QStringList SearchModuleFolders;  // folder names ("b" and a number)
+  std::vector<int> SearchModuleRows;
+  QString SearchLastModuleFolder;  // empty when none was collected
+  int SearchModuleCount() const { return static_cast<int>(SearchModuleRows.size()); }
+};
+
+// `MSearch.CollectSelectedModules`: every checked node whose key lacks
+// "main" and names a row of the table, in the order given. As many modules
+// as the table holds can be collected.
+SearchModules CollectSelectedModules(const std::vector<std::pair<QString, bool>>& nodesInOrder,
+                                     const core::ModuleTable& modules);
+
+// `MSearch.ResetSearch`: clears the full-text library's results. Every
+// module's titles are loaded into a fresh table, so there is no title table
+// to clear here.
+void ResetSearch(FullTextLibrary& library);
+
+// `MTextModul.ReadArticleInfo`'s answer for one title.
+struct ArticleInfo {
+  QString ArticleInfoAuthor = QStringLiteral("#");
+  QString ArticleInfoSubtitle = QStringLiteral("#");
+  bool ArticleInfoTitleFound = false;
+  QString subtitle;  // the result: the subtitle taken, or empty
+};
+
+// The table of contents of one module, read once per search: line 1 (which
+// engine), the article titles and the subtitle and author of a title.
+class ModuleContents {
+ public:
+  // Nothing when the module folder has no readable "inhalt.cbs".
+  static std::optional<ModuleContents> Load(const QString& moduleFolderPath);
+  static ModuleContents FromLines(QStringList lines);
+
+  QString firstLine() const { return lines_.isEmpty() ? QString() : lines_.front(); }
+  // `MSearch.LoadArticleTitles`: index n the title of article n.
+  const std::vector<QString>& titles() const { return titles_; }
+  QString title(int article) const;
+
+  // The scan of `MTextModul.ReadArticleInfo` over these lines: an article
+  // line sets whether the title was found (its trimmed text equals the code
+  // and the trimmed title); while found, a "|U" line gives the subtitle
+  // unless a line holding "MrO" came before, and an "|A" line gives the
+  // author and ends the scan. Answers are kept per title.
+  const ArticleInfo& ReadArticleInfo(const QString& title);
+
+ private:
+  QStringList lines_;
+  std::vector<QString> titles_;
+  QHash<QString, ArticleInfo> infos_;
+};
+
+// `MSearch.LoadArticleTitles` for the module folder of that name in the
+// content root; empty when its table of contents cannot be read.
+std::vector<QString> LoadArticleTitles(const QString& contentPath, const QString& folderName);
+
+}  // namespace search
