@@ -10,6 +10,7 @@
 #include "overview/module_def.h"
 #include "overview/new_book.h"
 #include "platform/dialogs.h"
+#include "search/search_dialog_launch.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,6 +66,12 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   };
   targets.OverviewNext = [area] {
     if (overview::NewBook* book = overview::FindOverview(area)) book->btnnext_R();
+  };
+  targets.ShowSearchDialog = [&state, area, owner] {
+    search::ShowSearchDialog(state, area, owner);
+  };
+  targets.SelectHitInActiveWindow = [&state, area] {
+    search::SelectHitInActiveWindow(state, area);
   };
   targets.OpenProductWebPage = [&state] {
     core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1));
