@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "testkit/demo_information_pages.h"
 #include "testkit/fulltext_index.h"
 #include "testkit/program_folder.h"
 #include "testkit/temp_dir.h"
@@ -461,6 +462,7 @@ void writeDemoProgramFolder(const std::string& folder) {
   std::filesystem::create_directories(folder);
   writeProgramFolder(folder, spec);
   writeDemoIndexes(folder, spec.modules);
+  writeDemoInformationPages(folder);
   // The demo asks before the program closes, so a first look shows it.
   ProgramOptionsFile options;
   options.exit_ok = "True";

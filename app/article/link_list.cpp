@@ -27,9 +27,7 @@ QString trimLineEndsTwice(QString text) {
 
 }  // namespace
 
-int LinkValueAdjustment(QChar firstTitleChar) {
-  return firstTitleChar >= u'1' && firstTitleChar <= u'9' ? -1 : 0;
-}
+int LinkValueAdjustment(QChar) { return 0; }
 
 void LinkList::ReadArray(const QString& list, QChar firstChar) {
   values_.clear();

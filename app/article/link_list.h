@@ -40,8 +40,10 @@ class LinkList {
   std::vector<int> values_;
 };
 
-// How much every link value of an article moves: articles whose title
-// begins with a digit from 1 to 9 have their spans one further on.
+// How much every link value of an article moves. The text library's spans
+// meet the shown text for every title, also one that begins with a digit:
+// moving them would cut the last character off every link of such an
+// article (a Bible reference "Mt 5,3" would be followed as "Mt 5,").
 int LinkValueAdjustment(QChar firstTitleChar);
 
 namespace RTF_API {

@@ -8,6 +8,7 @@
 #include "core/mtextmodul.h"
 #include "core/order.h"
 #include "core/product_title.h"
+#include "overview/author.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   resize(1100, 760);
   provideOwnSteps();
+  overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
   commands_ = std::make_unique<MainWindowCommands>(state_, mdiArea_, this);
   commands_->targets.Exit = [this] { MenuMainExit(); };
   commands_->targets.ShowProductInformation = [this] { showProductInformation(); };

@@ -2,15 +2,22 @@
 
 #include "article/mtextmodul.h"
 #include "article/sprungmarken.h"
+#include "article/text_window.h"
 #include "core/app_state.h"
 #include "core/help.h"
 #include "core/order.h"
 #include "core/product_title.h"
 #include "core/url_launch.h"
+#include "overview/author_info.h"
+#include "overview/book_info.h"
+#include "overview/display_book_info.h"
+#include "overview/frm_about.h"
 #include "overview/module_def.h"
 #include "overview/new_book.h"
+#include "overview/short_cuts.h"
 #include "platform/dialogs.h"
 #include "search/search_dialog_launch.h"
+#include "shell/child_kind.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,6 +80,12 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   targets.SelectHitInActiveWindow = [&state, area] {
     search::SelectHitInActiveWindow(state, area);
   };
+  targets.ShowBookInfo = [this, &state, area](int page) {
+    overview::ShowBookInfoPage(state, area, page, infoModuleRow());
+  };
+  targets.ShowAuthorRegister = [&state, area] { overview::ShowAuthorRegister(state, area); };
+  targets.ShowAbbreviations = [&state, owner] { overview::ShowShortCuts(state, owner); };
+  targets.ShowAbout = [&state, owner] { overview::ShowAbout(state, owner); };
   targets.OpenProductWebPage = [&state] {
     core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1));
   };
@@ -82,6 +95,34 @@ QWidget* MainWindowCommands::activeChild() const {
   if (!area_) return nullptr;
   QMdiSubWindow* sub = area_->currentSubWindow();
   return sub ? sub->widget() : nullptr;
+}
+
+std::optional<int> MainWindowCommands::infoModuleRow() const {
+  using Active = overview::DisplayBookInfo::ActiveWindow;
+  QWidget* active = activeChild();
+  Active kind = Active::Other;
+  std::optional<int> articleRow;
+  bool standardTab = true;
+  int module = -1;
+  int moduleExt = -1;
+  switch (childKind(active)) {
+    case ChildKind::None: kind = Active::None; break;
+    case ChildKind::Article:
+      kind = Active::Article;
+      if (auto* text = qobject_cast<article::TextWindow*>(active); text && text->moduleRow >= 0)
+        articleRow = text->moduleRow;
+      break;
+    case ChildKind::Overview:
+      kind = Active::Overview;
+      if (auto* book = qobject_cast<overview::NewBook*>(active)) {
+        standardTab = book->selectedTab() == 1;
+        module = book->module;
+        moduleExt = book->module_ext;
+      }
+      break;
+    default: break;
+  }
+  return overview::DisplayBookInfo::InfoModuleRow(kind, articleRow, standardTab, module, moduleExt);
 }
 
 QList<QWidget*> MainWindowCommands::openChildren() const {

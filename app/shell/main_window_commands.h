@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QMdiArea;
 class QWidget;
 
@@ -28,6 +30,9 @@ struct MainWindowCommands {
   QWidget* activeChild() const;
   // The content widgets of the child windows from the first opened.
   QList<QWidget*> openChildren() const;
+  // The module the information pages are for: the active article window's
+  // module, or the module the overview shows on its current tab.
+  std::optional<int> infoModuleRow() const;
 
   CommandTargets targets;
   ActiveWindowCommands active;

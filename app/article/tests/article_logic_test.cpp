@@ -116,14 +116,14 @@ TEST(Sprungmarken, AlignAddsWhatTheDocumentShowsBeforeEachHeading) {
             QStringLiteral("30|"));
 }
 
-TEST(LinkList, ReadArrayTakesThePairsAndTheDigitTitleAdjustment) {
+TEST(LinkList, ReadArrayTakesThePairsWhateverTheTitleBeginsWith) {
   const QString spans = QStringLiteral("12|30|45|60|");
   struct Case {
     QChar first;
     std::vector<int> values;
   };
   for (const Case& c :
-       {Case{u'1', {11, 29, 44, 59}}, Case{u'9', {11, 29, 44, 59}}, Case{u'0', {12, 30, 45, 60}},
+       {Case{u'1', {12, 30, 45, 60}}, Case{u'9', {12, 30, 45, 60}}, Case{u'0', {12, 30, 45, 60}},
         Case{u'L', {12, 30, 45, 60}}, Case{QChar(), {12, 30, 45, 60}}}) {
     LinkList list;
     list.ReadArray(spans, c.first);

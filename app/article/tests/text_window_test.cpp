@@ -334,11 +334,11 @@ TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
 namespace article {
 namespace {
 
-TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
+TEST(TextWindowTools, ALinkCoversItsTextAlsoUnderADigitTitle) {
   // The library's spans meet the shown text (see the alignment test of the
-  // rich-text control); for an article whose title begins with a digit from
-  // 1 to 9 the window takes every value one less, as the module format has
-  // it, so the range starts on the character before the link text.
+  // rich-text control), whatever the title begins with: a link under the
+  // title "1. Advent" covers exactly its reference, not the blank before it
+  // with its last character cut off.
   ArticleFixture f;
   using namespace testkit::markup;
   auto m = testkit::periodicalIssue(testkit::Family::Tisander, 2, 1, 2009);
@@ -358,8 +358,7 @@ TEST(TextWindowTools, ADigitTitleMovesEveryLinkOneCharacterEarlier) {
     TextWindow* w = MTextModul::OpenArticle(f.state, &f.area, art, *row);
     const int at = static_cast<int>(w->textfeld().text().indexOf(QStringLiteral("Mt 5,3")));
     ASSERT_EQ(w->links().values().size(), 2u);
-    const int shift = art == 1 ? -1 : 0;
-    EXPECT_EQ(w->links().values()[0] - 1, at + shift) << art;
+    EXPECT_EQ(w->links().values()[0] - 1, at) << art;
     EXPECT_EQ(w->links().values()[1] - w->links().values()[0], 6) << art;
   }
   // Only KGL articles offer go-to.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "article/tests/article_fixture.h"
+#include "overview/author_info.h"
+#include "overview/book_info.h"
 #include "overview/new_book.h"
 #include "shell/main_window_commands.h"
 #include "shell/tests/command_fakes.h"
@@ -152,6 +154,26 @@ TEST_F(ArticleCommandsTest, ReopeningTheOverviewStartsItInItsFirstView) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->active_Display, 1);
   EXPECT_EQ(area.subWindowList().size(), 1);
+}
+
+TEST_F(ArticleCommandsTest, ModuleInformationOfTheActiveArticleOnThePageOfTheTool) {
+  article::TextWindow* w = open(3);
+  click("MenuOverviewTextnachweis");
+  overview::BookInfo* info = overview::BookInfo::find(&area);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->thisbookinfo, state.Modules->moduleTable().rowAt(0)->folder());
+  EXPECT_EQ(info->InfoTab->currentIndex(), 1);
+  area.setActiveSubWindow(w->subWindow());
+  click("MenuOverviewBibel");
+  EXPECT_EQ(info->InfoTab->currentIndex(), 3);
+
+  click("MenuOverviewAuthor");
+  EXPECT_NE(overview::AuthorInfo::find(&area), nullptr);
+  // The module information and the register close with "close all".
+  dialogs.answerMessage(MessageResult::Yes);
+  click("MenuWindowCloseAll");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 }  // namespace
