@@ -1,0 +1,61 @@
+// Opening the display options dialog to its first shown screen (reading
+// both settings files, filling the font list with the system's fonts,
+// showing element 1); beside it, as the yardstick, a font combo box of
+// Qt's own filled with the same fonts and shown.
+#include "core/app_state.h"
+#include "core/recording_text_library_calls.h"
+#include "output/foptions.h"
+#include "platform/scripted_dialogs.h"
+#include "testkit/temp_dir.h"
+#include "testkit/user_folder.h"
+
+#include <QApplication>
+#include <QFontComboBox>
+#include <QFontDatabase>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void ensureApplication() {
+  if (QApplication::instance()) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "bench_options_dialog";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+}
+
+void BM_FoptionsFirstShow(benchmark::State& run) {
+  ensureApplication();
+  testkit::TempDir dir;
+  const std::string user = dir.file("user") + "/";
+  testkit::writeUserFiles(user);
+  platform::ScriptedDialogs dialogs;
+  core::RecordingTextLibraryCalls library;
+  core::AppState state(core::Environment{}, core::Services{&dialogs, nullptr, &library});
+  state.UserPath = QString::fromStdString(user);
+  for (auto _ : run) {
+    output::Foptions dialog(state, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.aindex);
+  }
+  run.counters["fonts"] = static_cast<double>(QFontDatabase::families().size());
+}
+BENCHMARK(BM_FoptionsFirstShow)->Unit(benchmark::kMillisecond);
+
+void BM_FontComboBoxShow(benchmark::State& run) {
+  ensureApplication();
+  for (auto _ : run) {
+    QFontComboBox box;
+    box.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(box.count());
+  }
+}
+BENCHMARK(BM_FontComboBoxShow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
