@@ -8,6 +8,8 @@
 #include "core/order.h"
 #include "core/product_title.h"
 #include "core/url_launch.h"
+#include "output/foptions.h"
+#include "output/poptions.h"
 #include "overview/author_info.h"
 #include "overview/book_info.h"
 #include "overview/display_book_info.h"
@@ -79,6 +81,12 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   };
   targets.SelectHitInActiveWindow = [&state, area] {
     search::SelectHitInActiveWindow(state, area);
+  };
+  targets.ShowDisplayOptions = [&state, area, owner] {
+    output::ShowDisplayOptions(state, area, owner);
+  };
+  targets.ShowProgramOptions = [&state, area, owner] {
+    output::ShowProgramOptions(state, area, owner);
   };
   targets.ShowBookInfo = [this, &state, area](int page) {
     overview::ShowBookInfoPage(state, area, page, infoModuleRow());
