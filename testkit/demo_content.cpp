@@ -6,6 +6,7 @@
 
 #include "common/paths.h"
 #include "testkit/demo_information_pages.h"
+#include "testkit/demo_pictures.h"
 #include "testkit/fulltext_index.h"
 #include "testkit/program_folder.h"
 #include "testkit/temp_dir.h"
@@ -463,6 +464,7 @@ void writeDemoProgramFolder(const std::string& folder) {
   writeProgramFolder(folder, spec);
   writeDemoIndexes(folder, spec.modules);
   writeDemoInformationPages(folder);
+  writeDemoPictureExtras(folder);
   // The demo asks before the program closes, so a first look shows it.
   ProgramOptionsFile options;
   options.exit_ok = "True";

@@ -8,6 +8,7 @@
 #include "core/mtextmodul.h"
 #include "core/order.h"
 #include "core/product_title.h"
+#include "output/output_hooks.h"
 #include "overview/author.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
@@ -44,6 +45,8 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   state_.services.tools = &toolbar_->tools();
   connect(&toolbar_->tools(), &platform::ToolRegistry::clicked, this,
           &MainWindow::DispatchToolClick);
+  // Printing and pictures of the article windows.
+  output::InstallOutput(state_, mdiArea_);
   productInformation_ = [this] {
     core::Order order(state_, this);
     order.exec();

@@ -1,0 +1,37 @@
+#include "output/output_hooks.h"
+
+#include "article/text_window.h"
+#include "core/app_state.h"
+#include "output/drucken.h"
+#include "output/graphics.h"
+#include "platform/rtf_reader.h"
+
+#include <QMdiArea>
+#include <QPointer>
+#include <QTextDocument>
+
+namespace output {
+
+Graphics* InstallOutput(core::AppState& state, QMdiArea* area) {
+  auto* graphics = new Graphics(state, area);
+  QPointer<Graphics> guard(graphics);
+  state.ArticleHooks.ShowPicture = [guard](const QString& link) {
+    if (guard) guard->ShowPicture(link);
+  };
+  state.ArticleHooks.PrintRichText = [guard, &state](QPrinter* printer, const QString& rtf,
+                                                     int left, int top, int right, int bottom,
+                                                     bool /*isKGL*/) {
+    if (!guard) return;
+    article::TextWindow* window = article::activeTextWindow(guard->area());
+    const QString ref = window ? window->thisRef() : QString();
+    const platform::PrintJobFactory jobs =
+        printer ? guard->printers().jobsFor(*printer) : guard->printers().jobsWithoutDialog(window);
+    if (!jobs) return;
+    QTextDocument document;
+    platform::readRtf(platform::rtfBytesFromString(rtf), document);
+    Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs);
+  };
+  return graphics;
+}
+
+}  // namespace output
