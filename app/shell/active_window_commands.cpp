@@ -1,5 +1,6 @@
 #include "shell/active_window_commands.h"
 
+#include "output/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
@@ -145,14 +146,6 @@ void ActiveWindowCommands::Selectall() {
   box->setSelLength(box->text().length());
 }
 
-QString ActiveWindowCommands::printVersionPath(const QString& picDatName) {
-  const qsizetype cut =
-      std::max(picDatName.lastIndexOf(QLatin1Char('/')), picDatName.lastIndexOf(QLatin1Char('\\')));
-  QString file = picDatName.mid(cut + 1);
-  file.replace(QLatin1String(".dat"), QLatin1String(".jpg"));
-  return picDatName.left(cut + 1) + QLatin1Char('p') + file;
-}
-
 void ActiveWindowCommands::Export() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
   const ChildKind kind = childKind(active);
@@ -178,7 +171,7 @@ void ActiveWindowCommands::Export() {
     if (!picture || !dialogs_) return;
     // The print version is the picture in full quality; the screen picture
     // stands in when a module lacks it.
-    QImage image(printVersionPath(picture->PicDatName()));
+    QImage image(output::printVersionOf(picture->PicDatName()));
     if (image.isNull()) image = picture->shownPicture();
     if (image.isNull()) {
       failed(QStringLiteral("Das Bild konnte nicht geladen werden."));

@@ -45,10 +45,6 @@ class ActiveWindowCommands {
   // leaves the text as it was.
   void NoteFont();
 
-  // The print version of a picture: the folder of `picDatName`, "p", and the
-  // file name with every ".dat" replaced by ".jpg".
-  static QString printVersionPath(const QString& picDatName);
-
  private:
   void failed(const QString& text);
 

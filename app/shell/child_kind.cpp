@@ -1,7 +1,9 @@
 #include "shell/child_kind.h"
 
 #include "article/text_window.h"
+#include "output/graphic_window.h"
 #include "shell/child_access.h"
+#include "shell/graphic_window_access.h"
 #include "shell/text_window_access.h"
 
 #include <QMdiSubWindow>
@@ -74,6 +76,9 @@ ArticleAccess* articleAccess(QWidget* child) {
   return TextWindowAccess::of(qobject_cast<article::TextWindow*>(childContent(child)));
 }
 NoteAccess* noteAccess(QWidget* child) { return accessOf<NoteAccess>(child); }
-PictureAccess* pictureAccess(QWidget* child) { return accessOf<PictureAccess>(child); }
+PictureAccess* pictureAccess(QWidget* child) {
+  if (PictureAccess* access = accessOf<PictureAccess>(child)) return access;
+  return GraphicWindowAccess::of(qobject_cast<output::GraphicWindow*>(childContent(child)));
+}
 
 }  // namespace shell

@@ -230,8 +230,6 @@ TEST_F(ActiveWindowCommandsTest, PictureExportSavesThePrintVersionOrTheShownPict
   picture.shown.fill(Qt::blue);
   active = &picture;
 
-  EXPECT_EQ(ActiveWindowCommands::printVersionPath(QStringLiteral("C:\\m\\b3\\abc12.dat")),
-            QStringLiteral("C:\\m\\b3\\pabc12.jpg"));
   dialogs.answerSaveFile(QString::fromStdString(dir.file("bild")));
   commands.Export();
   EXPECT_EQ(QImage(QString::fromStdString(dir.file("bild.bmp"))).size(), QSize(40, 30));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "article/tests/article_fixture.h"
+#include "output/graphic_window.h"
+#include "output/graphics.h"
 #include "overview/author_info.h"
 #include "overview/book_info.h"
 #include "overview/new_book.h"
@@ -10,6 +12,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QImage>
 #include <QMdiSubWindow>
 
 #include <string>
@@ -174,6 +178,35 @@ TEST_F(ArticleCommandsTest, ModuleInformationOfTheActiveArticleOnThePageOfTheToo
   click("MenuWindowCloseAll");
   QCoreApplication::processEvents();
   EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(ArticleCommandsTest, APictureWindowCopiesExportsItsPrintVersionAndLeadsBack) {
+  testkit::TempDir out;
+  const QString folder = QString::fromStdString(out.path()) + QStringLiteral("/b0/");
+  QDir().mkpath(folder);
+  QImage print(60, 40, QImage::Format_RGB32);
+  print.fill(Qt::darkGreen);
+  ASSERT_TRUE(print.save(folder + QStringLiteral("pk3.jpg"), "JPG"));
+
+  article::TextWindow* text = open(1);
+  output::Graphics graphics(state, &area);
+  auto* picture = new output::GraphicWindow(graphics);
+  picture->PicDatName = folder + QStringLiteral("k3.dat");
+  picture->ThisPicRef = text->State.thisRef;
+  QImage shown(20, 10, QImage::Format_RGB32);
+  shown.fill(Qt::yellow);
+  picture->setPicture(shown);
+  QMdiSubWindow* sub = area.addSubWindow(picture);
+  sub->show();
+  area.setActiveSubWindow(sub);
+
+  click("TBCopy");
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(20, 10));
+  dialogs.answerSaveFile(QString::fromStdString(out.file("abbildung.bmp")));
+  click("TBExport");
+  EXPECT_EQ(QImage(QString::fromStdString(out.file("abbildung.bmp"))).size(), QSize(60, 40));
+  click("TGText");
+  EXPECT_EQ(article::activeTextWindow(&area), text);
 }
 
 }  // namespace
