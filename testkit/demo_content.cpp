@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "testkit/annotation_files.h"
 #include "testkit/demo_information_pages.h"
 #include "testkit/demo_pictures.h"
 #include "testkit/fulltext_index.h"
@@ -469,6 +470,7 @@ void writeDemoProgramFolder(const std::string& folder) {
   ProgramOptionsFile options;
   options.exit_ok = "True";
   writeFile(common::joinPath(folder, "std/pdata.cbs"), programOptionsBytes(options));
+  writeDemoAnnotations(common::joinPath(folder, "std"));
 }
 
 }  // namespace testkit

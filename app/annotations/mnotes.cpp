@@ -1,13 +1,209 @@
 #include "annotations/mnotes.h"
 
+#include "annotations/annotation_stores.h"
 #include "annotations/article_view.h"
+#include "common/lines.h"
 #include "core/app_state.h"
+#include "platform/cp1252_text.h"
+#include "platform/tool_registry.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace annotations {
+namespace {
 
-void MNotes::UpdateNoteIndicator(core::AppState&, ArticleView* active, const QString&) {
-  if (!active) return;
-  active->setMiniToolEnabled(QStringLiteral("nok"), false);
+const QString kIndexFile = QStringLiteral("ndata.cbs");
+
+void setListTools(core::AppState& state, platform::ToolRegistry* tools, bool enabled) {
+  if (!tools) tools = state.services.tools;
+  if (!tools) return;
+  tools->setEnabled(QStringLiteral("NoteList"), enabled);
+  tools->setEnabled(QStringLiteral("MenuNotesLoad"), enabled);
+}
+
+QString indexPath(const core::AppState& state) {
+  return core::joinPath(state.NotesPath, kIndexFile);
+}
+
+}  // namespace
+
+// ---- NoteIndexTable ----
+
+NoteEntry NoteIndexTable::ParseIndexLine(const QString& line) {
+  const QStringList parts = line.split(u'|');
+  const qsizetype bars = parts.size() - 1;
+  NoteEntry entry;
+  if (bars >= 3) {
+    entry.file2 = parts[bars - 1];
+    entry.file1 = parts[bars - 2];
+    entry.title = parts.mid(0, bars - 2).join(u'|');
+  } else {
+    entry.title = parts[0];
+    if (bars == 2) entry.file1 = parts[1];
+  }
+  return entry;
+}
+
+QString NoteIndexTable::cleanTitle(const QString& title) {
+  QString clean = title;
+  clean.replace(u'|', QChar(0x00A6));
+  clean.remove(u'\r');
+  clean.remove(u'\n');
+  return clean;
+}
+
+bool NoteIndexTable::isNoteFileName(const QString& name) {
+  static const QRegularExpression pattern(QStringLiteral("^b[0-9]+_[0-9]+\\.rtf$"));
+  return pattern.match(name).hasMatch();
+}
+
+void NoteIndexTable::parse(std::string_view bytes) {
+  entries_.clear();
+  for (const std::string& line : common::splitLines(bytes)) {
+    const QString text = platform::fromCp1252(line);
+    if (text.trimmed().isEmpty()) continue;
+    entries_.push_back(ParseIndexLine(text));
+  }
+}
+
+std::string NoteIndexTable::bytes() const {
+  std::string out;
+  for (const NoteEntry& e : entries_) {
+    const QString line =
+        cleanTitle(e.title) + u'|' + e.file2 + u'|' + e.file2 + QStringLiteral("|\r\n");
+    out += platform::toCp1252(line);
+  }
+  return out;
+}
+
+const NoteEntry* NoteIndexTable::slot(int slot) const {
+  if (slot < 1 || slot > count()) return nullptr;
+  return &entries_[static_cast<size_t>(slot - 1)];
+}
+
+int NoteIndexTable::FindNoteByFile(const QString& file) const {
+  for (int i = 0; i < count(); ++i)
+    if (entries_[static_cast<size_t>(i)].file2 == file) return i + 1;
+  return 0;
+}
+
+int NoteIndexTable::put(const QString& title, const QString& noteKey) {
+  const QString file = noteKey + QStringLiteral(".rtf");
+  int slot = FindNoteByFile(file);
+  if (slot == 0) {
+    if (count() >= kMaxNotes) return 0;
+    entries_.push_back({});
+    slot = count();
+  }
+  entries_[static_cast<size_t>(slot - 1)] = NoteEntry{cleanTitle(title), file, file};
+  return slot;
+}
+
+void NoteIndexTable::remove(int slot) {
+  if (slot < 1 || slot > count()) return;
+  entries_.erase(entries_.begin() + (slot - 1));
+}
+
+// ---- MNotes ----
+
+core::Outcome MNotes::LoadNotesIndex(core::AppState& state, platform::ToolRegistry* tools) {
+  AnnotationStores& stores = AnnotationStores::of(state);
+  const bool locked = state.UserPath.isEmpty() || stores.lockUserFolder(state.UserPath);
+  stores.notes.clear();
+  const QString path = indexPath(state);
+  const auto bytes = common::readFileBytes(QFile::encodeName(path).toStdString());
+  if (!bytes)
+    return core::Outcome::failure(
+        QStringLiteral("Das Notizverzeichnis \"%1\" konnte nicht gelesen werden.").arg(path));
+  stores.notes.parse(*bytes);
+  if (stores.notes.count() == 0) setListTools(state, tools, false);
+  if (!locked) return core::Outcome::failure(userDataBusyMessage());
+  return core::Outcome::success();
+}
+
+core::Outcome MNotes::SaveNotesIndex(core::AppState& state) {
+  AnnotationStores& stores = AnnotationStores::of(state);
+  core::Outcome written =
+      stores.write(state, StoreKind::Notes, indexPath(state), stores.notes.bytes());
+  tell(state, written);
+  return written;
+}
+
+MNotes::Stored MNotes::StoreNote(core::AppState& state, const QString& title,
+                                 const QString& noteKey, const QString& rtf) {
+  AnnotationStores& stores = AnnotationStores::of(state);
+  auto refuse = [&state](core::Outcome outcome) {
+    tell(state, outcome);
+    return Stored{std::move(outcome), 0};
+  };
+  if (core::Outcome may = stores.mayWrite(state); !may) return refuse(may);
+  if (NoteIndexTable::cleanTitle(title).trimmed().isEmpty())
+    return refuse(
+        core::Outcome::failure(QStringLiteral("Bitte geben Sie einen Titel für die Notiz ein.")));
+  const QString file = noteKey + QStringLiteral(".rtf");
+  if (!NoteIndexTable::isNoteFileName(file))
+    return refuse(core::Outcome::failure(
+        QStringLiteral("Zu diesem Artikel kann keine Notiz gespeichert werden.")));
+  NoteIndexTable next = stores.notes;
+  const int slot = next.put(title, noteKey);
+  if (slot == 0)
+    return refuse(core::Outcome::failure(
+        QStringLiteral("Es können höchstens 499 Notizen gespeichert werden.")));
+  // The note's own text first: an index line never names a file that was
+  // not written.
+  // RichTextBox::textRtf gives the document's bytes one per character.
+  const QByteArray bytes = rtf.toLatin1();
+  if (core::Outcome saved =
+          stores.write(state, StoreKind::Notes, core::joinPath(state.NotesPath, file),
+                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      !saved)
+    return refuse(saved);
+  if (core::Outcome indexed = stores.write(state, StoreKind::Notes, indexPath(state), next.bytes());
+      !indexed)
+    return refuse(indexed);
+  stores.notes = std::move(next);
+  setListTools(state, nullptr, true);
+  return Stored{core::Outcome::success(), slot};
+}
+
+core::Outcome MNotes::DeleteNote(core::AppState& state, int slot) {
+  AnnotationStores& stores = AnnotationStores::of(state);
+  const NoteEntry* entry = stores.notes.slot(slot);
+  if (!entry) return core::Outcome::success();
+  const QString file = entry->file2;
+  NoteIndexTable next = stores.notes;
+  next.remove(slot);
+  core::Outcome written = stores.write(state, StoreKind::Notes, indexPath(state), next.bytes());
+  tell(state, written);
+  if (!written) return written;
+  stores.notes = std::move(next);
+  // Only a name of the note-file form is a file of this folder; anything
+  // else in the index is never used as a path.
+  if (NoteIndexTable::isNoteFileName(file)) QFile::remove(core::joinPath(state.NotesPath, file));
+  return written;
+}
+
+int MNotes::FindNoteByFile(core::AppState& state, const QString& file) {
+  return AnnotationStores::of(state).notes.FindNoteByFile(file);
+}
+
+std::optional<QString> MNotes::noteFilePath(core::AppState& state, int slot) {
+  const NoteEntry* entry = AnnotationStores::of(state).notes.slot(slot);
+  if (!entry || !NoteIndexTable::isNoteFileName(entry->file2)) return std::nullopt;
+  return core::joinPath(state.NotesPath, entry->file2);
+}
+
+void MNotes::UpdateNoteIndicator(core::AppState& state, ArticleView* active, const QString& ref) {
+  UpdateNoteIndicatorOf(state, active, ref);
+}
+
+void MNotes::UpdateNoteIndicatorOf(core::AppState& state, ArticleView* window, const QString& ref) {
+  if (!window) return;
+  window->setMiniToolEnabled(QStringLiteral("nok"), false);
+  const auto key = noteKeyOf(state, ref);
+  if (key && FindNoteByFile(state, *key + QStringLiteral(".rtf")) > 0)
+    window->setMiniToolEnabled(QStringLiteral("nok"), true);
 }
 
 }  // namespace annotations

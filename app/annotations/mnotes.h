@@ -1,21 +1,107 @@
 #pragma once
 
+#include "core/outcome.h"
+
 #include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace core {
 struct AppState;
+}
+namespace platform {
+class ToolRegistry;
 }
 
 namespace annotations {
 
 class ArticleView;
 
-// The notes: their index "ndata.cbs" and the note files beside it.
+// One line of the notes index: the title and the note file's name twice.
+// Every lookup uses the second name.
+struct NoteEntry {
+  QString title;
+  QString file1;
+  QString file2;
+  bool operator==(const NoteEntry&) const = default;
+};
+
+// The notes index "ndata.cbs": one note per article, slots from 1 in file
+// order. Every line of the file is kept and written back; the limit of 499
+// binds only the creation of a new note.
+class NoteIndexTable {
+ public:
+  static constexpr int kMaxNotes = 499;
+
+  void clear() { entries_.clear(); }
+  // Replaces the table with the lines of the index (code page 1252; CR LF,
+  // LF or a last line without an end). Blank lines carry no note and go.
+  void parse(std::string_view bytes);
+  // "title|file|file|" CR LF per slot, the second name in both fields.
+  std::string bytes() const;
+
+  // The title and the two names of a line. The two fields before the last
+  // "|" are the names, everything before them the title (so a title with
+  // "|" from an older index stays whole); a line with fewer fields fills
+  // the columns from the left.
+  static NoteEntry ParseIndexLine(const QString& line);
+  // The title as the index can hold it: "|" becomes "¦", CR and LF go.
+  static QString cleanTitle(const QString& title);
+  // A note file the store may touch: "b<digits>_<digits>.rtf".
+  static bool isNoteFileName(const QString& name);
+
+  int count() const { return static_cast<int>(entries_.size()); }
+  const std::vector<NoteEntry>& entries() const { return entries_; }
+  // The entry of a slot (from 1); nullptr outside the table.
+  const NoteEntry* slot(int slot) const;
+  // The first slot whose second name equals the name exactly; 0 for none.
+  int FindNoteByFile(const QString& file) const;
+
+  // Puts the note into the slot of its key, or a new slot at the end; 0 when
+  // a new note would pass the limit.
+  int put(const QString& title, const QString& noteKey);
+  // Removes the slot; the later slots move up.
+  void remove(int slot);
+
+ private:
+  std::vector<NoteEntry> entries_;
+};
+
+// The notes: their index "ndata.cbs" and the note files beside it in
+// NotesPath. Each operation that writes returns its outcome and has told the
+// user of a refusal or failure once.
 class MNotes {
  public:
+  // Start-up: takes the lock of the user folder, then reads the index anew.
+  // An empty index disables "NoteList" and "MenuNotesLoad".
+  static core::Outcome LoadNotesIndex(core::AppState& state, platform::ToolRegistry* tools);
+  static core::Outcome SaveNotesIndex(core::AppState& state);
+
+  struct Stored {
+    core::Outcome outcome;
+    int slot = 0;  // the note's slot; 0 when nothing was stored
+  };
+  // Stores the note of the key: its file (the RTF the note window hands
+  // over, as RichTextBox::textRtf gives it) first, then the index line. The slot is found by the
+  // key, so a window whose slot moved still saves into its own note. Refused, with nothing written:
+  // a blank title, a key that is no note key, a 500th note.
+  static Stored StoreNote(core::AppState& state, const QString& title, const QString& noteKey,
+                          const QString& rtf);
+  // Removes the slot (from 1) and its note file; the question is the list's.
+  static core::Outcome DeleteNote(core::AppState& state, int slot);
+
+  static int FindNoteByFile(core::AppState& state, const QString& file);
+  // NotesPath + the slot's file name, when the name is a note file name.
+  static std::optional<QString> noteFilePath(core::AppState& state, int slot);
+
   // Lights the note indicator "nok" of the active article window when a
   // note of the article `ref` is listed. Nothing when `active` is null.
   static void UpdateNoteIndicator(core::AppState& state, ArticleView* active, const QString& ref);
+  // The same for a given article window, active or not.
+  static void UpdateNoteIndicatorOf(core::AppState& state, ArticleView* window, const QString& ref);
 };
 
 }  // namespace annotations

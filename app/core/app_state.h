@@ -17,6 +17,10 @@ class PrinterProbe;
 class ToolRegistry;
 }  // namespace platform
 
+namespace annotations {
+class AnnotationStores;
+}  // namespace annotations
+
 namespace core {
 
 class Module_Def;
@@ -102,6 +106,9 @@ struct AppState {
   // What the article window calls of history, search, pictures, authors and
   // the Bible programs; filled by those parts, empty hooks do nothing.
   article::ArticleHooks ArticleHooks;
+
+  // The notes index, bookmarks, text markers and marker colours.
+  std::shared_ptr<annotations::AnnotationStores> Annotations;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets

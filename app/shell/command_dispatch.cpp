@@ -344,11 +344,12 @@ void CommandDispatch::run(const Route& route, const QString& name) {
       if (article) call(t.OpenNoteForArticle, article->thisRef(), article->caption());
       return;
     case Command::SaveNote: {
-      // Without the notes store nothing is stored, so the note stays marked
-      // as unsaved.
       if (!note || !t.StoreNote) return;
-      note->setNArray_Number(
-          t.StoreNote(note->NCaption().text(), note->thisRef(), note->NArray_Number()));
+      const int slot =
+          t.StoreNote(note->NCaption().text(), note->thisRef(), note->notizfeld().textRtf());
+      // A note that could not be stored stays marked as unsaved.
+      if (slot <= 0) return;
+      note->setNArray_Number(slot);
       const QString noteRef = note->ThisNoteRef();
       for (QWidget* window : windows_.open ? windows_.open() : QList<QWidget*>{}) {
         if (childKind(window) != ChildKind::Article) continue;

@@ -65,8 +65,9 @@ struct CommandTargets {
   std::function<void()> ShowBookmarkManager;  // `BookmarkManage`, modal
   std::function<void()> ShowMarkerManager;    // `TextMarkerWindows`, modal
   std::function<void(const QString& thisRef, const QString& caption)> OpenNoteForArticle;
-  // Stores the note and answers its slot in the notes index.
-  std::function<int(const QString& title, const QString& thisRef, int slot)> StoreNote;
+  // Stores the note (its title, key and RTF text) and answers its slot in
+  // the notes index; 0 when nothing was stored (the user has been told why).
+  std::function<int(const QString& title, const QString& noteKey, const QString& rtf)> StoreNote;
   std::function<void()> SaveNoteAs;
   std::function<void()> SearchInNote;
   std::function<void()> SearchInNoteAgain;

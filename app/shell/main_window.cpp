@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "annotations/annotation_startup.h"
 #include "core/application.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   resize(1100, 760);
   provideOwnSteps();
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
+  annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
   commands_ = std::make_unique<MainWindowCommands>(state_, mdiArea_, this);
   commands_->targets.Exit = [this] { MenuMainExit(); };
   commands_->targets.ShowProductInformation = [this] { showProductInformation(); };

@@ -1,5 +1,6 @@
 #include "shell/main_window_commands.h"
 
+#include "annotations/mnotes.h"
 #include "article/mtextmodul.h"
 #include "article/sprungmarken.h"
 #include "article/text_window.h"
@@ -87,6 +88,12 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   };
   targets.ShowProgramOptions = [&state, area, owner] {
     output::ShowProgramOptions(state, area, owner);
+  };
+  // The store tells the user itself why it refused a note.
+  targets.StoreNote = [&state](const QString& title, const QString& key, const QString& rtf) {
+    const annotations::MNotes::Stored stored =
+        annotations::MNotes::StoreNote(state, title, key, rtf);
+    return stored.outcome ? stored.slot : 0;
   };
   targets.ShowBookInfo = [this, &state, area](int page) {
     overview::ShowBookInfoPage(state, area, page, infoModuleRow());

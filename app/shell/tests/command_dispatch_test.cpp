@@ -85,7 +85,7 @@ const std::vector<GoldenRow>& golden() {
       {"MenuNoteNew", Needs::Article, noteOfArticle},
       {"MenuNoteSave",
        Needs::Note,
-       {"StoreNote(Meine Notiz,b2*5,0)", "NArray_Number=4", "Psalm 23:nok=1", "unsaved=0",
+       {"StoreNote(Meine Notiz,b2*5,RTF)", "NArray_Number=4", "Psalm 23:nok=1", "unsaved=0",
         "note:Speichern=0", "note:notizen_liste 1=1"}},
       {"MenuNoteSearchAgain", Needs::Any, {"SearchInNoteAgain"}},
       {"MenuNoteSearchStart", Needs::Any, {"SearchInNote"}},
@@ -530,13 +530,14 @@ TEST_F(DispatchFixture, SavingANoteFromTheMenuLightsTheFirstMatchingArticleOnly)
                                },
                                nullptr});
   active = &note;
-  note.slot = 9;
   const QStringList calls = click(QStringLiteral("MenuNoteSave"));
   EXPECT_EQ(calls,
-            (QStringList{"StoreNote(Meine Notiz,b2*5,9)", "NArray_Number=4", "Psalm 23:nok=1",
+            (QStringList{"StoreNote(Meine Notiz,b2*5,RTF)", "NArray_Number=4", "Psalm 23:nok=1",
                          "unsaved=0", "note:Speichern=0", "note:notizen_liste 1=1"}));
 
-  // Without the notes store nothing is claimed as saved.
+  // A note the store refused, or no store at all: nothing is claimed as saved.
+  targets.StoreNote = [](const QString&, const QString&, const QString&) { return 0; };
+  EXPECT_TRUE(click(QStringLiteral("MenuNoteSave")).isEmpty());
   targets.StoreNote = nullptr;
   EXPECT_TRUE(click(QStringLiteral("MenuNoteSave")).isEmpty());
 }

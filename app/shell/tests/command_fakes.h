@@ -13,6 +13,13 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <ostream>
+
+// Readable texts in the messages of failed expectations.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace shell_test {
 
 // An article window: its text box, references and search state.
@@ -192,8 +199,9 @@ inline void recordAll(shell::CommandTargets& t, QStringList* log) {
   t.OpenNoteForArticle = [log](const QString& ref, const QString& caption) {
     *log << QStringLiteral("OpenNoteForArticle(%1,%2)").arg(ref, caption);
   };
-  t.StoreNote = [log](const QString& title, const QString& ref, int slot) {
-    *log << QStringLiteral("StoreNote(%1,%2,%3)").arg(title, ref).arg(slot);
+  t.StoreNote = [log](const QString& title, const QString& key, const QString& rtf) {
+    *log << QStringLiteral("StoreNote(%1,%2,%3)")
+                .arg(title, key, rtf.startsWith(QLatin1String("{\\rtf")) ? "RTF" : rtf);
     return 4;
   };
   t.SaveNoteAs = rec("SaveNoteAs");

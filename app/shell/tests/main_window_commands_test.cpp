@@ -97,6 +97,17 @@ TEST_F(MainWindowCommandsTest, TheTextMarkerToolsSwitchTheModeAndTickEachOther) 
   EXPECT_FALSE(tools.isChecked(QStringLiteral("TMarkerCreate")));
 }
 
+TEST_F(MainWindowCommandsTest, ANoteTheStoreRefusesStaysUnsavedAndTheUserIsTold) {
+  auto* note = new shell_test::FakeNote(&log);
+  note->NCaption().setText(QStringLiteral("   "));  // a blank title
+  addChild(note);
+  window->toolbar().tools().setEnabled(QStringLiteral("MenuNoteSave"), true);
+  ASSERT_TRUE(click("MenuNoteSave"));
+  EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(u'\n').toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("unsaved=0")));
+  EXPECT_EQ(note->slot, 0);
+}
+
 TEST_F(MainWindowCommandsTest, TheMainWindowFillsItsOwnEntryPoints) {
   const QStringList unfilled = window->commandTargets().unfilled();
   for (const char* own :

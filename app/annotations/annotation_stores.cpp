@@ -1,0 +1,144 @@
+#include "annotations/annotation_stores.h"
+
+#include "common/atomic_file.h"
+#include "core/app_state.h"
+#include "core/global_fe_functions.h"
+#include "core/module_def.h"
+#include "core/product_title.h"
+#include "platform/cp1252_text.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+
+namespace annotations {
+
+AnnotationStores::AnnotationStores()
+    : writer_([](const QString& path, std::string_view bytes) {
+        return common::replaceFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+      }) {}
+
+AnnotationStores::~AnnotationStores() = default;
+
+AnnotationStores& AnnotationStores::of(core::AppState& state) {
+  if (!state.Annotations) state.Annotations = std::make_shared<AnnotationStores>();
+  return *state.Annotations;
+}
+
+QString AnnotationStores::lockFileName() { return QStringLiteral("KQ_Corvana.lock"); }
+
+bool AnnotationStores::lockUserFolder(const QString& userPath) {
+  const QString folder = QDir::cleanPath(userPath);
+  if (lock_ && lockedFolder_ == folder) return true;
+  lock_.reset();
+  lockedFolder_.clear();
+  auto lock = std::make_unique<QLockFile>(core::joinPath(folder, lockFileName()));
+  // Stale only when the program that wrote it is gone, never by its age: the
+  // first program may run for days.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) {
+    // Only a lock held by another program refuses the writes; a folder that
+    // takes no lock file takes no other file either, and each write says so.
+    lockRefused_ = lock->error() == QLockFile::LockFailedError;
+    return !lockRefused_;
+  }
+  lock_ = std::move(lock);
+  lockedFolder_ = folder;
+  lockRefused_ = false;
+  return true;
+}
+
+core::Outcome AnnotationStores::mayWrite(const core::AppState& state) const {
+  if (lockRefused_ || state.ImportRunning) return core::Outcome::failure(userDataBusyMessage());
+  return core::Outcome::success();
+}
+
+void AnnotationStores::setWriter(Writer writer) {
+  if (writer) writer_ = std::move(writer);
+}
+
+core::Outcome AnnotationStores::write(const core::AppState& state, StoreKind kind,
+                                      const QString& path, std::string_view bytes) const {
+  if (core::Outcome may = mayWrite(state); !may) return may;
+  if (!writer_(path, bytes)) return core::Outcome::failure(accessDeniedMessage(kind));
+  return core::Outcome::success();
+}
+
+QString accessDeniedMessage(StoreKind kind) {
+  const QString head = QStringLiteral(
+      "Der Zugriff auf diese Datei wurde verweigert. Die Datei wird wahrscheinlich von einem "
+      "anderen Programm verwendet. ");
+  switch (kind) {
+    case StoreKind::Notes:
+      return head + QStringLiteral("Die Notiz konnte nicht gespeichert werden.");
+    case StoreKind::Bookmarks:
+      return head + QStringLiteral("Das Lesezeichen konnte nicht gespeichert werden.");
+    case StoreKind::Markers:
+      return head + QStringLiteral("Der Textmarker konnte nicht gespeichert werden.");
+    case StoreKind::Palette:
+      return head + QStringLiteral("Die Textmarkerfarbe konnte nicht gespeichert werden.");
+  }
+  return head;
+}
+
+QString userDataBusyMessage() {
+  return QStringLiteral(
+      "Notizen, Lesezeichen und Textmarker werden bereits in einem anderen Programmfenster "
+      "bearbeitet und können hier nicht gespeichert werden.");
+}
+
+void tell(core::AppState& state, const core::Outcome& outcome) {
+  if (outcome || !state.services.dialogs) return;
+  state.services.dialogs->message(nullptr, outcome.error, platform::MessageIcon::Exclamation,
+                                  platform::MessageButtons::Ok,
+                                  core::productTitle() + QStringLiteral(" - Hinweis"));
+}
+
+std::optional<FolderArticle> folderArticleOf(const core::AppState& state,
+                                             const QString& articleRef) {
+  if (!state.Modules) return std::nullopt;
+  QString ref = articleRef;
+  const auto row = core::GlobalFEFunctions::RefModuleNo(ref);
+  const auto article = core::GlobalFEFunctions::RefArticleNo(articleRef);
+  if (!row || !article) return std::nullopt;
+  const core::ModuleRow* module = state.Modules->moduleTable().rowAt(*row);
+  if (!module || module->folder().isEmpty()) return std::nullopt;
+  return FolderArticle{module->folder(), *article};
+}
+
+std::optional<QString> folderArticleKey(const core::AppState& state, const QString& articleRef) {
+  const auto found = folderArticleOf(state, articleRef);
+  if (!found) return std::nullopt;
+  return found->folder + u'*' + QString::number(found->article);
+}
+
+std::optional<QString> noteKeyOf(const core::AppState& state, const QString& articleRef) {
+  const auto found = folderArticleOf(state, articleRef);
+  if (!found) return std::nullopt;
+  return found->folder + u'_' + QString::number(found->article);
+}
+
+std::string fixedField(const QString& text, int width) {
+  std::string bytes = platform::toCp1252(text);
+  bytes.resize(static_cast<size_t>(width), ' ');
+  return bytes;
+}
+
+bool fitsField(const QString& text, int width) {
+  return platform::toCp1252(text).size() <= static_cast<size_t>(width);
+}
+
+QString fieldText(std::string_view bytes) {
+  size_t from = 0;
+  size_t to = bytes.size();
+  while (from < to && bytes[from] == ' ') ++from;
+  while (to > from && bytes[to - 1] == ' ') --to;
+  return platform::fromCp1252(bytes.substr(from, to - from));
+}
+
+QString fieldRoundTrip(const QString& text, int width) {
+  return fieldText(fixedField(text, width));
+}
+
+}  // namespace annotations

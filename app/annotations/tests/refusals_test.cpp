@@ -1,0 +1,229 @@
+// Every refused or failed write leaves the files, the tables and the shown
+// text as they were and tells the user once.
+#include "annotations/tests/annotations_fixture.h"
+
+#include "testkit/annotation_files.h"
+#include "testkit/user_folder.h"
+
+#include <QLockFile>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
+namespace annotations {
+namespace {
+
+using testing::FakeArticleView;
+using testing::q;
+using testing::u8;
+
+const char* kFiles[] = {"anm/ndata.cbs", "anm/b7_1.rtf", "bookmark.cbs", "textmarker.cbs",
+                        "tmarker.dat"};
+
+class Refusals : public ::testing::Test, public testing::StoreFixture {
+ protected:
+  void SetUp() override {
+    write("anm/ndata.cbs", testkit::notesIndexBytes({{"Eins", "b7_1.rtf"}}));
+    write("anm/b7_1.rtf", "{\\rtf1 eins}");
+    write("bookmark.cbs", testkit::bookmarkFileBytes({{"A", "b7*1", "0", "10", "T"}}));
+    write("textmarker.cbs", testkit::textMarkerFileBytes({{"T", 1, "b7*1", 20, 30, 0, "m"}}));
+    write("tmarker.dat", testkit::markerColoursBytes());
+    view.textfeld().setTextRtf(testing::plainRtf({QString(60, u'x'), QString(60, u'y')}));
+  }
+  void load() {
+    (void)MNotes::LoadNotesIndex(state, nullptr);
+    ASSERT_TRUE(TextMarker::LoadMarkerColors(state));
+    ASSERT_TRUE(Bookmark::LoadBookmarks(state));
+    ASSERT_TRUE(TextMarker::LoadTextMarkers(state));
+  }
+  struct Snapshot {
+    std::vector<std::string> files;
+    std::string notes, bookmarks, markers, palette;
+    QString rtf;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot snapshot() {
+    Snapshot s;
+    for (const char* f : kFiles) s.files.push_back(read(f));
+    s.notes = stores().notes.bytes();
+    s.bookmarks = stores().bookmarks.bytes();
+    s.markers = stores().markers.bytes();
+    s.palette = stores().palette.bytes();
+    s.rtf = view.textfeld().textRtf();
+    return s;
+  }
+
+  struct Operation {
+    const char* name;
+    StoreKind kind;
+    std::function<void()> run;
+  };
+  std::vector<Operation> operations() {
+    return {
+        {"AddBookmark", StoreKind::Bookmarks,
+         [this] {
+           view.textfeld().setSelStart(15);
+           (void)Bookmark::AddBookmark(state, &view, Bookmark::kCursor, u8("Neu"), u8("T"));
+         }},
+        {"DeleteBookmark", StoreKind::Bookmarks,
+         [this] { (void)Bookmark::DeleteBookmark(state, 0); }},
+        {"DeleteAllBookmarks", StoreKind::Bookmarks,
+         [this] { (void)Bookmark::DeleteAllBookmarks(state); }},
+        {"MarkSelection", StoreKind::Markers,
+         [this] {
+           view.textfeld().setSelStart(40);
+           view.textfeld().setSelLength(5);
+           TextMarker::MarkSelection(state, &view);
+         }},
+        {"DeleteMarker", StoreKind::Markers, [this] { (void)TextMarker::DeleteMarker(state, 0); }},
+        {"DeleteAllMarkers", StoreKind::Markers,
+         [this] { (void)TextMarker::DeleteAllMarkers(state); }},
+        {"SaveMarkerColors", StoreKind::Palette,
+         [this] { (void)TextMarker::SaveMarkerColors(state); }},
+        {"StoreNote", StoreKind::Notes,
+         [this] { (void)MNotes::StoreNote(state, u8("Neu"), u8("b7_1"), u8("{\\rtf1 neu}")); }},
+        {"DeleteNote", StoreKind::Notes, [this] { (void)MNotes::DeleteNote(state, 1); }},
+    };
+  }
+
+  // Runs every operation on a fresh load; each must leave everything and
+  // say `message(kind)` once.
+  void expectEveryOperationRefused(const std::function<QString(StoreKind)>& message) {
+    for (const Operation& op : operations()) {
+      load();
+      const Snapshot before = snapshot();
+      const size_t asked = dialogs.asked().size();
+      op.run();
+      EXPECT_TRUE(snapshot() == before) << op.name;
+      ASSERT_EQ(dialogs.asked().size(), asked + 1) << op.name;
+      EXPECT_EQ(dialogs.asked().back().text, message(op.kind)) << op.name;
+    }
+  }
+
+  FakeArticleView view{ref(u8("b7"), 1), u8("T")};
+};
+
+TEST_F(Refusals, AFailingDiskKeepsTheOldFiles) {
+  stores().setWriter([](const QString&, std::string_view) { return false; });
+  expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
+}
+
+TEST_F(Refusals, AReadOnlyUserFolderKeepsTheOldFiles) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  namespace fs = std::filesystem;
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::remove);
+  expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(Refusals, AFailingBookmarkFilePutsTheMovedMarkersBack) {
+  // The markers' file is written, the bookmarks' is not: the markers' file
+  // gets its old bytes again.
+  stores().setWriter([](const QString& path, std::string_view bytes) {
+    if (path.endsWith(u8("bookmark.cbs"))) return false;
+    testkit::writeFile(path.toStdString(), bytes);
+    return true;
+  });
+  load();
+  const Snapshot before = snapshot();
+  view.textfeld().setSelStart(15);
+  EXPECT_FALSE(Bookmark::AddBookmark(state, &view, Bookmark::kCursor, u8("Neu"), u8("T")));
+  EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(Refusals, ASecondProgramWritesNothing) {
+  QLockFile other(q(user(AnnotationStores::lockFileName().toStdString())));
+  ASSERT_TRUE(other.tryLock(0));
+  EXPECT_FALSE(MNotes::LoadNotesIndex(state, nullptr));
+  EXPECT_EQ(stores().notes.count(), 1);  // reading goes on
+  expectEveryOperationRefused([](StoreKind) { return userDataBusyMessage(); });
+}
+
+TEST_F(Refusals, TheFirstProgramsLockIsHeldAndAStaleOneTakenOver) {
+  load();
+  EXPECT_TRUE(stores().holdsLock());
+  QLockFile second(q(user(AnnotationStores::lockFileName().toStdString())));
+  EXPECT_FALSE(second.tryLock(0));
+  // A lock whose program is gone is taken over.
+  state.Annotations.reset();
+  write(AnnotationStores::lockFileName().toStdString(), "4194304\nKQ_Corvana\n\n");
+  load();
+  EXPECT_TRUE(stores().holdsLock());
+}
+
+TEST_F(Refusals, NothingIsWrittenWhileAnImportRuns) {
+  state.ImportRunning = true;
+  expectEveryOperationRefused([](StoreKind) { return userDataBusyMessage(); });
+}
+
+TEST_F(Refusals, FullTablesRefuseANewEntry) {
+  std::vector<testkit::BookmarkSpec> bookmarks;
+  for (int i = 0; i < 501; ++i) bookmarks.push_back({"L", "b7*2", "1", "-1", "T"});
+  std::vector<testkit::MarkerSpec> markers;
+  for (int i = 0; i < 256; ++i) markers.push_back({"T", 0, "b7*2", 0, 1, 0, "m"});
+  std::vector<testkit::NoteLine> notes;
+  for (int i = 0; i < 499; ++i) notes.push_back({"N", "b7_" + std::to_string(i + 100) + ".rtf"});
+  write("bookmark.cbs", testkit::bookmarkFileBytes(bookmarks));
+  write("textmarker.cbs", testkit::textMarkerFileBytes(markers));
+  write("anm/ndata.cbs", testkit::notesIndexBytes(notes));
+  load();
+  const Snapshot before = snapshot();
+  view.textfeld().setSelStart(15);
+  EXPECT_FALSE(Bookmark::AddBookmark(state, &view, Bookmark::kCursor, u8("Neu"), u8("T")));
+  view.textfeld().setSelStart(40);
+  view.textfeld().setSelLength(5);
+  TextMarker::MarkSelection(state, &view);
+  EXPECT_EQ(MNotes::StoreNote(state, u8("Neu"), u8("b7_1"), u8("{}")).slot, 0);
+  // An existing note is still saved in its slot.
+  EXPECT_TRUE(snapshot() == before);
+  EXPECT_EQ(dialogs.messages(),
+            QStringList({u8("corvana: das digitale Arbeitsprogramm für Liturgie und Verkündigung - "
+                            "Hinweis|Es können höchstens 501 Lesezeichen angelegt werden."),
+                         u8("corvana: das digitale Arbeitsprogramm für Liturgie und Verkündigung - "
+                            "Hinweis|Es können höchstens 256 Textmarker angelegt werden."),
+                         u8("corvana: das digitale Arbeitsprogramm für Liturgie und Verkündigung - "
+                            "Hinweis|Es können höchstens 499 Notizen gespeichert werden.")}));
+  EXPECT_TRUE(MNotes::StoreNote(state, u8("Neuer Titel"), u8("b7_100"), u8("{}")).outcome);
+}
+
+TEST_F(Refusals, WhatARecordCannotHoldIsRefused) {
+  load();
+  // Article numbers whose keys pass the key fields: 11 characters for a
+  // bookmark, 13 for a marker.
+  FakeArticleView longKey(ref(u8("b12"), 123456789), u8("T"));
+  longKey.textfeld().setTextRtf(testing::plainRtf({QString(60, u'x')}));
+  // A marker past the 32767th character.
+  FakeArticleView longText(ref(u8("b7"), 1), u8("T"));
+  longText.textfeld().setTextRtf(testing::plainRtf({QString(33000, u'x')}));
+  const Snapshot before = snapshot();
+  const QString longKeyText = longKey.textfeld().textRtf();
+  longKey.textfeld().setSelStart(5);
+  EXPECT_FALSE(Bookmark::AddBookmark(state, &longKey, Bookmark::kCursor, u8("Neu"), u8("T")));
+  longKey.textfeld().setSelLength(5);
+  TextMarker::MarkSelection(state, &longKey);
+  longText.textfeld().setSelStart(32760);
+  longText.textfeld().setSelLength(10);
+  TextMarker::MarkSelection(state, &longText);
+  EXPECT_FALSE(MNotes::StoreNote(state, u8("  \r\n"), u8("b7_1"), u8("{}")).outcome);
+  EXPECT_FALSE(MNotes::StoreNote(state, u8("Titel"), u8("../b7_1"), u8("{}")).outcome);
+  EXPECT_TRUE(snapshot() == before);
+  EXPECT_EQ(longKey.textfeld().textRtf(), longKeyText);
+  EXPECT_EQ(longText.textfeld().selBold(), platform::RichTextBox::TriState::Off);
+  QStringList texts;
+  for (const auto& asked : dialogs.asked()) texts << asked.text;
+  EXPECT_EQ(texts, QStringList({u8("Zu diesem Artikel kann kein Lesezeichen gespeichert werden."),
+                                u8("Zu diesem Artikel kann kein Textmarker gespeichert werden."),
+                                u8("Textmarker sind nur in den ersten 32767 Zeichen eines "
+                                   "Artikels möglich."),
+                                u8("Bitte geben Sie einen Titel für die Notiz ein."),
+                                u8("Zu diesem Artikel kann keine Notiz gespeichert werden.")}));
+}
+
+}  // namespace
+}  // namespace annotations
