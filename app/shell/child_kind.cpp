@@ -2,6 +2,8 @@
 
 #include "article/text_window.h"
 #include "output/graphic_window.h"
+#include "search/index_window.h"
+#include "search/module2.h"
 #include "shell/child_access.h"
 #include "shell/graphic_window_access.h"
 #include "shell/text_window_access.h"
@@ -62,6 +64,14 @@ QWidget* childContent(QWidget* child) {
 ChildKind childKind(const QWidget* child) {
   const QWidget* content = childContent(const_cast<QWidget*>(child));
   if (!content) return ChildKind::None;
+  // The three index windows share one class and tell their kind themselves.
+  if (const auto* index = qobject_cast<const search::IndexWindow*>(content)) {
+    switch (index->kind()) {
+      case search::IndexKind::Bib: return ChildKind::BibView;
+      case search::IndexKind::Sw: return ChildKind::SwView;
+      case search::IndexKind::BibTs: return ChildKind::BibViewTS;
+    }
+  }
   if (const QVariant named = content->property("childKind"); named.isValid())
     return kindOfName(named.toString());
   for (const QMetaObject* meta = content->metaObject(); meta; meta = meta->superClass())

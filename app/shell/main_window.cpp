@@ -15,6 +15,7 @@
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
+#include "search/search_startup.h"
 #include "shell/first_start.h"
 #include "shell/main_window_commands.h"
 #include "shell/tool_catalog.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   provideOwnSteps();
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
+  search::ProvideSearchAndIndexes(*this);
   commands_ = std::make_unique<MainWindowCommands>(state_, mdiArea_, this);
   commands_->targets.Exit = [this] { MenuMainExit(); };
   commands_->targets.ShowProductInformation = [this] { showProductInformation(); };

@@ -19,8 +19,11 @@
 #include "overview/new_book.h"
 #include "overview/short_cuts.h"
 #include "platform/dialogs.h"
+#include "search/index_window.h"
+#include "search/module2.h"
 #include "search/search_dialog_launch.h"
 #include "shell/child_kind.h"
+#include "shell/hit_stepping_access.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,8 +83,28 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   targets.ShowSearchDialog = [&state, area, owner] {
     search::ShowSearchDialog(state, area, owner);
   };
-  targets.SelectHitInActiveWindow = [&state, area] {
-    search::SelectHitInActiveWindow(state, area);
+  targets.ShowBibView = [&state, area] {
+    search::ShowIndexWindow(state, area, search::IndexKind::Bib);
+  };
+  targets.ShowBibViewTS = [&state, area] {
+    search::ShowIndexWindow(state, area, search::IndexKind::BibTs);
+  };
+  targets.ShowSwView = [&state, area] {
+    search::ShowIndexWindow(state, area, search::IndexKind::Sw);
+  };
+  // The search's own steps through its hits; the order of the steps and the
+  // messages are the dispatch's.
+  targets.GotoNeighbourHit = [this, &state, area](int direction) {
+    HitSteppingAccess env(state, area, [this] { return activeChild(); });
+    search::MSearch::GotoNeighbourHit(state.Search, env, direction);
+  };
+  targets.GotoNeighbourBookHit = [this, &state, area](int direction) {
+    HitSteppingAccess env(state, area, [this] { return activeChild(); });
+    search::MSearch::GotoNeighbourBookHit(state.Search, env, direction);
+  };
+  targets.SelectHitInActiveWindow = [this, &state, area] {
+    HitSteppingAccess env(state, area, [this] { return activeChild(); });
+    search::MSearch::SelectHitInActiveWindow(env);
   };
   targets.ShowDisplayOptions = [&state, area, owner] {
     output::ShowDisplayOptions(state, area, owner);
