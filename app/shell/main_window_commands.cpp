@@ -9,7 +9,9 @@
 #include "core/order.h"
 #include "core/product_title.h"
 #include "core/url_launch.h"
+#include "output/data_im_ex_port.h"
 #include "output/foptions.h"
+#include "output/frm_zh_control.h"
 #include "output/poptions.h"
 #include "overview/author_info.h"
 #include "overview/book_info.h"
@@ -24,6 +26,7 @@
 #include "search/search_dialog_launch.h"
 #include "shell/child_kind.h"
 #include "shell/hit_stepping_access.h"
+#include "shell/main_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -105,6 +108,14 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   targets.SelectHitInActiveWindow = [this, &state, area] {
     HitSteppingAccess env(state, area, [this] { return activeChild(); });
     search::MSearch::SelectHitInActiveWindow(env);
+  };
+  // The user data and the module manager may start the program over.
+  targets.OpenDataImExPort = [&state, area, owner] {
+    if (auto* main = qobject_cast<MainWindow*>(owner)) output::ShowDataImExPort(state, area, *main);
+  };
+  targets.OpenModuleManager = [&state, area, owner] {
+    if (auto* main = qobject_cast<MainWindow*>(owner))
+      output::ShowModuleManager(state, area, *main);
   };
   targets.ShowDisplayOptions = [&state, area, owner] {
     output::ShowDisplayOptions(state, area, owner);
