@@ -8,6 +8,7 @@
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "shell/command_targets.h"
 #include "shell/main_window.h"
 #include "shell/startup_sequence.h"
 
@@ -16,8 +17,15 @@
 namespace article {
 
 void installNavigation(shell::MainWindow& window) {
-  provideStartupSteps(window.startup(), window.state());
-  installArticleHooks(window.state(), &window);
+  core::AppState& state = window.state();
+  provideStartupSteps(window.startup(), state);
+  installArticleHooks(state, &window);
+  shell::CommandTargets& targets = window.commandTargets();
+  QMdiArea* area = window.mdiArea();
+  targets.ShowHistory = [&state, area] { ShowHistoryDialog(state, area); };
+  targets.ShowGoTo = [&state, area] { ShowGoToDialog(state, area); };
+  targets.ShowBibelSt = [&state, &window] { ShowBibelSt(state, &window); };
+  targets.ShowBibVostikon = [&state, &window] { ShowBibVostikon(state, &window); };
 }
 
 void installArticleHooks(core::AppState& state, QWidget* owner) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "article/bibel_st.h"
 #include "article/d_go_to.h"
 #include "article/d_history.h"
 #include "article/navigation_commands.h"
 #include "article/tests/article_fixture.h"
+#include "core/recording_text_library_calls.h"
+#include "shell/command_targets.h"
+#include "shell/main_window.h"
+#include "shell/toolbar.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -133,6 +139,45 @@ TEST_F(NavigationWindowTest, ABibleLinkGoesToTheBibleProgram) {
   EXPECT_EQ(f.launcher.calls().back().target, QStringLiteral("/opt/bibel/vostiwin"));
   EXPECT_EQ(f.launcher.calls().back().arguments, QStringList{QStringLiteral("/bs:Mt24,37-44")});
   EXPECT_EQ(f.dialogs.asked().size(), 1u);
+}
+
+// The main window joins the navigation aids: their start-up step, and the
+// dialogs its tools open.
+TEST(NavigationInTheMainWindow, TheToolsOpenTheDialogs) {
+  ensureQtApplication();
+  testkit::TempDir dir;
+  platform::ScriptedDialogs dialogs;
+  platform::RecordingLauncher launcher;
+  core::RecordingTextLibraryCalls library;
+  platform::FixedPrinterProbe printer{true};
+  shell::MainWindow window(core::Environment{QString::fromStdString(dir.file("prog")),
+                                             QString::fromStdString(dir.file("data"))},
+                           core::Services{&dialogs, &launcher, &library, &printer, nullptr});
+  EXPECT_TRUE(window.startup().isProvided(QStringLiteral("BibAccessModule.LoadBibInfo")));
+  const QStringList unfilled = window.commandTargets().unfilled();
+  for (const char* own : {"ShowHistory", "ShowGoTo", "ShowBibelSt", "ShowBibVostikon"})
+    EXPECT_FALSE(unfilled.contains(QString::fromLatin1(own))) << own;
+
+  window.state().ProgramOptions.interface1 = QStringLiteral("active");
+  window.state().ProgramOptions.itype = QStringLiteral("4");
+  platform::ToolRegistry& tools = window.toolbar().tools();
+  for (const char* tool : {"History", "MenuExtrasBible"}) {
+    tools.setEnabled(QString::fromLatin1(tool), true);
+    bool reached = false;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        reached = true;
+        title = modal->windowTitle();
+        modal->close();
+      }
+    });
+    ASSERT_TRUE(tools.trigger(QString::fromLatin1(tool))) << tool;
+    EXPECT_TRUE(reached) << tool;
+    EXPECT_EQ(title, QString::fromLatin1(tool) == QStringLiteral("History")
+                         ? QStringLiteral("History ...")
+                         : QStringLiteral("Bibelstelle aufschlagen"));
+  }
 }
 
 }  // namespace
