@@ -18,10 +18,11 @@ struct AppState;
 
 namespace shell {
 
-// The command dispatch of the main window with its entry points: the
-// commands on the active window and the window commands, which the main
-// window carries out itself, are filled here; the other parts of the program
-// fill theirs in `targets`.
+// The command dispatch of the main window with its entry points. The
+// commands on the active window and the window commands are the main
+// window's own; the entry points of the other parts are filled here from
+// their windows and procedures, or by those parts through
+// MainWindow::commandTargets().
 struct MainWindowCommands {
   MainWindowCommands(core::AppState& state, QMdiArea* area, QWidget* owner);
 
