@@ -617,7 +617,9 @@ void TextWindow::PrintText() {
   const QString rtf =
       printer.printRange() == QPrinter::Selection ? textfeld_->selRtf() : textfeld_->textRtf();
   // Each copy is printed on its own; the print system must not multiply them.
-  const int copies = std::max(1, printer.copyCount());
+  // Into a file one copy is enough: every further one would only write the
+  // same file again.
+  const int copies = printer.outputFileName().isEmpty() ? std::max(1, printer.copyCount()) : 1;
   printer.setCopyCount(1);
   for (int i = 0; i < copies; ++i)
     if (state_.ArticleHooks.PrintRichText)

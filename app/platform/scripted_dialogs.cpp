@@ -63,10 +63,11 @@ void ScriptedDialogs::answerColour(const QColor& colour) {
   script_.push_back(a);
 }
 
-void ScriptedDialogs::answerPrinter(int copies) {
+void ScriptedDialogs::answerPrinter(int copies, const QString& outputFile) {
   Answer a;
   a.kind = Kind::Printer;
   a.copies = copies;
+  a.text = outputFile;
   script_.push_back(a);
 }
 
@@ -187,6 +188,7 @@ bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer) {
   const Answer a = take(Kind::Printer, q);
   if (a.cancelled) return false;
   printer.setCopyCount(a.copies);
+  if (!a.text.isEmpty()) printer.setOutputFileName(a.text);
   return true;
 }
 

@@ -38,7 +38,9 @@ class ScriptedDialogs final : public Dialogs {
   void answerSaveFile(const QString& path);
   void answerFont(const QFont& font);
   void answerColour(const QColor& colour);
-  void answerPrinter(int copies = 1);
+  // The user chooses a printer and a number of copies; with an output file
+  // the printing goes into that file.
+  void answerPrinter(int copies = 1, const QString& outputFile = QString());
   void answerFolder(const QString& path);
   // The user cancels the next question of this kind.
   void cancel(Kind kind);

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -269,6 +270,11 @@ TEST(TextWindowTools, BookmarkToolWithoutPositionSaysSoAndPrintingGoesByCopies) 
   EXPECT_EQ(printed, (QList<QList<int>>{{1500, 1500, 2000, 1500, 1, 1},
                                         {1500, 1500, 2000, 1500, 1, 1},
                                         {1500, 1500, 1500, 1500, 1, 0}}));
+  // Into a file three copies are one: the file is written once.
+  printed.clear();
+  f.dialogs.answerPrinter(3, QDir::temp().filePath(QStringLiteral("corvana-copies.pdf")));
+  w->PrintText();
+  EXPECT_EQ(printed.size(), 1);
 }
 
 TEST(TextWindowTools, MarkerModeShowsTheUpArrowAndAClickFollowsNoLink) {
