@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "annotations/annotation_startup.h"
+#include "annotations/annotation_windows.h"
 #include "core/application.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   resize(1100, 760);
   provideOwnSteps();
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
+  annotations::InstallAnnotationWindows(state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
 }
 
