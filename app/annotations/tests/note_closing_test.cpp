@@ -1,0 +1,65 @@
+// A note with unsaved changes has its say however the program closes its
+// windows: closing all windows and "Beenden" ask, Cancel keeps the note and
+// the program open, Yes stores the note.
+#include "annotations/mnotes.h"
+#include "annotations/note_window.h"
+#include "annotations/notes.h"
+#include "annotations/tests/windows_fixture.h"
+#include "shell/main_window.h"
+#include "shell/toolbar.h"
+
+#include <gtest/gtest.h>
+
+namespace annotations {
+namespace {
+
+using platform::MessageResult;
+using testing::typeInto;
+using testing::WindowsFixture;
+
+TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramOpen) {
+  WindowsFixture f;
+  const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+  shell::MainWindow main(
+      core::Environment{q(f.a.program), q(f.a.dir.file("appdata2"))},
+      core::Services{&f.a.dialogs, &f.a.launcher, &f.a.library, &f.a.printer, nullptr});
+  core::AppState& s = main.state();
+  s.ContentPath = f.a.state.ContentPath;
+  s.Modules = std::make_unique<core::Module_Def>(s.ContentPath);
+  s.Modules->setWriteDescriptionFiles(false);
+  s.Modules->ScanModules();
+  s.ProgramOptions.exit_ok = false;
+  const std::string home = f.a.dir.file("home2/");
+  testkit::writeFile(home + "anm/ndata.cbs", "");
+  s.UserPath = q(home);
+  s.NotesPath = q(home + "anm/");
+  ASSERT_TRUE(MNotes::LoadNotesIndex(s, &main.toolbar().tools()));
+  main.show();
+
+  NoteWindow* w =
+      Notes::OpenNoteForArticle(s, main.mdiArea(), QStringLiteral("b0*2"), QStringLiteral("Neu"));
+  ASSERT_TRUE(w);
+  typeInto(*w, QStringLiteral("Gedanken"));
+
+  f.dialogs().answerMessage(MessageResult::Cancel);
+  main.mdiArea()->closeAllSubWindows();
+  EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+  EXPECT_TRUE(w->unsaved);
+
+  f.dialogs().answerMessage(MessageResult::Cancel);
+  main.MenuMainExit();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+
+  f.dialogs().answerMessage(MessageResult::Yes);
+  main.MenuMainExit();
+  EXPECT_FALSE(main.isVisible());
+  const std::string k = f.folder.toStdString();
+  EXPECT_EQ(testkit::readFile(home + "anm/ndata.cbs"), "Neu|" + k + "_2.rtf|" + k + "_2.rtf|\r\n");
+  EXPECT_NE(testkit::readFile(home + "anm/" + k + "_2.rtf").find("Gedanken"), std::string::npos);
+  EXPECT_EQ(f.dialogs().messages().size(), 3);
+  EXPECT_TRUE(f.dialogs().problems().isEmpty());
+}
+
+}  // namespace
+}  // namespace annotations
