@@ -7,12 +7,14 @@
 #include "annotations/notes.h"
 #include "annotations/tests/windows_fixture.h"
 #include "common/atomic_file.h"
+#include "core/application.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -395,6 +397,27 @@ TEST(NoteOpening, ANoteEditedWhileItsArticleIsShownAnewAndItsEntryDeletedStillSa
   EXPECT_NE(f.read("anm/" + k + "_1.rtf").find("und mehr"), std::string::npos);
   EXPECT_TRUE(shown->miniTools().isEnabled(QStringLiteral("nok")));
   EXPECT_EQ(w->NArray_Number, 3);
+}
+
+}  // namespace
+}  // namespace annotations
+
+namespace annotations {
+namespace {
+
+TEST(NoteWindowLayout, TheResizeOfAllWindowsReachesTheNoteByNameAndTheControlsKeepTheirPlaces) {
+  testing::WindowsFixture f;
+  NoteWindow* w = NoteWindow::create(f.state(), f.area());
+  w->subWindow()->resize(600, 400);
+  EXPECT_EQ(core::Application::ResizeAllWindows({w}), 1);
+  const int dpi = w->logicalDpiX();
+  EXPECT_EQ(w->NCaption()->x(), 120 * dpi / 1440);
+  EXPECT_EQ(w->NLink()->width(), 375 * dpi / 1440);
+  // The link button's right edge lies 120 twips from the window's border.
+  EXPECT_NEAR(w->width() - (w->NLink()->x() + w->NLink()->width()), 120 * dpi / 1440, 1);
+  EXPECT_EQ(w->notizfeld()->width(), w->width() - 240 * dpi / 1440);
+  EXPECT_EQ(w->notizfeld()->geometry().bottom(), w->height() - 1);
+  EXPECT_GT(w->notizfeld()->y(), w->NCaption()->geometry().bottom());
 }
 
 }  // namespace
