@@ -9,6 +9,7 @@
 #include "testkit/demo_information_pages.h"
 #include "testkit/demo_pictures.h"
 #include "testkit/fulltext_index.h"
+#include "testkit/index_lists.h"
 #include "testkit/program_folder.h"
 #include "testkit/temp_dir.h"
 #include "testkit/user_folder.h"
@@ -466,6 +467,7 @@ void writeDemoProgramFolder(const std::string& folder) {
   writeDemoIndexes(folder, spec.modules);
   writeDemoInformationPages(folder);
   writeDemoPictureExtras(folder);
+  writeDemoIndexLists(folder);
   // The demo asks before the program closes, so a first look shows it.
   ProgramOptionsFile options;
   options.exit_ok = "True";

@@ -317,11 +317,15 @@ int MTextModul::FindOverviewIndex(const core::AppState& state, int n) {
 
 ArticleInfo MTextModul::ReadArticleInfo(const core::AppState& state, const QString& title,
                                         const QString& folder) {
-  ArticleInfo info = ResetArticleInfo();
   const auto lines = contentsLines(state, folder);
-  if (!lines) return info;
+  if (!lines) return ResetArticleInfo();
+  return ReadArticleInfoFromLines(*lines, title);
+}
+
+ArticleInfo MTextModul::ReadArticleInfoFromLines(const QStringList& lines, const QString& title) {
+  ArticleInfo info = ResetArticleInfo();
   const QString wanted = TrimBlanks(QStringLiteral("|T") + title);
-  for (const QString& line : *lines) {
+  for (const QString& line : lines) {
     if (line.contains(QLatin1String("MrO"))) {
       info.ArticleInfoNoMrO = false;
       info.ArticleInfoMrO = true;

@@ -63,6 +63,10 @@ class MTextModul {
   // Subtitle and author of the article titled `title` in the module folder.
   static ArticleInfo ReadArticleInfo(const core::AppState& state, const QString& title,
                                      const QString& folder);
+  // The same over the lines of that table of contents, read once by a
+  // caller that asks for many titles.
+  static ArticleInfo ReadArticleInfoFromLines(const QStringList& contentsLines,
+                                              const QString& title);
   static ArticleInfo ResetArticleInfo() { return {}; }
 
   // Shows the article of every article window again (new styles, bookmarks

@@ -9,6 +9,7 @@
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
+#include "overview/keyed_tree.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -146,7 +147,8 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   miniTB_->adjustSize();
   connect(miniTools_, &platform::ToolRegistry::clicked, this, &TextWindow::miniTBClick);
 
-  SList2_ = new QTreeWidget(this);
+  // Keyed, so that a double click finds the hit id of its node.
+  SList2_ = new overview::KeyedTree(this);
   SList2_->setObjectName(QStringLiteral("SList2"));
   SList2_->setHeaderHidden(true);
   SList2_->hide();

@@ -4,6 +4,7 @@
 #include "core/display_settings.h"
 #include "core/program_options.h"
 #include "search/search_state.h"
+#include "search/installed_issues.h"
 
 #include <QString>
 
@@ -96,6 +97,9 @@ struct AppState {
 
   // The state of the last search that article windows and hit stepping share.
   search::SearchState Search;
+
+  // The installed issues of the periodicals with index lists.
+  search::InstalledIssues Issues;
 
   // The heading (from 1) at which the next opened article is shown; 0 none.
   int PendingJumpMark = 0;

@@ -5,15 +5,19 @@
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "search/msearch.h"
+#include "search/new_match_list.h"
 #include "search/search_dialog.h"
 
 namespace search {
 
-void FillNewMatchListOfActiveWindow(core::AppState& state, QMdiArea* /*area*/) {
-  state.Search.ClearNewMatchList();
+void FillNewMatchListOfActiveWindow(core::AppState& state, QMdiArea* area) {
+  NewMatchList::FillNewMatchList(state, area);
 }
 
-void SelectHitInActiveWindow(core::AppState& /*state*/, QMdiArea* /*area*/) {}
+void SelectHitInActiveWindow(core::AppState& state, QMdiArea* area) {
+  MSearch::SelectHitInActiveWindow(state, area);
+}
 
 HitOpener ArticleWindowHitOpener(core::AppState& state, QMdiArea* area) {
   HitOpener opener;

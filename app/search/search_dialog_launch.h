@@ -23,11 +23,10 @@ HitOpener ArticleWindowHitOpener(core::AppState& state, QMdiArea* area);
 
 // The steps of opening a hit that belong to the article window's hit list.
 // `NewMatchList.FillNewMatchList`: fills the hit-list pane of the active
-// article window from `NewMatchStore`; until the pane exists it only empties
-// the store, as the filling does at its end.
+// article window from `NewMatchStore` and empties the store.
 void FillNewMatchListOfActiveWindow(core::AppState& state, QMdiArea* area);
 // `MSearch.SelectHitInActiveWindow`: selects the first occurrence of a
-// search word in the active article window; nothing yet.
+// search word in the active article window.
 void SelectHitInActiveWindow(core::AppState& state, QMdiArea* area);
 
 }  // namespace search

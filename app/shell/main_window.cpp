@@ -16,6 +16,7 @@
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
+#include "search/search_startup.h"
 #include "shell/first_start.h"
 #include "shell/tool_catalog.h"
 #include "shell/toolbar.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
   annotations::InstallAnnotationWindows(state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
+  search::ProvideSearchAndIndexes(*this);
 }
 
 MainWindow::~MainWindow() = default;
