@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace annotations {
 namespace {
 
@@ -134,6 +136,17 @@ TEST(BookmarkManager, ShowsEachBookmarkWithTitleSubtitleAndAuthorAndMarksWhatIsN
   EXPECT_EQ(f.dialogs().messages().last(),
             u8("Hinweis|Das zum Lesezeichen gehörige Buch ist nicht installiert."));
   EXPECT_EQ(f.openWindows(), 0);
+}
+
+TEST(BookmarkManager, ATableOfContentsThatCannotBeReadLeavesThatBookmarkWithoutSubtitleAndAuthor) {
+  ManagerFixture f;
+  const auto* row = f.state().Modules->moduleTable().rowAt(0);
+  ASSERT_TRUE(row);
+  std::filesystem::remove(f.a.program + "/" + row->folder().toStdString() + "/inhalt.cbs");
+  BookmarkManage m(f.state(), f.area());
+  EXPECT_EQ(treeShape(*m.BMList()),
+            (QStringList{u8("v0=Anfang merken n0=Erster Artikel"), u8("v1=Ganz n1=Zweiter Artikel"),
+                         u8("v2=Fremd n2=Weg (nicht installiert)")}));
 }
 
 TEST(BookmarkManager, ADoubleClickLandsAtTheShownPositionAndCloses) {
