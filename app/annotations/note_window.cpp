@@ -155,7 +155,6 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
     if (auto* main = qobject_cast<shell::MainWindow*>(window()))
       main->toolbar().popUp(QStringLiteral("NotePopUp"), notizfeld_->viewport()->mapToGlobal(p));
   });
-  if (area_) connect(area_, &QMdiArea::subWindowActivated, this, &NoteWindow::onSubWindowActivated);
 
   Form_Load();
 }
@@ -171,9 +170,9 @@ NoteWindow* NoteWindow::create(core::AppState& state, QMdiArea* area) {
   QMdiSubWindow* sub = area->addSubWindow(w);
   const QSize room = area->viewport()->size();
   sub->resize(std::clamp(room.width() / 2, 360, 640), std::clamp(room.height() * 2 / 3, 300, 560));
+  w->watchActivation();
   sub->show();
   area->setActiveSubWindow(sub);
-  w->onSubWindowActivated(area->activeSubWindow());
   return w;
 }
 
@@ -249,16 +248,25 @@ void NoteWindow::Form_Activate() {
   setOwnTool("notizen_liste 1", tools_ && tools_->isEnabled(QStringLiteral("NoteList")));
 }
 
-void NoteWindow::onSubWindowActivated(QMdiSubWindow* window) {
-  if (closing_) return;
-  const bool mine = window && window == subWindow();
-  if (mine && !active_) {
-    active_ = true;
-    Form_Activate();
-  } else if (!mine && active_) {
-    active_ = false;
-    switchMainTools(NoteEvent::Deactivate);
-  }
+void NoteWindow::watchActivation() {
+  QMdiSubWindow* sub = subWindow();
+  if (!sub) return;
+  // The frame's own state change comes before the area reports the next
+  // window active when this one loses the focus, and after it when this one
+  // gains it: what this window switches off on leaving never undoes what the
+  // next window switches on.
+  connect(sub, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates, Qt::WindowStates now) {
+            if (closing_) return;
+            const bool active = now.testFlag(Qt::WindowActive);
+            if (active && !active_) {
+              active_ = true;
+              Form_Activate();
+            } else if (!active && active_) {
+              active_ = false;
+              switchMainTools(NoteEvent::Deactivate);
+            }
+          });
 }
 
 // ---- edits, selection, focus ----

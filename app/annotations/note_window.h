@@ -97,6 +97,10 @@ class NoteWindow : public QWidget {
   // Marks the note clean after an opener filled it.
   void markLoaded();
 
+  // Follows the activation of its frame in the window area; create() calls
+  // it once the window stands there.
+  void watchActivation();
+
   // Switches the main tools as the table says for the moment.
   void switchMainTools(NoteEvent event);
 
@@ -112,7 +116,6 @@ class NoteWindow : public QWidget {
  private:
   void Form_Load();
   void Form_Activate();
-  void onSubWindowActivated(QMdiSubWindow* window);
   void captionEdited();
   void textEdited();
   void onSelChange();

@@ -9,6 +9,7 @@
 #include "common/atomic_file.h"
 #include "core/application.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -106,15 +107,20 @@ TEST(NoteWindowTools, EachMomentSwitchesTheMainToolsAsTheTableSays) {
   QMdiSubWindow* sub = nullptr;
   const auto nothing = [] {};
   const std::map<QString, QString> load = observe(f, nothing, [&] {
-    if (w) delete w->subWindow();
+    delete w.data();
     w = new NoteWindow(f.state(), f.area());
   });
   sub = f.area()->addSubWindow(w);
+  w->watchActivation();
   sub->show();
+  const auto activateWindow = [&](QMdiSubWindow* which) {
+    f.area()->setActiveSubWindow(which);
+    QApplication::processEvents();
+  };
   const auto activate = observe(
-      f, [&] { f.area()->setActiveSubWindow(other); }, [&] { f.area()->setActiveSubWindow(sub); });
+      f, [&] { activateWindow(other); }, [&] { activateWindow(sub); });
   const auto deactivate = observe(
-      f, [&] { f.area()->setActiveSubWindow(sub); }, [&] { f.area()->setActiveSubWindow(other); });
+      f, [&] { activateWindow(sub); }, [&] { activateWindow(other); });
   const auto close = observe(
       f,
       [&] {
