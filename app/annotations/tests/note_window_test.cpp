@@ -428,3 +428,24 @@ TEST(NoteWindowLayout, TheResizeOfAllWindowsReachesTheNoteByNameAndTheControlsKe
 
 }  // namespace
 }  // namespace annotations
+
+namespace annotations {
+namespace {
+
+TEST(NoteWindowTools, LeavingANoteForAnArticleKeepsTheToolsTheArticleSwitchesOn) {
+  testing::WindowsFixture f;
+  article::TextWindow* shown = f.a.open(1);
+  NoteWindow* w = NoteWindow::create(f.state(), f.area());
+  QApplication::processEvents();
+  f.area()->setActiveSubWindow(shown->subWindow());
+  QApplication::processEvents();
+  for (const char* t : {"MenuMainPrint", "MenuNoteNew", "F1", "MenuEdit"})
+    EXPECT_TRUE(f.tools().isEnabled(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(f.tools().isEnabled(QStringLiteral("MenuNoteSave")));
+  f.area()->setActiveSubWindow(w->subWindow());
+  QApplication::processEvents();
+  EXPECT_TRUE(f.tools().isEnabled(QStringLiteral("MenuNoteSave")));
+}
+
+}  // namespace
+}  // namespace annotations
