@@ -355,8 +355,7 @@ void NoteWindow::toggleFormat(const QString& tool) {
 bool NoteWindow::SaveNote() {
   const MNotes::Stored stored =
       MNotes::StoreNote(state_, NCaption_->text(), thisRef, notizfeld_->textRtf());
-  lastSaveFailed_ = !stored.outcome;
-  if (lastSaveFailed_) return false;
+  if (!stored.outcome) return false;
   NArray_Number = stored.slot;
   if (const auto ref = articleRef(); ref && area_) {
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {

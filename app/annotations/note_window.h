@@ -82,8 +82,6 @@ class NoteWindow : public QWidget {
   // note saved ("Speichern" off, "notizen_liste 1" on). False, with the
   // window left dirty, when the store refused or failed (the user was told).
   bool SaveNote();
-  // Whether the last save of this window was refused or failed.
-  bool lastSaveFailed() const { return lastSaveFailed_; }
 
   // The click of a tool of Toolbar1, by name.
   void Toolbar1Click(const QString& name);
@@ -130,7 +128,6 @@ class NoteWindow : public QWidget {
   QPointer<platform::ToolRegistry> tools_;
   bool active_ = false;
   bool closing_ = false;
-  bool lastSaveFailed_ = false;
 
   QLineEdit* NCaption_ = nullptr;
   platform::RichTextBox* notizfeld_ = nullptr;
