@@ -1,0 +1,90 @@
+#include "output/user_data_export.h"
+
+#include "annotations/annotation_stores.h"
+#include "core/app_state.h"
+#include "core/import_information.h"
+#include "core/module_def.h"
+#include "output/user_file_ops.h"
+#include "platform/cp1252_text.h"
+
+#include "common/paths.h"
+
+namespace output {
+
+std::optional<QString> UserDataExport::exportFolder(const QString& chosen) {
+  const auto folder = existingAbsoluteFolder(chosen);
+  if (!folder) return std::nullopt;
+  return core::joinPath(*folder, QStringLiteral("ZH_Export"));
+}
+
+bool UserDataExport::hasEarlierExport(const QString& exportFolder) const {
+  return findFileIgnoringCase(exportFolder, QStringLiteral("_findex.tqx")).has_value();
+}
+
+UserDataExport::Result UserDataExport::run(const QString& exportFolder,
+                                           const UserDataGroups& groups) {
+  Result result;
+  QStringList& lines = result.indexLines;
+  auto fail = [&result] { ++result.failures; };
+  auto target = [&exportFolder](const QString& name) { return core::joinPath(exportFolder, name); };
+  auto copyInto = [&](const QString& from, const QString& name) {
+    if (!files_.copy(from, target(name))) fail();
+  };
+
+  if (!files_.makeFolder(exportFolder)) fail();
+  lines << QStringLiteral("ZH4;") << QStringLiteral("CIndex.tqx");
+  // The registry of the running program holds only the reset line; the
+  // module table tells which module stands in which folder.
+  const std::string registry =
+      state_.Modules ? core::ImportInformation::ModuleRegistryBytes(state_.Modules->moduleTable())
+                     : std::string();
+  if (!files_.write(target(QStringLiteral("cindex.tqx")), registry)) fail();
+
+  if (groups[SettingsGroup]) {
+    copyInto(core::joinPath(state_.UserPath, QStringLiteral("settings.dat")),
+             QStringLiteral("zh_1.tqx"));
+    copyInto(core::joinPath(state_.UserPath, QStringLiteral("pdata.cbs")),
+             QStringLiteral("zh_2.tqx"));
+    copyInto(core::joinPath(state_.UserPath, QStringLiteral("bdata.cbs")),
+             QStringLiteral("zh_3.tqx"));
+    lines << QStringLiteral("zh_1.tqx") << QStringLiteral("zh_2.tqx") << QStringLiteral("zh_3.tqx");
+  }
+  if (groups[NotesGroup]) {
+    copyInto(core::joinPath(state_.NotesPath, QStringLiteral("ndata.cbs")),
+             QStringLiteral("zh_n.tqx"));
+    lines << QStringLiteral("zh_n.tqx");
+    const auto& notes = annotations::AnnotationStores::of(state_).notes;
+    for (const annotations::NoteEntry& note : notes.entries()) {
+      const QString& name = note.file2;
+      if (name.isEmpty()) continue;
+      // Only a note file's own form may become a path: anything else in the
+      // index could read or replace a file outside the two folders.
+      if (!annotations::NoteIndexTable::isNoteFileName(name) ||
+          !common::isPlainFileName(name.toStdString())) {
+        fail();
+        continue;
+      }
+      copyInto(core::joinPath(state_.NotesPath, name), name);
+      lines << name;
+    }
+  }
+  if (groups[AnnotationGroup]) {
+    copyInto(core::joinPath(state_.UserPath, QStringLiteral("bookmark.cbs")),
+             QStringLiteral("zh_u_1.tqx"));
+    copyInto(core::joinPath(state_.UserPath, QStringLiteral("textmarker.cbs")),
+             QStringLiteral("zh_u_2.tqx"));
+    copyInto(core::joinPath(state_.UserPath, QStringLiteral("tmarker.dat")),
+             QStringLiteral("zh_u_3.tqx"));
+    lines << QStringLiteral("zh_u_1.tqx") << QStringLiteral("zh_u_2.tqx")
+          << QStringLiteral("zh_u_3.tqx");
+  }
+
+  // The index goes last and whole, so an earlier export stays readable
+  // until the new one stands.
+  std::string index;
+  for (const QString& line : lines) index += platform::toCp1252(line) + "\r\n";
+  if (!files_.write(target(QStringLiteral("_findex.tqx")), index)) fail();
+  return result;
+}
+
+}  // namespace output

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace core {
+struct AppState;
+}
+
+namespace output {
+
+class UserFileOps;
+
+// The three groups of user data, in the order of the dialog's boxes.
+enum UserDataGroup { SettingsGroup = 0, NotesGroup = 1, AnnotationGroup = 2 };
+using UserDataGroups = std::array<bool, 3>;
+
+// The export of the user's data into the folder "ZH_Export" of a chosen
+// folder: the copies of the chosen groups, the module registry "cindex.tqx"
+// made from the module table, and the index "_findex.tqx". No widget.
+class UserDataExport {
+ public:
+  struct Result {
+    int failures = 0;
+    // The lines of "_findex.tqx" as written.
+    QStringList indexLines;
+  };
+
+  UserDataExport(core::AppState& state, UserFileOps& files) : state_(state), files_(files) {}
+
+  // "ZH_Export" inside the chosen folder; nothing when the text is empty,
+  // relative or names no existing folder.
+  static std::optional<QString> exportFolder(const QString& chosen);
+  // Whether the export folder already holds an index of an earlier export.
+  bool hasEarlierExport(const QString& exportFolder) const;
+
+  // Copies the chosen groups. A failed step is counted and the next one
+  // runs; a copy that fails keeps the old copy of the earlier export. The
+  // index lists every file it was to copy, a failed one too.
+  Result run(const QString& exportFolder, const UserDataGroups& groups);
+
+ private:
+  core::AppState& state_;
+  UserFileOps& files_;
+};
+
+}  // namespace output

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/import_information.h"
+#include "output/user_data_export.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+struct AppState;
+}
+
+namespace output {
+
+class UserFileOps;
+
+// The import of an export folder made by UserDataExport into this
+// installation: the settings files are replaced, notes, bookmarks and text
+// markers added with their module folders translated to this
+// installation's folders. No widget; the dialog asks and tells.
+class UserDataImport {
+ public:
+  // "Einlesen": the groups the index of the folder offers; nothing when the
+  // folder has no index (an empty, relative or missing folder included).
+  static std::optional<UserDataGroups> offeredGroups(const QString& folderText);
+
+  struct Result {
+    bool indexFound = false;
+    // Records and files that were to be taken and were not: a failed copy,
+    // an unfit file, a record of a module not installed here, a key that
+    // would not fit, a record beyond a table's capacity.
+    int notTaken = 0;
+    // A note was left out because its article already has one.
+    bool noteAlreadyThere = false;
+  };
+
+  UserDataImport(core::AppState& state, UserFileOps& files) : state_(state), files_(files) {}
+
+  // "Importieren" after the question: reads the index of the folder again
+  // and imports the checked groups it lists.
+  Result run(const QString& folderText, const UserDataGroups& groups);
+
+  // The translation of a record's module folder: the folder of this
+  // installation, nothing to leave the record out. A folder without a name
+  // on the export's side (an export of a reset registry) keeps its number.
+  std::optional<int> translateFolder(int folder) const;
+  const core::ImportInformation::ModuleNameMap& nameMap() const { return map_; }
+  // Fills the map: side 0 from the export's registry, side 1 from the
+  // running program's module table.
+  void readNameMap(const QString& importFolder);
+
+  // A record key "b" n sep article with n translated; nothing when the key
+  // has not that form or its module is not installed here.
+  std::optional<QString> translateKey(const QString& key, QChar separator) const;
+
+ private:
+  void importSettingsFile(const QString& importFolder, const QString& exportName,
+                          const QString& userName, Result& result);
+  void importNotes(const QString& importFolder, Result& result);
+  void importBookmarks(const QString& importFolder, Result& result);
+  void importMarkers(const QString& importFolder, Result& result);
+
+  core::AppState& state_;
+  UserFileOps& files_;
+  core::ImportInformation::ModuleNameMap map_;
+};
+
+// Whether the bytes are a settings file of that user file's form: 60 lines
+// for "settings.dat", "[APOptions]" and its seven lines for "pdata.cbs",
+// three numbers for "bdata.cbs", five lines for "tmarker.dat".
+bool isPlausibleUserFile(const QString& userName, std::string_view bytes);
+
+}  // namespace output

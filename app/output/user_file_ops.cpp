@@ -1,0 +1,76 @@
+#include "output/user_file_ops.h"
+
+#include "common/atomic_file.h"
+#include "common/lines.h"
+#include "common/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace output {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> UserFileOps::read(const QString& path) {
+  if (QFileInfo(path).isDir()) return std::nullopt;
+  return common::readFileBytes(path.toStdString());
+}
+
+bool UserFileOps::write(const QString& path, std::string_view bytes) {
+  return common::replaceFileAtomically(path.toStdString(), bytes);
+}
+
+bool UserFileOps::copy(const QString& from, const QString& to) {
+  const auto bytes = read(from);
+  return bytes && write(to, *bytes);
+}
+
+bool UserFileOps::remove(const QString& path) {
+  std::error_code ec;
+  const fs::path p(path.toStdString());
+  const auto status = fs::symlink_status(p, ec);
+  if (ec || fs::is_directory(status)) return false;
+  return fs::remove(p, ec) && !ec;
+}
+
+bool UserFileOps::makeFolder(const QString& path) { return QDir().mkpath(path); }
+
+bool UserFileOps::isWritableFolder(const QString& path) {
+  const QFileInfo info(path);
+  return info.isDir() && info.isWritable();
+}
+
+QStringList UserFileOps::listFiles(const QString& folder) {
+  QStringList names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.toStdString(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const auto status = it->symlink_status(ec);
+    if (ec) break;
+    if (fs::is_regular_file(status) || fs::is_symlink(status))
+      names << QString::fromStdString(it->path().filename().string());
+  }
+  return names;
+}
+
+std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& name) {
+  if (!common::isPlainFileName(name.toStdString())) return std::nullopt;
+  const auto found = common::resolveCaseInsensitive(folder.toStdString(), name.toStdString());
+  if (!found) return std::nullopt;
+  return QString::fromStdString(*found);
+}
+
+std::optional<QString> existingAbsoluteFolder(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty() || !QDir::isAbsolutePath(trimmed)) return std::nullopt;
+  if (!QFileInfo(trimmed).isDir()) return std::nullopt;
+  return QDir::cleanPath(trimmed);
+}
+
+void KillFileQuiet(const QString& path) { QFile::remove(path); }
+
+}  // namespace output

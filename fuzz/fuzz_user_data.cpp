@@ -1,0 +1,114 @@
+// The user-data import over an export folder of arbitrary bytes ("_findex.tqx",
+// "cindex.tqx", "zh_n.tqx" and the record files) and the module removal's
+// planner over an arbitrary removal list. Every write of the import stays
+// in the user folder under a plain name; every removal target is a name of
+// the folder's listing.
+#include "core/app_state.h"
+#include "core/import_information.h"
+#include "output/module_removal.h"
+#include "output/user_data_import.h"
+#include "output/user_file_ops.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Writes go to memory, and only into the user folder; nothing is removed.
+class SandboxOps : public output::UserFileOps {
+ public:
+  explicit SandboxOps(QString user) : user_(std::move(user)) {}
+  std::optional<std::string> read(const QString& path) override {
+    if (path.startsWith(user_)) {
+      const auto it = written_.find(path);
+      if (it == written_.end()) return std::nullopt;
+      return it->second;
+    }
+    return UserFileOps::read(path);
+  }
+  bool write(const QString& path, std::string_view bytes) override {
+    require(path.startsWith(user_));
+    const QString rest = path.mid(user_.size());
+    require(!rest.contains(QStringLiteral("..")) && !rest.contains(u'\\'));
+    require(rest.count(u'/') <= 1);
+    written_[path] = std::string(bytes);
+    return true;
+  }
+  bool remove(const QString&) override {
+    require(false);
+    return false;
+  }
+  bool makeFolder(const QString& path) override { return path.startsWith(user_); }
+
+ private:
+  QString user_;
+  std::map<QString, std::string> written_;
+};
+
+std::vector<std::string_view> sections(std::string_view bytes, size_t count) {
+  std::vector<std::string_view> parts;
+  while (parts.size() + 1 < count) {
+    const size_t cut = bytes.find("\x01\x02");
+    if (cut == std::string_view::npos) break;
+    parts.push_back(bytes.substr(0, cut));
+    bytes.remove_prefix(cut + 2);
+  }
+  parts.push_back(bytes);
+  parts.resize(count);
+  return parts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (data[0] % 2 == 0) {
+    static const QStringList listing = {"inhalt.cbs", "Sp.tqx",       "pic.cbs", "k1.jpg",
+                                        "config.tqx", "cbsfiles.tqx", "a b.",    "ä.rtf"};
+    const auto plan = output::PlanRemoval(listing, bytes);
+    require(!plan.targets.isEmpty() && plan.targets.front() == "inhalt.cbs");
+    for (const QString& target : plan.targets)
+      require(listing.contains(target) && plan.targets.count(target) == 1);
+    core::ImportInformation::ModuleNameMap map;
+    core::ImportInformation::ReadModuleRegistryLines(map, 0, bytes);
+    for (const auto& [folder, name] : map.sides[0]) {
+      require(folder >= 0);
+      (void)name;
+    }
+    return 0;
+  }
+
+  static QTemporaryDir dir;
+  const QString exportFolder = dir.path() + QStringLiteral("/ZH_Export");
+  QDir().mkpath(exportFolder);
+  const char* names[] = {"_findex.tqx", "cindex.tqx", "zh_n.tqx",
+                         "zh_u_1.tqx",  "zh_u_2.tqx", "b1_1.rtf"};
+  const auto parts = sections(bytes, 6);
+  for (size_t i = 0; i < 6; ++i) {
+    QFile file(exportFolder + u'/' + QLatin1String(names[i]));
+    if (!file.open(QIODevice::WriteOnly)) return 0;
+    file.write(parts[i].data(), qint64(parts[i].size()));
+  }
+  core::AppState state;
+  state.UserPath = dir.path() + QStringLiteral("/user/");
+  state.NotesPath = state.UserPath + QStringLiteral("anm/");
+  SandboxOps files(state.UserPath);
+  output::UserDataImport engine(state, files);
+  const auto result = engine.run(exportFolder, {true, true, true});
+  require(result.indexFound && result.notTaken >= 0);
+  return 0;
+}
