@@ -449,3 +449,27 @@ TEST(NoteWindowTools, LeavingANoteForAnArticleKeepsTheToolsTheArticleSwitchesOn)
 
 }  // namespace
 }  // namespace annotations
+
+namespace annotations {
+namespace {
+
+TEST(NoteWindowFocus, TheFocusedNoteControlFollowsTheTitleAndTheTextAndGoesWithTheFocus) {
+  testing::WindowsFixture f;
+  NoteWindow* w = NoteWindow::create(f.state(), f.area());
+  QLineEdit elsewhere(&f.a.area);
+  elsewhere.show();
+  f.a.area.activateWindow();
+  QApplication::setActiveWindow(&f.a.area);
+  w->NCaption()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(FocusedNoteControl(), w->NCaption());
+  w->notizfeld()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(FocusedNoteControl(), w->notizfeld());
+  elsewhere.setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(FocusedNoteControl(), nullptr);
+}
+
+}  // namespace
+}  // namespace annotations
