@@ -18,6 +18,7 @@
 #include "platform/updates_lock.h"
 #include "search/search_startup.h"
 #include "shell/first_start.h"
+#include "shell/main_window_commands.h"
 #include "shell/tool_catalog.h"
 #include "shell/toolbar.h"
 
@@ -59,7 +60,13 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   annotations::InstallAnnotationWindows(state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
   search::ProvideSearchAndIndexes(*this);
+  commands_ = std::make_unique<MainWindowCommands>(state_, mdiArea_, this);
+  commands_->targets.Exit = [this] { MenuMainExit(); };
+  commands_->targets.ShowProductInformation = [this] { showProductInformation(); };
+  commands_->targets.ShowHandbookNotice = [this] { showHandbookNotice(); };
 }
+
+CommandTargets& MainWindow::commandTargets() { return commands_->targets; }
 
 MainWindow::~MainWindow() = default;
 
@@ -237,24 +244,6 @@ void MainWindow::showHandbookNotice() {
   notice.exec();
 }
 
-void MainWindow::DispatchToolClick(const QString& name) {
-  // The commands whose windows exist so far; the others join them as their
-  // windows come.
-  try {
-    if (name == QLatin1String(tool::MenuMainExit))
-      MenuMainExit();
-    else if (name == QLatin1String(tool::MenuHelpOrder))
-      showProductInformation();
-    else if (name == QLatin1String(tool::MenuHelpHB))
-      showHandbookNotice();
-  } catch (const std::exception& e) {
-    if (state_.services.dialogs)
-      state_.services.dialogs->message(
-          this,
-          QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n%1")
-              .arg(QString::fromLocal8Bit(e.what())),
-          platform::MessageIcon::Critical, platform::MessageButtons::Ok, QStringLiteral("Fehler"));
-  }
-}
+void MainWindow::DispatchToolClick(const QString& name) { commands_->dispatch.dispatch(name); }
 
 }  // namespace shell

@@ -14,6 +14,8 @@ class QMdiArea;
 namespace shell {
 
 class Toolbar;
+struct CommandTargets;
+struct MainWindowCommands;
 
 // The program's main window: the child windows inside its window area, the
 // menu bar, icon toolbar and context menus of its `toolbar`, the start-up
@@ -48,6 +50,8 @@ class MainWindow : public QMainWindow {
 
   // Every click on a tool of the toolbar arrives here with the tool's name.
   void DispatchToolClick(const QString& name);
+  // The entry points the commands call; each part of the program fills its own.
+  CommandTargets& commandTargets();
 
   // How long the splash window stays (ms); tests set 0.
   void setSplashMilliseconds(int ms) { splashMilliseconds_ = ms; }
@@ -85,6 +89,7 @@ class MainWindow : public QMainWindow {
   int splashShown_ = 0;
   QPointer<QWidget> splash_;  // closes itself away
   std::function<void()> productInformation_;
+  std::unique_ptr<MainWindowCommands> commands_;
 };
 
 }  // namespace shell

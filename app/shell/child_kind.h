@@ -1,0 +1,47 @@
+#pragma once
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace shell {
+
+class ArticleAccess;
+class NoteAccess;
+class PictureAccess;
+
+// The kinds of child window the commands tell apart.
+enum class ChildKind {
+  None,        // no child window
+  Article,     // `TextWindow`
+  Note,        // `NoteWindow`
+  Picture,     // `GraphicWindow`
+  Overview,    // `NewBook`
+  AuthorInfo,  // the author register
+  BookInfo,    // the module information window
+  BibView,     // Bible-reference index of the Kalvoriten
+  SwView,      // keyword index
+  BibViewTS,   // Bible-reference index of Der Tisander
+  Other,
+};
+
+// The kind of a child window (the widget inside a sub-window, or the
+// sub-window itself). A window is known by its class name, namespaces aside
+// ("article::TextWindow" is an article window), or by its base classes'
+// names; a window whose class serves several kinds (the two Bible-reference
+// indexes) names its kind in the property "childKind" ("bibViewTS").
+// The names a window can carry are listed in child_kind.cpp; a new kind of
+// window adds its line there.
+ChildKind childKind(const QWidget* child);
+
+// The content widget of a sub-window; the widget itself for anything else.
+QWidget* childContent(QWidget* child);
+
+// What the commands use of an article, note or picture window; nullptr when
+// `child` is no window of that kind or offers nothing. A window offers it by
+// deriving from the access class, or by holding an adapter object (a direct
+// child QObject that derives from it).
+ArticleAccess* articleAccess(QWidget* child);
+NoteAccess* noteAccess(QWidget* child);
+PictureAccess* pictureAccess(QWidget* child);
+
+}  // namespace shell
