@@ -2,6 +2,7 @@
 
 #include "annotations/d_notes.h"
 #include "annotations/mnotes.h"
+#include "annotations/note_window_access.h"
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
@@ -156,6 +157,8 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
       main->toolbar().popUp(QStringLiteral("NotePopUp"), notizfeld_->viewport()->mapToGlobal(p));
   });
 
+  // The main window's commands reach the window through this object.
+  new NoteWindowAccess(this);
   Form_Load();
 }
 

@@ -64,6 +64,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   commands_->targets.Exit = [this] { MenuMainExit(); };
   commands_->targets.ShowProductInformation = [this] { showProductInformation(); };
   commands_->targets.ShowHandbookNotice = [this] { showHandbookNotice(); };
+  annotations::FillCommandTargets(commands_->targets, state_, mdiArea_);
 }
 
 CommandTargets& MainWindow::commandTargets() { return commands_->targets; }

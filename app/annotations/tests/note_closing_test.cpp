@@ -61,5 +61,39 @@ TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramO
   EXPECT_TRUE(f.dialogs().problems().isEmpty());
 }
 
+TEST(NoteClosing, TheMenuSaveStoresTheActiveNoteThroughTheMainWindowsCommands) {
+  WindowsFixture f;
+  const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+  shell::MainWindow main(
+      core::Environment{q(f.a.program), q(f.a.dir.file("appdata2"))},
+      core::Services{&f.a.dialogs, &f.a.launcher, &f.a.library, &f.a.printer, nullptr});
+  core::AppState& s = main.state();
+  s.ContentPath = f.a.state.ContentPath;
+  s.Modules = std::make_unique<core::Module_Def>(s.ContentPath);
+  s.Modules->setWriteDescriptionFiles(false);
+  s.Modules->ScanModules();
+  const std::string home = f.a.dir.file("home2/");
+  testkit::writeFile(home + "anm/ndata.cbs", "");
+  s.UserPath = q(home);
+  s.NotesPath = q(home + "anm/");
+  ASSERT_TRUE(MNotes::LoadNotesIndex(s, &main.toolbar().tools()));
+  main.show();
+  NoteWindow* w =
+      Notes::OpenNoteForArticle(s, main.mdiArea(), QStringLiteral("b0*3"), QStringLiteral("Neu"));
+  ASSERT_TRUE(w);
+  main.toolbar().tools().setEnabled(QStringLiteral("MenuNoteSave"), true);
+  main.DispatchToolClick(QStringLiteral("MenuNoteSave"));
+  EXPECT_FALSE(w->unsaved);
+  EXPECT_FALSE(w->Toolbar1().isEnabled(QStringLiteral("Speichern")));
+  EXPECT_TRUE(w->Toolbar1().isEnabled(QStringLiteral("notizen_liste 1")));
+  const std::string k = f.folder.toStdString();
+  EXPECT_EQ(testkit::readFile(home + "anm/ndata.cbs"), "Neu|" + k + "_3.rtf|" + k + "_3.rtf|\r\n");
+  // A blank title is refused: the note stays unsaved.
+  w->NCaption()->setText(QStringLiteral(" "));
+  main.DispatchToolClick(QStringLiteral("MenuNoteSave"));
+  EXPECT_TRUE(w->unsaved);
+  f.dialogs().answerMessage(MessageResult::No);
+}
+
 }  // namespace
 }  // namespace annotations
