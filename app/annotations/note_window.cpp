@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -442,14 +443,11 @@ void NoteWindow::closeEvent(QCloseEvent* event) {
         CmDialog1()->message(this, QStringLiteral("Möchten Sie die aktuelle Notiz speichern ?"),
                              platform::MessageIcon::None, platform::MessageButtons::YesNoCancel,
                              QStringLiteral("Nachfrage"));
-    if (answer == platform::MessageResult::Yes) {
-      // A note that could not be stored stays open with its text.
-      if (!SaveNote()) {
-        event->ignore();
-        return;
-      }
-    } else if (answer != platform::MessageResult::No) {
+    // A note that could not be stored stays open with its text, as after Cancel.
+    if ((answer == platform::MessageResult::Yes && !SaveNote()) ||
+        (answer != platform::MessageResult::Yes && answer != platform::MessageResult::No)) {
       event->ignore();
+      keepOpen();
       return;
     }
   }
@@ -459,6 +457,18 @@ void NoteWindow::closeEvent(QCloseEvent* event) {
     focusedControl() = nullptr;
   emit noteClosed(this);
   event->accept();
+}
+
+void NoteWindow::keepOpen() {
+  // The windows closed beside this one (all windows, the end of the program)
+  // switch their tools off; the note that stays is still the active window
+  // and takes its tools back once they are gone.
+  QTimer::singleShot(0, this, [this] {
+    if (area_ && area_->currentSubWindow() == subWindow()) {
+      active_ = true;
+      Form_Activate();
+    }
+  });
 }
 
 void NoteWindow::resizeEvent(QResizeEvent* event) {

@@ -121,6 +121,7 @@ class NoteWindow : public QWidget {
   void setMainTool(const char* name, bool enabled);
   void setOwnTool(const char* name, bool enabled);
   void layoutControls();
+  void keepOpen();
   bool textEmpty() const;
 
   core::AppState& state_;

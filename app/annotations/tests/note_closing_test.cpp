@@ -5,8 +5,11 @@
 #include "annotations/note_window.h"
 #include "annotations/notes.h"
 #include "annotations/tests/windows_fixture.h"
+#include "article/mtextmodul.h"
 #include "shell/main_window.h"
 #include "shell/toolbar.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -46,10 +49,18 @@ TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramO
   EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
   EXPECT_TRUE(w->unsaved);
 
+  // An article window that closes beside the note switches its tools off.
+  ASSERT_TRUE(article::MTextModul::OpenArticle(s, main.mdiArea(), 1, 0));
+  main.mdiArea()->setActiveSubWindow(w->subWindow());
+  QApplication::processEvents();
   f.dialogs().answerMessage(MessageResult::Cancel);
   main.MenuMainExit();
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+  QApplication::processEvents();
+  // The note that stays has its tools again.
+  for (const char* t : {"MenuEdit", "MenuNoteSave", "F1"})
+    EXPECT_TRUE(main.toolbar().tools().isEnabled(QString::fromUtf8(t))) << t;
 
   f.dialogs().answerMessage(MessageResult::Yes);
   main.MenuMainExit();
