@@ -189,12 +189,23 @@ QString MTextModul::TitleLine(const QString& label, const QString& group, const 
   return line;
 }
 
+QRect MTextModul::NewWindowGeometry(QSize room, int openWindows) {
+  constexpr int kStep = 24;
+  const int width = std::min(std::max(room.width() * 4 / 5, 480), std::max(room.width(), 1));
+  const int height = std::min(std::max(room.height() * 4 / 5, 360), std::max(room.height(), 1));
+  const int freeX = std::max(room.width() - width, 0);
+  const int freeY = std::max(room.height() - height, 0);
+  const int steps = std::max(std::min(freeX, freeY) / kStep, 0) + 1;
+  const int offset = (std::max(openWindows, 0) % steps) * kStep;
+  return {std::min(offset, freeX), std::min(offset, freeY), width, height};
+}
+
 TextWindow* MTextModul::OpenArticle(core::AppState& state, QMdiArea* area, int article, int row) {
   if (!area) return nullptr;
+  const int openWindows = static_cast<int>(area->subWindowList().size());
   auto* w = new TextWindow(state, area);
   QMdiSubWindow* sub = area->addSubWindow(w);
-  const QSize room = area->viewport()->size();
-  sub->resize(std::max(room.width() * 4 / 5, 480), std::max(room.height() * 4 / 5, 360));
+  sub->setGeometry(NewWindowGeometry(area->viewport()->size(), openWindows));
   sub->show();
   // Notes, bookmarks and markers act on the active child window: it has to be
   // this one before they are asked.

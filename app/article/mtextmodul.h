@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,11 @@ class MTextModul {
   static QString ArticleRef(int row, int article);
   // The title line: the module's label (its group title when the label holds
   // "/"), " - " and the section; trailing blanks and one final "-" removed.
+  // Where a new article window stands in a window area of size `room` that
+  // already holds `openWindows` child windows: four fifths of the room,
+  // cascaded by the number of open windows and always wholly inside the room,
+  // so that its text and its title band can be seen without scrolling.
+  static QRect NewWindowGeometry(QSize room, int openWindows);
   static QString TitleLine(const QString& label, const QString& group, const QString& section);
 };
 

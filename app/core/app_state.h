@@ -1,6 +1,8 @@
 #pragma once
 
 #include "article/article_hooks.h"
+#include "article/bib_access_module.h"
+#include "article/mhistory.h"
 #include "core/display_settings.h"
 #include "core/program_options.h"
 #include "search/search_state.h"
@@ -113,6 +115,11 @@ struct AppState {
 
   // The notes index, bookmarks, text markers and marker colours.
   std::shared_ptr<annotations::AnnotationStores> Annotations;
+
+  // The Bible book names of "bib_inf.cbs", read at every start-up.
+  article::BibAccessModule BibAccess;
+  // The navigation history of the articles shown in this run.
+  article::MHistory History;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets

@@ -2,6 +2,7 @@
 
 #include "annotations/annotation_startup.h"
 #include "annotations/annotation_windows.h"
+#include "article/navigation_commands.h"
 #include "core/application.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   commands_->targets.ShowProductInformation = [this] { showProductInformation(); };
   commands_->targets.ShowHandbookNotice = [this] { showHandbookNotice(); };
   annotations::FillCommandTargets(commands_->targets, state_, mdiArea_);
+  article::installNavigation(*this);
 }
 
 CommandTargets& MainWindow::commandTargets() { return commands_->targets; }

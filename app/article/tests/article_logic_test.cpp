@@ -2,6 +2,7 @@
 // splitting, heading marks, link ranges and link texts.
 #include "article/article_answer.h"
 #include "article/link_list.h"
+#include "article/mtextmodul.h"
 #include "article/sprungmarken.h"
 #include "article/text_window_layout.h"
 
@@ -238,6 +239,32 @@ TEST(TextWindowLayout, PanesFollowTheHitListAndTheSplitter) {
   EXPECT_FALSE(ComputeTextWindowLayout(in).hitListShown);
   EXPECT_DOUBLE_EQ(SplitterShare(100, 6000), 0.35);
   EXPECT_DOUBLE_EQ(SplitterShare(5400, 6000), 0.75);
+}
+
+}  // namespace
+}  // namespace article
+
+namespace article {
+namespace {
+
+TEST(NewArticleWindow, StandsWhollyInsideTheWindowAreaAndCascades) {
+  struct Case {
+    QSize room;
+    int open;
+    QRect expected;
+  };
+  // Four fifths of the room, moved on by 24 pixels per open window while the
+  // free space allows, and never beyond the right or bottom edge.
+  for (const Case& c :
+       {Case{{1100, 700}, 0, {0, 0, 880, 560}}, Case{{1100, 700}, 1, {24, 24, 880, 560}},
+        Case{{1100, 700}, 5, {120, 120, 880, 560}},
+        Case{{1100, 700}, 6, {0, 0, 880, 560}},    // 140 free: 5 steps, then over
+        Case{{500, 400}, 3, {0, 0, 480, 360}},     // the minimum size, 20 free
+        Case{{300, 200}, 2, {0, 0, 300, 200}}}) {  // smaller than the minimum
+    const QRect r = MTextModul::NewWindowGeometry(c.room, c.open);
+    EXPECT_EQ(r, c.expected) << c.room.width() << "x" << c.room.height() << " " << c.open;
+    EXPECT_TRUE(QRect(QPoint(0, 0), c.room).contains(r));
+  }
 }
 
 }  // namespace
