@@ -108,14 +108,8 @@ TEST_F(MainWindowCommandsTest, ANoteTheStoreRefusesStaysUnsavedAndTheUserIsTold)
   EXPECT_EQ(note->slot, 0);
 }
 
-TEST_F(MainWindowCommandsTest, TheMainWindowFillsItsOwnEntryPoints) {
-  const QStringList unfilled = window->commandTargets().unfilled();
-  for (const char* own :
-       {"Copy", "Cut", "Delete", "Paste", "Selectall", "Export", "NoteFont", "CloseAllWindows",
-        "MinimiseAllWindows", "CloseActiveWindow", "MinimiseActiveWindow", "TileSideBySide",
-        "TileOneAboveOther", "Cascade", "ShowHelp", "OpenProductWebPage", "ShowProductInformation",
-        "ShowHandbookNotice", "Exit"})
-    EXPECT_FALSE(unfilled.contains(QString::fromLatin1(own))) << own;
+TEST_F(MainWindowCommandsTest, EveryEntryPointOfTheCommandsIsFilled) {
+  EXPECT_EQ(window->commandTargets().unfilled(), QStringList());
 
   // The product web page opens in the browser.
   ASSERT_TRUE(click("MenuHelpInet"));
