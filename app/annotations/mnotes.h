@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+class QListWidget;
+class QMdiArea;
+
 namespace core {
 struct AppState;
 }
@@ -19,6 +22,7 @@ class ToolRegistry;
 namespace annotations {
 
 class ArticleView;
+class NoteWindow;
 
 // One line of the notes index: the title and the note file's name twice.
 // Every lookup uses the second name.
@@ -102,6 +106,27 @@ class MNotes {
   static void UpdateNoteIndicator(core::AppState& state, ArticleView* active, const QString& ref);
   // The same for a given article window, active or not.
   static void UpdateNoteIndicatorOf(core::AppState& state, ArticleView* window, const QString& ref);
+
+  // ---- the note windows (note_window_ops.cpp) ----
+
+  // Opens the note of the slot: focuses its open window (restored when
+  // minimised), else a new note window filled with the stored note.
+  static void OpenNoteWindow(core::AppState& state, QMdiArea* area, int slot);
+  // Fills the given note window with the slot's title and note file; the
+  // window is clean afterwards. A note file that cannot be read leaves the
+  // text empty and says so; the index entry stays.
+  static void LoadNoteIntoWindow(core::AppState& state, NoteWindow& window, int slot);
+  // The same for the area's active child window when it is a note window.
+  static void LoadNoteIntoActiveWindow(core::AppState& state, QMdiArea* area, int slot);
+  // Asks for a word and finds it in the note from the end of the selection.
+  static void SearchInNote(core::AppState& state, NoteWindow& window);
+  // Finds the remembered word again; nothing while there is none.
+  static void SearchInNoteAgain(core::AppState& state, NoteWindow& window);
+  // Exports the note as RTF or as text (code page 1252, CR LF).
+  static void SaveNoteAs(core::AppState& state, NoteWindow& window);
+  // The titles of the listed notes into the notes list (entry i is slot i+1).
+  static void FillNotesList(core::AppState& state, QListWidget& NList);
+  static void ClearNotesList(QListWidget& NList);
 };
 
 }  // namespace annotations

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -208,6 +209,10 @@ RichTextBox::TriState RichTextBox::selUnderline() const {
   return selectionState([](const QTextCharFormat& f) { return f.fontUnderline(); });
 }
 
+RichTextBox::TriState RichTextBox::selItalic() const {
+  return selectionState([](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
 // The value `get` gives for every character of the selection when they all
 // agree, nothing when they do not; with no selection, the value at the caret.
 template <typename Get>
@@ -272,6 +277,12 @@ void RichTextBox::setSelBold(bool on) {
 void RichTextBox::setSelUnderline(bool on) {
   QTextCharFormat f;
   f.setFontUnderline(on);
+  mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelItalic(bool on) {
+  QTextCharFormat f;
+  f.setFontItalic(on);
   mergeSelectionFormat(f);
 }
 
@@ -402,6 +413,19 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
   QTextEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit clicked(event->position().toPoint());
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+  emit keyPressed(event->key());
+  QTextEdit::keyPressEvent(event);
+}
+
+int RichTextBox::find(const QString& word, int from) const {
+  if (word.isEmpty()) return -1;
+  const QString& all = text();
+  if (from < 0) from = 0;
+  if (from > all.size()) return -1;
+  return static_cast<int>(all.indexOf(word, from, Qt::CaseInsensitive));
 }
 
 void RichTextBox::reportSelection() {

@@ -61,6 +61,8 @@ class RichTextBox : public QTextEdit {
   void setSelBold(bool on);
   TriState selUnderline() const;
   void setSelUnderline(bool on);
+  TriState selItalic() const;
+  void setSelItalic(bool on);
   // Nothing when the selection mixes colours.
   std::optional<QColor> selColor() const;
   void setSelColor(const QColor& colour);
@@ -70,6 +72,10 @@ class RichTextBox : public QTextEdit {
   void setSelFontName(const QString& family);
   std::optional<double> selFontSize() const;
   void setSelFontSize(double points);
+
+  // The first position at or after `from` where `word` stands, compared
+  // without regard to case; -1 when it does not occur (or is empty).
+  int find(const QString& word, int from) const;
 
   // Wrap width in twips from the left edge; 0 wraps at the control's width.
   int rightMargin() const { return rightMarginTwips_; }
@@ -108,11 +114,14 @@ class RichTextBox : public QTextEdit {
   void mouseMoved(QPoint clientPixels, Qt::MouseButtons buttons);
   void clicked(QPoint clientPixels);
   void rightButtonPressed(QPoint clientPixels);
+  // A key was pressed in the control (before the control acts on it).
+  void keyPressed(int key);
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class ProgramChange;

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "annotations/annotation_startup.h"
+#include "annotations/annotation_windows.h"
 #include "article/navigation_commands.h"
 #include "core/application.h"
 #include "core/d_handbuch.h"
@@ -57,12 +58,14 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   resize(1100, 760);
   provideOwnSteps();
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
+  annotations::InstallAnnotationWindows(state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
   search::ProvideSearchAndIndexes(*this);
   commands_ = std::make_unique<MainWindowCommands>(state_, mdiArea_, this);
   commands_->targets.Exit = [this] { MenuMainExit(); };
   commands_->targets.ShowProductInformation = [this] { showProductInformation(); };
   commands_->targets.ShowHandbookNotice = [this] { showHandbookNotice(); };
+  annotations::FillCommandTargets(commands_->targets, state_, mdiArea_);
   article::installNavigation(*this);
 }
 

@@ -1,0 +1,49 @@
+#include "annotations/annotation_windows.h"
+
+#include "annotations/bookmark_manage.h"
+#include "annotations/d_notes.h"
+#include "annotations/notes.h"
+#include "annotations/text_marker_windows.h"
+#include "annotations/wnd_bookmark1.h"
+#include "article/text_window.h"
+#include "core/app_state.h"
+#include "shell/command_targets.h"
+
+#include <QMdiArea>
+#include <QPointer>
+
+namespace annotations {
+
+void InstallAnnotationWindows(core::AppState& state, QMdiArea* area) {
+  QPointer<QMdiArea> shown(area);
+  state.ArticleHooks.OpenNoteForArticle = [&state, shown](article::TextWindow& window) {
+    if (shown) Notes::OpenNoteForArticle(state, shown, window.thisRef(), window.caption());
+  };
+  state.ArticleHooks.ShowTextMarkerManager = [&state, shown] {
+    if (shown) TextMarkerWindows::showModal(state, shown);
+  };
+}
+
+void FillCommandTargets(shell::CommandTargets& targets, core::AppState& state, QMdiArea* area) {
+  QPointer<QMdiArea> shown(area);
+  targets.ShowBookmarkDialog = [&state, shown] {
+    if (shown) wndBookmark1::showModal(state, shown);
+  };
+  targets.ShowBookmarkManager = [&state, shown] {
+    if (shown) BookmarkManage::showModal(state, shown);
+  };
+  targets.ShowMarkerManager = [&state, shown] {
+    if (shown) TextMarkerWindows::showModal(state, shown);
+  };
+  targets.OpenNoteForArticle = [&state, shown](const QString& ref, const QString& caption) {
+    if (shown) Notes::OpenNoteForArticle(state, shown, ref, caption);
+  };
+  targets.SaveNoteAs = [&state, shown] { Notes::SaveActiveNoteAs(state, shown); };
+  targets.SearchInNote = [&state, shown] { Notes::SearchInActiveNote(state, shown); };
+  targets.SearchInNoteAgain = [&state, shown] { Notes::SearchInActiveNoteAgain(state, shown); };
+  targets.ShowNotesList = [&state, shown] {
+    if (shown) DNotes::showModal(state, shown);
+  };
+}
+
+}  // namespace annotations

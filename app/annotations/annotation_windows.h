@@ -1,0 +1,23 @@
+#pragma once
+
+class QMdiArea;
+
+namespace core {
+struct AppState;
+}
+namespace shell {
+struct CommandTargets;
+}
+
+namespace annotations {
+
+// Gives the article window its ways into the note of its article (tool
+// "nok") and the text-marker manager (its button), over the main window's
+// window area.
+void InstallAnnotationWindows(core::AppState& state, QMdiArea* area);
+
+// Fills the entry points of the main window's commands that lead to the
+// bookmark dialog, the two managers, the notes list and the note commands.
+void FillCommandTargets(shell::CommandTargets& targets, core::AppState& state, QMdiArea* area);
+
+}  // namespace annotations

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+namespace annotations {
+
+// The moments at which a note window switches the main window's tools.
+enum class NoteEvent { Load, Activate, Deactivate, Close };
+
+// What a moment does to one tool: nothing, on, off, or on unless the note
+// text is empty at that moment.
+enum class ToolSwitch { Untouched, On, Off, OnUnlessEmpty };
+
+struct NoteToolRow {
+  const char* tool;
+  ToolSwitch load;
+  ToolSwitch activate;
+  ToolSwitch deactivate;
+  ToolSwitch close;
+
+  ToolSwitch at(NoteEvent event) const {
+    switch (event) {
+      case NoteEvent::Load: return load;
+      case NoteEvent::Activate: return activate;
+      case NoteEvent::Deactivate: return deactivate;
+      case NoteEvent::Close: return close;
+    }
+    return ToolSwitch::Untouched;
+  }
+};
+
+// The main tools a note window switches as it is loaded, activated,
+// deactivated and closed. Printing and the export of the note follow the
+// note commands: a note window prints its own text.
+inline constexpr std::array<NoteToolRow, 20> kNoteMainTools = {{
+    // clang-format off
+    //  tool                   load                       activate                   deactivate         close
+    {"MenuNote",              ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::On,    ToolSwitch::On},
+    {"MenuNoteNew",           ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteSave",          ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteExport",        ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuMainPrint",         ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteFont",          ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteSearchStart",   ToolSwitch::OnUnlessEmpty, ToolSwitch::OnUnlessEmpty, ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteSearchAgain",   ToolSwitch::Off,           ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Off},
+    {"note",                  ToolSwitch::Untouched,     ToolSwitch::Untouched,     ToolSwitch::Untouched, ToolSwitch::Off},
+    {"MenuEdit",              ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuEditPaste",         ToolSwitch::Off,           ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuEditDelete",        ToolSwitch::Off,           ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuEDitCut",           ToolSwitch::Off,           ToolSwitch::Untouched,     ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuEditCopy",          ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Untouched, ToolSwitch::Untouched},
+    {"Kopieren",              ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Untouched, ToolSwitch::Untouched},
+    {"TCCopy",                ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Untouched},
+    {"TNCut",                 ToolSwitch::Off,           ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Off},
+    {"F1",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"F2",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"F3",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    // clang-format on
+}};
+
+}  // namespace annotations
