@@ -39,6 +39,7 @@ void FillCommandTargets(shell::CommandTargets& targets, core::AppState& state, Q
     if (shown) Notes::OpenNoteForArticle(state, shown, ref, caption);
   };
   targets.SaveNoteAs = [&state, shown] { Notes::SaveActiveNoteAs(state, shown); };
+  targets.PrintNote = [shown] { Notes::PrintActiveNote(shown); };
   targets.SearchInNote = [&state, shown] { Notes::SearchInActiveNote(state, shown); };
   targets.SearchInNoteAgain = [&state, shown] { Notes::SearchInActiveNoteAgain(state, shown); };
   targets.ShowNotesList = [&state, shown] {

@@ -274,6 +274,10 @@ void CommandDispatch::run(const Route& route, const QString& name) {
         if (withDialog) return picture->PrintText();
         platform::UpdatesLock lock(picture->window());
         picture->PrintText1();
+      } else if (note && withDialog) {
+        // A note is printed through the printer dialog only, as its window
+        // offers the menu's print command.
+        return call(t.PrintNote);
       }
       return;
     }

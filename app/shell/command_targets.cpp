@@ -44,6 +44,7 @@ QStringList CommandTargets::unfilled() const {
   note(QStringLiteral("OpenNoteForArticle"), static_cast<bool>(OpenNoteForArticle));
   note(QStringLiteral("StoreNote"), static_cast<bool>(StoreNote));
   note(QStringLiteral("SaveNoteAs"), static_cast<bool>(SaveNoteAs));
+  note(QStringLiteral("PrintNote"), static_cast<bool>(PrintNote));
   note(QStringLiteral("SearchInNote"), static_cast<bool>(SearchInNote));
   note(QStringLiteral("SearchInNoteAgain"), static_cast<bool>(SearchInNoteAgain));
   note(QStringLiteral("ShowNotesList"), static_cast<bool>(ShowNotesList));

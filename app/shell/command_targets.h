@@ -69,6 +69,7 @@ struct CommandTargets {
   // the notes index; 0 when nothing was stored (the user has been told why).
   std::function<int(const QString& title, const QString& noteKey, const QString& rtf)> StoreNote;
   std::function<void()> SaveNoteAs;
+  std::function<void()> PrintNote;  // active note window: printer dialog, then print
   std::function<void()> SearchInNote;
   std::function<void()> SearchInNoteAgain;
   std::function<void()> ShowNotesList;  // `DNotes`, modal

@@ -284,6 +284,8 @@ TEST_F(DispatchFixture, CommandsThatNeedAWindowKindDoNothingWithAnotherKindOrNon
     for (QWidget* other : {static_cast<QWidget*>(nullptr), overview.get(),
                            row.needs == Needs::Note ? static_cast<QWidget*>(&article)
                                                     : static_cast<QWidget*>(&note)}) {
+      // A note window prints through the print commands with a dialog.
+      if (other == &note && row.calls == QStringList{"article.PrintText"}) continue;
       resetBetweenRows();
       active = other;
       const QStringList calls = click(name);
@@ -317,6 +319,9 @@ TEST_F(DispatchFixture, PrintingOnAPictureAndWithoutAPrinter) {
   EXPECT_TRUE(picture.updatesEnabled());
   active = overview.get();
   EXPECT_TRUE(click(QStringLiteral("MenuMainPrint")).isEmpty());
+  active = &note;
+  EXPECT_EQ(click(QStringLiteral("MenuMainPrint")), QStringList{"PrintNote"});
+  EXPECT_TRUE(click(QStringLiteral("Drucken")).isEmpty());
 
   state.NoPrinter = true;
   for (QWidget* window : {static_cast<QWidget*>(&article), static_cast<QWidget*>(&picture)}) {

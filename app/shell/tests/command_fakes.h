@@ -205,6 +205,7 @@ inline void recordAll(shell::CommandTargets& t, QStringList* log) {
     return 4;
   };
   t.SaveNoteAs = rec("SaveNoteAs");
+  t.PrintNote = rec("PrintNote");
   t.SearchInNote = rec("SearchInNote");
   t.SearchInNoteAgain = rec("SearchInNoteAgain");
   t.ShowNotesList = rec("ShowNotesList");
