@@ -152,5 +152,23 @@ TEST(IndexWindow, EmptyTreesStayUsable) {
   EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuWindowCloseAll")));
 }
 
+// Beside a wide window already open, the area would place the index windows
+// partly beyond its visible part; each one stands wholly inside it.
+TEST(IndexWindow, OpensInsideTheVisibleWindowArea) {
+  SearchWindowFixture f;
+  QMdiSubWindow* wide = f.area.addSubWindow(new QWidget);
+  wide->setGeometry(0, 0, 640, 520);
+  wide->show();
+  const QRect visible(QPoint(0, 0), f.area.viewport()->size());
+  for (IndexKind kind : {IndexKind::Sw, IndexKind::Bib, IndexKind::BibTs}) {
+    IndexWindow* w = ShowIndexWindow(f.state, &f.area, kind);
+    ASSERT_NE(w, nullptr);
+    const QRect placed = w->parentWidget()->geometry();
+    EXPECT_TRUE(visible.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_EQ(f.area.activeSubWindow(), w->parentWidget());
+  }
+}
+
 }  // namespace
 }  // namespace search
