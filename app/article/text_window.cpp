@@ -261,6 +261,12 @@ void TextWindow::onSubWindowActivated(QMdiSubWindow* window) {
 void TextWindow::SActivate() {
   setTool("History", true);
   UpdateSearchTools();
+  // The menu entries that arrange, minimise and close the windows go with
+  // their toolbar twins: an index or register window switches them off when
+  // it is left.
+  for (const char* t : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuWindMiniAll",
+                        "MenuWindowCloseAll"})
+    setTool(t, true);
   for (const char* t : {"MenuMainPrint",
                         "Drucken",
                         "Speichern",

@@ -82,6 +82,12 @@ TEST(IndexWindow, KeywordIndexThroughItsTool) {
   article::TextWindow* opened = article::activeTextWindow(&f.area);
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->State.thisRef, QStringLiteral("b0*3"));
+  // The index window switched its window tools off on leaving; the article
+  // window arranges, minimises and closes windows through the menu as well
+  // as through its toolbar twins.
+  for (const char* t : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuWindMiniAll",
+                        "MenuWindowCloseAll", "F1", "F2", "F3"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
   // The article window switched the window tools off for its own.
   f.area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
   EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("F1")));
