@@ -260,16 +260,13 @@ void TextWindow::onSubWindowActivated(QMdiSubWindow* window) {
 
 void TextWindow::SActivate() {
   setTool("History", true);
-  const bool search = !State.thisSearch.isEmpty();
-  if (search) {
-    for (const char* t : {"Find2", "Find3", "MenuSerachAgainBack", "MenuSearchNewItemList"})
-      setTool(t, true);
-    if (tools_) tools_->setChecked(QStringLiteral("MenuSearchNewItemList"), State.ShowNewMatchList);
-  } else {
-    for (const char* t :
-         {"Find2", "Find3", "MenuSearchWordAgain", "MenuSerachAgainBack", "MenuSearchNewItemList"})
-      setTool(t, false);
-  }
+  UpdateSearchTools();
+  // The menu entries that arrange, minimise and close the windows go with
+  // their toolbar twins: an index or register window switches them off when
+  // it is left.
+  for (const char* t : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuWindMiniAll",
+                        "MenuWindowCloseAll"})
+    setTool(t, true);
   for (const char* t : {"MenuMainPrint",
                         "Drucken",
                         "Speichern",
@@ -308,6 +305,20 @@ void TextWindow::SActivate() {
     setTool("MenuSearchWordAgain", true);
   setTool("MenuOverviewIndex", true);
   UpdateBookmarkTools();
+}
+
+void TextWindow::UpdateSearchTools() {
+  const bool search = !State.thisSearch.isEmpty();
+  if (search) {
+    for (const char* t : {"Find2", "Find3", "MenuSerachAgainBack", "MenuSearchNewItemList"})
+      setTool(t, true);
+    if (tools_) tools_->setChecked(QStringLiteral("MenuSearchNewItemList"), State.ShowNewMatchList);
+    if (activeTextWindow(area_) == this) setTool("MenuSearchWordAgain", true);
+  } else {
+    for (const char* t :
+         {"Find2", "Find3", "MenuSearchWordAgain", "MenuSerachAgainBack", "MenuSearchNewItemList"})
+      setTool(t, false);
+  }
 }
 
 void TextWindow::UpdateFamilyTools() {

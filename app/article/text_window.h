@@ -86,6 +86,9 @@ class TextWindow : public QWidget, public annotations::ArticleView {
 
   // Activation as if the window had just become active.
   void SActivate();
+  // The hit-stepping tools as this window's search term asks for them; the
+  // term is handed over after the window became active.
+  void UpdateSearchTools();
   // Lays the window out again (after the hit-list pane was switched).
   void SResize();
   // Gives the window the focus.

@@ -2,6 +2,7 @@
 
 #include "article/mtextmodul.h"
 #include "core/app_state.h"
+#include "overview/info_child_window.h"
 #include "overview/keyed_tree.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -354,8 +355,7 @@ IndexWindow* ShowIndexWindow(core::AppState& state, QMdiArea* area, IndexKind ki
   w->LoadTree();
   w->watchActivation();
   sw->resize(IndexWindow::kWidthTwips / kTwipsPerPixel, IndexWindow::kHeightTwips / kTwipsPerPixel);
-  sw->show();
-  area->setActiveSubWindow(sw);
+  overview::showChildWindow(sw, area);
   w->ItemView()->setFocus();
   return w;
 }

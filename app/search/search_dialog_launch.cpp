@@ -29,6 +29,9 @@ HitOpener ArticleWindowHitOpener(core::AppState& state, QMdiArea* area) {
     if (!window) return false;
     window->State.thisSearch = thisSearch;
     window->State.thisResultList = thisResultList;
+    // The window became active before it had the term: its hit-stepping
+    // tools follow the term now, as on any later activation.
+    window->UpdateSearchTools();
     return true;
   };
   opener.FillNewMatchList = [&state, area] { FillNewMatchListOfActiveWindow(state, area); };

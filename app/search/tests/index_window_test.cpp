@@ -82,6 +82,12 @@ TEST(IndexWindow, KeywordIndexThroughItsTool) {
   article::TextWindow* opened = article::activeTextWindow(&f.area);
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->State.thisRef, QStringLiteral("b0*3"));
+  // The index window switched its window tools off on leaving; the article
+  // window arranges, minimises and closes windows through the menu as well
+  // as through its toolbar twins.
+  for (const char* t : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuWindMiniAll",
+                        "MenuWindowCloseAll", "F1", "F2", "F3"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
   // The article window switched the window tools off for its own.
   f.area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
   EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("F1")));
@@ -150,6 +156,24 @@ TEST(IndexWindow, EmptyTreesStayUsable) {
   EXPECT_EQ(FindIndexWindow(&f.area, IndexKind::Bib), nullptr);
   // The index window that stays active keeps the window tools on.
   EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuWindowCloseAll")));
+}
+
+// Beside a wide window already open, the area would place the index windows
+// partly beyond its visible part; each one stands wholly inside it.
+TEST(IndexWindow, OpensInsideTheVisibleWindowArea) {
+  SearchWindowFixture f;
+  QMdiSubWindow* wide = f.area.addSubWindow(new QWidget);
+  wide->setGeometry(0, 0, 640, 520);
+  wide->show();
+  const QRect visible(QPoint(0, 0), f.area.viewport()->size());
+  for (IndexKind kind : {IndexKind::Sw, IndexKind::Bib, IndexKind::BibTs}) {
+    IndexWindow* w = ShowIndexWindow(f.state, &f.area, kind);
+    ASSERT_NE(w, nullptr);
+    const QRect placed = w->parentWidget()->geometry();
+    EXPECT_TRUE(visible.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_EQ(f.area.activeSubWindow(), w->parentWidget());
+  }
 }
 
 }  // namespace

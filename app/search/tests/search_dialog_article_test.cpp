@@ -38,6 +38,10 @@ TEST(SearchDialogWithArticleWindow, OpensTheHitAndHandsTheSearchOver) {
   EXPECT_EQ(f.state.Search.SearchWordList, QString());
   EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
   EXPECT_EQ(f.state.Search.HitDirection, 1);
+  // The window was active before it had the term: the hit-stepping tools
+  // still follow the term, as after switching to another window and back.
+  for (const char* t : {"Find2", "Find3", "MenuSearchWordAgain", "MenuSerachAgainBack"})
+    EXPECT_TRUE(f.tools.isEnabled(QString::fromUtf8(t))) << t;
 }
 
 }  // namespace
