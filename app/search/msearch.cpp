@@ -8,7 +8,6 @@
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
-#include "core/product_title.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "search/search_state.h"
@@ -151,13 +150,6 @@ void show(HitStepping& env, const QString& id) {
   if (DecodeHitId(id, env.moduleLastRow(), row, article)) env.showArticle(article, row);
 }
 
-// Sets OpenedFromSearch back to 0 on every way out of a command, so the next
-// article opened anywhere never takes up old search words.
-struct ResetOpenedFromSearch {
-  SearchState& s;
-  ~ResetOpenedFromSearch() { s.OpenedFromSearch = 0; }
-};
-
 }  // namespace
 
 bool IsWordDelimiter(QChar c) {
@@ -280,52 +272,6 @@ void GotoNeighbourBookHit(SearchState& /*s*/, HitStepping& env, int direction) {
     if (HitWindow* shown = env.activeArticleWindow()) shown->setSelStart(shown->textLength());
 }
 
-void NextHitCommand(SearchState& s, HitStepping& env, const QString& tool) {
-  ResetOpenedFromSearch reset{s};
-  s.OpenedFromSearch = -1;
-  s.HitDirection = 1;
-  HitWindow* w = env.activeArticleWindow();
-  if (!w || w->thisSearch().isEmpty()) return;
-  s.HitListEnd = 0;
-  s.HitFound = 0;
-  GotoNeighbourHit(s, env, 1);
-  if (s.HitNotInList == -1) {
-    GotoNeighbourBookHit(s, env, 1);
-    s.HitFound = 0;
-  }
-  if (s.HitFound == 0) SelectHitInActiveWindow(env);
-  if (s.HitListEnd == -1) {
-    const QString title = tool == QLatin1String("Find2")
-                              ? QStringLiteral("Hinweis")
-                              : core::productTitle() + QStringLiteral(" - Hinweis");
-    env.message(QStringLiteral("Der letzte Treffer der Suche wurde erreicht."), title);
-  }
-}
-
-void PreviousHitCommand(SearchState& s, HitStepping& env, const QString& /*tool*/) {
-  ResetOpenedFromSearch reset{s};
-  s.OpenedFromSearch = -1;
-  HitWindow* w = env.activeArticleWindow();
-  if (!w || w->thisSearch().isEmpty()) return;
-  s.HitFound = 0;
-  s.HitDirection = 2;
-  GotoNeighbourHit(s, env, 0);
-  if (s.HitFound != 0) return;
-  s.HitDirection = 2;
-  SelectHitInActiveWindow(env);
-  if (s.HitFound == 0) {
-    GotoNeighbourBookHit(s, env, 0);
-    SelectHitInActiveWindow(env);
-  }
-  HitWindow* shown = env.activeArticleWindow();
-  if (!shown) return;
-  const QString id = hitIdDigitsOf(*shown);
-  const qsizetype at = id.isEmpty() ? -1 : shown->thisResultList().indexOf(id);
-  if ((at == 0 || at < 0) && shown->selLength() == 0)
-    env.message(QStringLiteral("Der erste Treffer der Suche wurde erreicht."),
-                QStringLiteral("Hinweis"));
-}
-
 namespace {
 
 class WindowOfArea : public HitWindow {
@@ -375,16 +321,6 @@ class AreaStepping : public HitStepping {
 };
 
 }  // namespace
-
-void MenuSearchWordAgain(core::AppState& state, QMdiArea* area, const QString& tool) {
-  AreaStepping env(state, area);
-  NextHitCommand(state.Search, env, tool);
-}
-
-void MenuSerachAgainBack(core::AppState& state, QMdiArea* area, const QString& tool) {
-  AreaStepping env(state, area);
-  PreviousHitCommand(state.Search, env, tool);
-}
 
 int SelectHitInActiveWindow(core::AppState& state, QMdiArea* area) {
   AreaStepping env(state, area);

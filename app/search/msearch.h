@@ -75,14 +75,6 @@ void GotoNeighbourHit(SearchState& s, HitStepping& env, int direction);
 // (next) or without an occurrence before the caret (previous).
 void GotoNeighbourBookHit(SearchState& s, HitStepping& env, int direction);
 
-// The next-hit command ("MenuSearchWordAgain", "Find2") and the previous-hit
-// command ("MenuSerachAgainBack", "Find3"); `tool` picks the message title.
-void NextHitCommand(SearchState& s, HitStepping& env, const QString& tool);
-void PreviousHitCommand(SearchState& s, HitStepping& env, const QString& tool);
-
-// The same on the program's main window area, for the dispatcher.
-void MenuSearchWordAgain(core::AppState& state, QMdiArea* area, const QString& tool);
-void MenuSerachAgainBack(core::AppState& state, QMdiArea* area, const QString& tool);
 // SelectHitInActiveWindow on the program's main window area.
 int SelectHitInActiveWindow(core::AppState& state, QMdiArea* area);
 

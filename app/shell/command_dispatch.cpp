@@ -393,6 +393,9 @@ void CommandDispatch::run(const Route& route, const QString& name) {
       if (!article || article->thisSearch().isEmpty()) return;
       OpenedFromSearchScope fromSearch(s.OpenedFromSearch);
       s.HitListEnd = 0;
+      // A hit found by an earlier step, perhaps in another window, must not
+      // count for this one.
+      s.HitFound = 0;
       call(t.GotoNeighbourHit, 1);
       if (s.HitNotInList == -1) {
         call(t.GotoNeighbourBookHit, 1);
@@ -409,6 +412,7 @@ void CommandDispatch::run(const Route& route, const QString& name) {
       search::SearchState& s = state_.Search;
       if (!article || article->thisSearch().isEmpty()) return;
       OpenedFromSearchScope fromSearch(s.OpenedFromSearch);
+      s.HitFound = 0;
       s.HitDirection = 2;
       call(t.GotoNeighbourHit, 0);
       if (s.HitFound == 0) {

@@ -1,8 +1,6 @@
-// Stepping through the hits of a search with fakes of the article window
-// and the display: within an article, across the listed articles, by id
-// value for an article not listed, and the messages at both ends.
+// The search's steps through the hits with fakes of the article window and
+// the display: hit ids, and across the listed articles.
 #include "article/match_list.h"
-#include "core/product_title.h"
 #include "platform/scripted_dialogs.h"
 #include "search/msearch.h"
 #include "search/search_state.h"
@@ -106,9 +104,6 @@ QString list(std::initializer_list<const char*> ids) {
   return out;
 }
 
-const QString kLast = QStringLiteral("Der letzte Treffer der Suche wurde erreicht.");
-const QString kFirst = QStringLiteral("Der erste Treffer der Suche wurde erreicht.");
-
 TEST(HitStepping, HitIdsOfRowsAndArticles) {
   EXPECT_EQ(HitIdDigits(12, 7), QStringLiteral("1120007"));
   int row = -1, article = -1;
@@ -124,32 +119,9 @@ TEST(HitStepping, HitIdsOfRowsAndArticles) {
   EXPECT_FALSE(DecodeHitId(QStringLiteral("abc"), 5, row, article));
 }
 
-TEST(HitStepping, OneListedArticleEndsWithBothMessages) {
-  SearchState s;
-  FakeSteppingWorld w(s);
-  w.addArticle(1, 3, {5, 40});
-  w.open(1, 3, list({"1010003"}));
-  NextHitCommand(s, w, QStringLiteral("MenuSearchWordAgain"));
-  EXPECT_EQ(w.selectedPos(), 5);
-  NextHitCommand(s, w, QStringLiteral("MenuSearchWordAgain"));
-  EXPECT_EQ(w.selectedPos(), 40);
-  EXPECT_TRUE(w.dialogs.messages().isEmpty());
-  NextHitCommand(s, w, QStringLiteral("MenuSearchWordAgain"));
-  NextHitCommand(s, w, QStringLiteral("Find2"));
-  EXPECT_EQ(w.dialogs.messages(),
-            QStringList({core::productTitle() + QStringLiteral(" - Hinweis|") + kLast,
-                         QStringLiteral("Hinweis|") + kLast}));
-  EXPECT_EQ(s.OpenedFromSearch, 0);
-
-  w.place(4, 4);  // the first occurrence selected
-  PreviousHitCommand(s, w, QStringLiteral("MenuSerachAgainBack"));
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
-  EXPECT_EQ(w.dialogs.messages().mid(2), QStringList({QStringLiteral("Hinweis|") + kFirst,
-                                                      QStringLiteral("Hinweis|") + kFirst}));
-  EXPECT_TRUE(w.shown_.isEmpty());
-  EXPECT_EQ(s.OpenedFromSearch, 0);
-}
-
+// The search's single steps across the listed articles, in the order the
+// main window's commands take them (the commands themselves are tested with
+// real article windows in HitsInArticle).
 TEST(HitStepping, AcrossTheListedArticles) {
   SearchState s;
   FakeSteppingWorld w(s);
@@ -160,73 +132,28 @@ TEST(HitStepping, AcrossTheListedArticles) {
   w.addArticle(2, 5, {11, 60});
   w.open(0, 2, ids);
   w.place(99, 4);  // at the last occurrence of the second article
-  NextHitCommand(s, w, QStringLiteral("Find2"));
+  s.HitDirection = 1;
+  GotoNeighbourHit(s, w, 1);
   EXPECT_EQ(w.shownId(), QStringLiteral("1020005"));
+  EXPECT_EQ(s.HitFound, 0);
+  SelectHitInActiveWindow(w);
   EXPECT_EQ(w.selectedPos(), 11);
-  // Back over the first occurrence: the second article at its last one.
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
+  // Back over the first occurrence: the second article with the caret at its
+  // very end, so its occurrence on the last character is found.
+  s.HitDirection = 2;
+  GotoNeighbourHit(s, w, 0);
   EXPECT_EQ(w.shownId(), QStringLiteral("1000002"));
+  EXPECT_EQ(s.HitFound, 0);
+  SelectHitInActiveWindow(w);
   EXPECT_EQ(w.selectedPos(), 100);
   w.place(6, 4);
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
+  GotoNeighbourHit(s, w, 0);
+  SelectHitInActiveWindow(w);
   EXPECT_EQ(w.shownId(), QStringLiteral("1000001"));
   EXPECT_EQ(w.selectedPos(), 20);
   EXPECT_EQ(w.shown_, QStringList({"1020005", "1000002", "1000001"}));
+  EXPECT_EQ(s.HitListEnd, 0);
   EXPECT_TRUE(w.dialogs.messages().isEmpty());
-}
-
-TEST(HitStepping, AnArticleNotListedGoesByIdValue) {
-  SearchState s;
-  FakeSteppingWorld w(s);
-  w.addArticle(0, 4, {});  // reached by a link, no occurrence
-  w.addArticle(0, 2, {8});
-  w.addArticle(0, 9, {15});
-  w.addArticle(1, 1, {30});
-  const QString ids = list({"1000002", "1000009", "1010001"});
-  w.open(0, 4, ids);
-  NextHitCommand(s, w, QStringLiteral("Find2"));
-  EXPECT_EQ(w.shownId(), QStringLiteral("1000009"));
-  EXPECT_EQ(w.selectedPos(), 15);
-
-  w.open(0, 4, ids);
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
-  EXPECT_EQ(w.shownId(), QStringLiteral("1000002"));
-  EXPECT_EQ(w.selectedPos(), 8);
-
-  // Above every listed id: previous gives the last listed article.
-  w.addArticle(3, 3, {});
-  w.open(3, 3, ids);
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
-  EXPECT_EQ(w.shownId(), QStringLiteral("1010001"));
-  EXPECT_EQ(w.selectedPos(), 30);
-}
-
-TEST(HitStepping, NothingWithoutASearchOrAWindow) {
-  SearchState s;
-  FakeSteppingWorld w(s);
-  w.addArticle(0, 1, {3});
-  NextHitCommand(s, w, QStringLiteral("Find2"));  // no window
-  EXPECT_EQ(s.OpenedFromSearch, 0);
-  w.open(0, 1, list({"1000001"}), QString());
-  NextHitCommand(s, w, QStringLiteral("Find2"));
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
-  EXPECT_EQ(w.selectedPos(), 0);
-  EXPECT_TRUE(w.dialogs.messages().isEmpty());
-  EXPECT_EQ(s.OpenedFromSearch, 0);
-}
-
-TEST(HitStepping, AnOldHitFoundNeverSkipsTheStep) {
-  // A previous step in another window left HitFound at -1: the command still
-  // looks for the article's previous occurrence.
-  SearchState s;
-  FakeSteppingWorld w(s);
-  w.addArticle(0, 1, {3, 30});
-  w.addArticle(0, 7, {});  // not listed, nothing in it
-  w.open(0, 7, list({"1000001"}));
-  s.HitFound = -1;
-  PreviousHitCommand(s, w, QStringLiteral("Find3"));
-  EXPECT_EQ(w.shownId(), QStringLiteral("1000001"));
-  EXPECT_EQ(w.selectedPos(), 30);
 }
 
 }  // namespace

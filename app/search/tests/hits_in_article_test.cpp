@@ -1,10 +1,12 @@
 // An article opened from a search for "gott liebe": the words in bold, and
-// the next- and previous-hit commands through every occurrence and listed
-// article to both end messages; the double click in the hit-list pane.
+// the next- and previous-hit commands of the main window through every
+// occurrence and listed article to both end messages, and from an article
+// not listed; the double click in the hit-list pane.
 #include "search/tests/search_window_fixture.h"
 
 #include "core/product_title.h"
 #include "overview/keyed_tree.h"
+#include "shell/main_window_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,16 @@ QString where(article::TextWindow& w) {
       .arg(w.textfeld().selStart());
 }
 
+// The main window's command dispatch with the search's targets.
+struct Commands {
+  explicit Commands(SearchWindowFixture& f) : commands(f.state, &f.area, nullptr) {}
+  void click(const QString& name) { commands.dispatch.dispatch(name); }
+  shell::MainWindowCommands commands;
+};
+
 TEST(HitsInArticle, StepsThroughEveryOccurrenceAndArticle) {
   SearchWindowFixture f;
+  Commands commands(f);
   article::TextWindow* w = openHit(f, 1);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(f.state.Search.SearchWordList, QString());
@@ -53,7 +63,7 @@ TEST(HitsInArticle, StepsThroughEveryOccurrenceAndArticle) {
 
   QStringList forward;
   for (int i = 0; i < 7; ++i) {
-    MSearch::MenuSearchWordAgain(f.state, &f.area, QStringLiteral("MenuSearchWordAgain"));
+    commands.click(QStringLiteral("MenuSearchWordAgain"));
     forward << where(*article::activeTextWindow(&f.area));
   }
   const int gott3 = static_cast<int>(
@@ -79,7 +89,7 @@ TEST(HitsInArticle, StepsThroughEveryOccurrenceAndArticle) {
   w->textfeld().setSelLength(4);
   QStringList back;
   for (int i = 0; i < 6; ++i) {
-    MSearch::MenuSerachAgainBack(f.state, &f.area, QStringLiteral("Find3"));
+    commands.click(QStringLiteral("Find3"));
     back << where(*w);
   }
   EXPECT_EQ(back, QStringList({QStringLiteral("b0*1:Liebe@%1").arg(liebe3),
@@ -93,6 +103,37 @@ TEST(HitsInArticle, StepsThroughEveryOccurrenceAndArticle) {
   // The words shown again from the search stay bold.
   w->textfeld().setSelStart(liebe3 + 1);
   EXPECT_EQ(w->textfeld().selBold(), platform::RichTextBox::TriState::On);
+}
+
+// Article 2 has no occurrence and is not among the hits (reached by a
+// link): the commands go to the listed neighbours by id value.
+TEST(HitsInArticle, AnArticleNotListedStepsToItsListedNeighbours) {
+  SearchWindowFixture f;
+  Commands commands(f);
+  const auto openUnlisted = [&f] {
+    article::TextWindow* w = article::MTextModul::OpenArticle(f.state, &f.area, 2, 0);
+    w->State.thisSearch = QStringLiteral("gott liebe");
+    w->State.thisResultList = QStringLiteral("1000001\r1000003\r");
+    w->State.thisSW_List = QStringLiteral("gott|liebe|");
+    return w;
+  };
+  article::TextWindow* w = openUnlisted();
+  ASSERT_NE(w, nullptr);
+  commands.click(QStringLiteral("Find2"));
+  article::TextWindow* shown = article::activeTextWindow(&f.area);
+  const int gott3 = static_cast<int>(shown->textfeld().text().indexOf(QLatin1String("Gott ist")));
+  EXPECT_EQ(where(*shown), QStringLiteral("b0*3:Gott@%1").arg(gott3));
+
+  // Backwards the previous listed article at its last occurrence, also when
+  // an earlier step left a hit found behind.
+  w = openUnlisted();
+  f.state.Search.HitFound = -1;
+  commands.click(QStringLiteral("Find3"));
+  shown = article::activeTextWindow(&f.area);
+  const int liebe3 = static_cast<int>(shown->textfeld().text().indexOf(QLatin1String("Liebe ist")));
+  EXPECT_EQ(where(*shown), QStringLiteral("b0*1:Liebe@%1").arg(liebe3));
+  EXPECT_TRUE(f.dialogs.messages().isEmpty());
+  EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
 }
 
 TEST(HitsInArticle, DoubleClickInTheHitListPane) {
