@@ -98,10 +98,4 @@ const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
   return *infos_.insert(title, info);
 }
 
-std::vector<QString> LoadArticleTitles(const QString& contentPath, const QString& folderName) {
-  const auto toc = core::TableOfContents::load(core::joinPath(contentPath, folderName) + u'/');
-  if (!toc) return {};
-  return core::ArticleTitles(*toc);
-}
-
 }  // namespace search

@@ -82,8 +82,4 @@ class ModuleContents {
   QHash<QString, ArticleInfo> infos_;
 };
 
-// `MSearch.LoadArticleTitles` for the module folder of that name in the
-// content root; empty when its table of contents cannot be read.
-std::vector<QString> LoadArticleTitles(const QString& contentPath, const QString& folderName);
-
 }  // namespace search
