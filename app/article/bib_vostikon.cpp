@@ -1,11 +1,11 @@
 #include "article/bib_vostikon.h"
 
 #include "article/bible_bridge.h"
+#include "article/bible_dialog_buttons.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,20 +120,11 @@ BibVostikon::BibVostikon(BibleBridge& bridge, QWidget* parent) : QDialog(parent)
   form->addRow(QStringLiteral("Vers:"), vers);
   layout->addWidget(frame);
 
-  auto* buttons = new QHBoxLayout;
-  Command1 = new QPushButton(QStringLiteral("Bibelstelle aufschlagen ..."), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setToolTip(QStringLiteral("Eingegebene Bibelstelle anzeigen"));
-  Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("Schließen"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setToolTip(QStringLiteral("Fenster schließen"));
+  const BibleDialogButtons buttons = AddBibleDialogButtons(*this, *layout);
+  Command1 = buttons.open;
+  Command2 = buttons.close;
   connect(Command1, &QPushButton::clicked, this, &BibVostikon::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &BibVostikon::Command2_Click);
-  buttons->addStretch();
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-  layout->addLayout(buttons);
   resize(380, 220);
 }
 

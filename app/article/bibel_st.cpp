@@ -2,9 +2,9 @@
 
 #include "article/bible_bridge.h"
 #include "article/bible_commands.h"
+#include "article/bible_dialog_buttons.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,20 +29,11 @@ BibelSt::BibelSt(BibleBridge& bridge, const QString& itype, QWidget* parent)
   frameLayout->addWidget(VOSTIWINSt);
   layout->addWidget(frame);
 
-  auto* buttons = new QHBoxLayout;
-  Command1 = new QPushButton(QStringLiteral("Bibelstelle aufschlagen ..."), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setToolTip(QStringLiteral("Eingegebene Bibelstelle anzeigen"));
-  Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("Schließen"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setToolTip(QStringLiteral("Fenster schließen"));
+  const BibleDialogButtons buttons = AddBibleDialogButtons(*this, *layout);
+  Command1 = buttons.open;
+  Command2 = buttons.close;
   connect(Command1, &QPushButton::clicked, this, &BibelSt::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &BibelSt::Command2_Click);
-  buttons->addStretch();
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-  layout->addLayout(buttons);
 
   // Form_Load: the concordance program takes no typed reference.
   if (BibleKind(itype) == 2) VOSTIWINSt->setEnabled(false);
