@@ -194,7 +194,8 @@ bool DecodeHitId(const QString& id, int moduleLastRow, int& row, int& article) {
 }
 
 QString HitIdDigits(int row, int article) {
-  return QString::number(1000000LL + static_cast<long long>(row) * 10000 + article);
+  // The hit id without its leading blank.
+  return BuildSearchHitId(row, article).mid(1);
 }
 
 int SelectHitInActiveWindow(HitStepping& env) {

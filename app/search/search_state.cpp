@@ -8,7 +8,7 @@ constexpr int kRowStep = 10000;
 }  // namespace
 
 QString BuildSearchHitId(int row, int article) {
-  return u' ' + QString::number(kIdBase + row * kRowStep + article);
+  return u' ' + QString::number(kIdBase + qlonglong{row} * kRowStep + article);
 }
 
 std::optional<HitRef> DecodeSearchHitId(const QString& id, int moduleLastRow) {
