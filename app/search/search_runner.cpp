@@ -172,15 +172,9 @@ SearchOutcome SearchRunner::Run(const SearchRequest& request) {
 
   const QString lower = term.toLower();
   if (isPattern) {
-    if (HasWildcardAtBothEnds(lower.toStdU16String())) {
-      out.message =
-          SearchMessage{QStringLiteral("Fehler in der Eingabe. Bitte korrigieren Sie die Eingabe."),
-                        platform::MessageIcon::Exclamation};
-      return out;
-    }
-    const WildcardPlan plan = PlanWildcardSearch(lower.toStdU16String());
-    if (plan.fixedStart.empty()) {
-      // Without a fixed part at either end the word lists cannot be entered.
+    // Without a fixed part at either end the word lists cannot be entered.
+    const std::u16string pattern = lower.toStdU16String();
+    if (HasWildcardAtBothEnds(pattern) || PlanWildcardSearch(pattern).fixedStart.empty()) {
       out.message =
           SearchMessage{QStringLiteral("Fehler in der Eingabe. Bitte korrigieren Sie die Eingabe."),
                         platform::MessageIcon::Exclamation};
