@@ -5,6 +5,7 @@
 #include "common/paths.h"
 #include "core/app_state.h"
 #include "core/module_table.h"
+#include "core/table_of_contents.h"
 #include "platform/cp1252_text.h"
 
 #include <QDir>
@@ -95,17 +96,11 @@ void ReadModuleRegistry(ModuleNameMap& map, const QString& folder, int side,
   for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     const auto n = moduleFolderNumber(entry);
     if (!n) continue;
-    const auto contents =
-        common::resolveCaseInsensitive(common::joinPath(root, entry.toStdString()), "inhalt.cbs");
-    if (!contents) continue;
-    const auto bytes = common::readFileBytes(*contents, size_t{64} << 20);
-    if (!bytes) continue;
-    common::LineReader reader(*bytes);
-    const auto first = reader.next();
-    if (!first) continue;
-    const QString line = platform::fromCp1252(*first);
-    if (line.contains(QStringLiteral("MrO")) || line.contains(QStringLiteral("KGL")))
-      map.sides[side][*n] = line.mid(2);
+    const auto line = TableOfContents::readFirstLine(
+        QString::fromStdString(common::joinPath(root, entry.toStdString())));
+    if (!line) continue;
+    if (line->contains(QStringLiteral("MrO")) || line->contains(QStringLiteral("KGL")))
+      map.sides[side][*n] = line->mid(2);
   }
   if (!common::isPlainFileName(registryFile.toStdString())) return;
   const auto registry = common::resolveCaseInsensitive(root, registryFile.toStdString());

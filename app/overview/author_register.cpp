@@ -35,13 +35,6 @@ void appendRecord(std::string& out, std::string_view text) {
   out.append(AuthorRegister::kRecordSize - n, ' ');
 }
 
-std::string readAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 }  // namespace
 
 std::optional<AuthorRegister::Files> AuthorRegister::build(
@@ -117,7 +110,7 @@ AuthorRegister AuthorRegister::load(const QString& contentPath) {
   const std::string xrk = common::joinPath(contentPath.toStdString(), "xrk");
   // A lookup reads a few hundred of the register's records: they are read
   // where they lie rather than the whole file.
-  AuthorRegister reg({}, readAll(QString::fromStdString(common::joinPath(xrk, "author.cbs"))));
+  AuthorRegister reg({}, common::readFileBytes(common::joinPath(xrk, "author.cbs")).value_or(""));
   auto file = std::make_unique<QFile>(QString::fromStdString(common::joinPath(xrk, "author.lst")));
   if (file->open(QIODevice::ReadOnly)) {
     reg.recordBytesTotal_ = file->size();

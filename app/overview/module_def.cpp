@@ -1,5 +1,6 @@
 #include "overview/module_def.h"
 
+#include "core/article_titles.h"
 #include "core/global_fe_functions.h"
 #include "core/module_table.h"
 #include "core/table_of_contents.h"
@@ -201,17 +202,16 @@ int FindArticleByTitle(const QString& contentPath, int folderNumber, QString& te
   const auto toc = TableOfContents::load(folder);
   if (!toc) return -1;
   // Slot k holds the title of article k; the list is this lookup's own.
-  QStringList titles{QString()};
-  for (const QString& line : toc->lines())
-    if (TableOfContents::isArticleLine(line)) titles.append(TableOfContents::entryText(line));
-  for (int k = 1; k < titles.size(); ++k) {
+  std::vector<QString> titles = core::ArticleTitles(*toc);
+  const int count = static_cast<int>(titles.size());
+  for (int k = 1; k < count; ++k) {
     // A title that is only this word would be found in every text that
     // mentions it.
     if (titles[k].trimmed() == QLatin1String("Blind")) titles[k] = QStringLiteral("BlindX");
     const QString title = titles[k].trimmed();
     if (!title.isEmpty() && text.contains(title)) return k;
   }
-  for (int k = 1; k < titles.size(); ++k)
+  for (int k = 1; k < count; ++k)
     if (!titles[k].isEmpty() && titles[k].contains(text)) return k;
   return -1;
 }
