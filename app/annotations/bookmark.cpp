@@ -3,6 +3,7 @@
 #include "annotations/annotation_stores.h"
 #include "annotations/article_text.h"
 #include "annotations/article_view.h"
+#include "annotations/text_marker.h"
 #include "common/lines.h"
 #include "common/numbers.h"
 #include "core/app_state.h"
@@ -22,15 +23,10 @@ namespace annotations {
 namespace {
 
 const QString kBookmarkFile = QStringLiteral("bookmark.cbs");
-const QString kMarkerFile = QStringLiteral("textmarker.cbs");
 
 QString bookmarkPath(const core::AppState& state) {
   return core::joinPath(state.UserPath, kBookmarkFile);
 }
-QString markerPath(const core::AppState& state) {
-  return core::joinPath(state.UserPath, kMarkerFile);
-}
-
 // Writes the text markers (when they moved) and then the bookmarks. When the
 // bookmarks cannot be written the markers' file is put back, so the two
 // files never disagree; the tables change only when both were written.
@@ -40,14 +36,15 @@ core::Outcome commit(core::AppState& state, AnnotationStores& stores, BookmarkTa
   const std::string oldMarkers = stores.markers.bytes();
   if (nextMarkers) {
     if (core::Outcome m =
-            stores.write(state, StoreKind::Bookmarks, markerPath(state), nextMarkers->bytes());
+            stores.write(state, StoreKind::Bookmarks, textMarkerPath(state), nextMarkers->bytes());
         !m)
       return m;
   }
   if (core::Outcome b =
           stores.write(state, StoreKind::Bookmarks, bookmarkPath(state), nextBookmarks.bytes());
       !b) {
-    if (nextMarkers) (void)stores.write(state, StoreKind::Markers, markerPath(state), oldMarkers);
+    if (nextMarkers)
+      (void)stores.write(state, StoreKind::Markers, textMarkerPath(state), oldMarkers);
     return b;
   }
   stores.bookmarks = std::move(nextBookmarks);

@@ -3,6 +3,7 @@
 #include "annotations/annotation_stores.h"
 #include "annotations/bookmark.h"
 #include "annotations/installed_article.h"
+#include "annotations/list_fold_buttons.h"
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
@@ -12,7 +13,6 @@
 #include "overview/keyed_tree.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
-#include "platform/updates_lock.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -22,8 +22,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace annotations {
@@ -55,14 +53,6 @@ BookmarkManage::BookmarkManage(core::AppState& state, QMdiArea* area, QWidget* p
   BMList_->setObjectName(QStringLiteral("BMList"));
   BMList_->setHeaderHidden(true);
   BMList_->installEventFilter(this);
-  auto* clearList = new QToolButton(this);
-  clearList->setObjectName(QStringLiteral("ClearList"));
-  clearList->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-  clearList->setToolTip(QStringLiteral("Alle Einträge zuklappen"));
-  auto* selectList = new QToolButton(this);
-  selectList->setObjectName(QStringLiteral("SelectList"));
-  selectList->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-  selectList->setToolTip(QStringLiteral("Alle Einträge aufklappen"));
   NClear_ = new QPushButton(QStringLiteral("Gewähltes Lesezeichen löschen"), this);
   NClear_->setObjectName(QStringLiteral("NClear"));
   Command1_ = new QPushButton(QStringLiteral("Alle Lesezeichen löschen"), this);
@@ -72,9 +62,7 @@ BookmarkManage::BookmarkManage(core::AppState& state, QMdiArea* area, QWidget* p
   NClose_->setToolTip(QStringLiteral("Fenster schließen"));
   for (QPushButton* b : {NClear_, Command1_, NClose_}) b->setAutoDefault(false);
 
-  auto* listButtons = new QHBoxLayout;
-  listButtons->addWidget(clearList);
-  listButtons->addWidget(selectList);
+  QHBoxLayout* listButtons = listFoldButtons(this, BMList_);
   listButtons->addStretch();
   listButtons->addWidget(NClear_);
   listButtons->addWidget(Command1_);
@@ -91,16 +79,6 @@ BookmarkManage::BookmarkManage(core::AppState& state, QMdiArea* area, QWidget* p
   connect(BMList_, &QTreeWidget::itemClicked, this, [this] { BMList_Click(); });
   connect(BMList_, &QTreeWidget::currentItemChanged, this, [this] { BMList_Click(); });
   connect(BMList_, &QTreeWidget::itemDoubleClicked, this, [this] { BMList_DblClick(); });
-  connect(clearList, &QToolButton::clicked, this, [this] {
-    platform::UpdatesLock lock(this);
-    BMList_->collapseAll();
-    BMList_->setFocus();
-  });
-  connect(selectList, &QToolButton::clicked, this, [this] {
-    platform::UpdatesLock lock(this);
-    BMList_->expandAll();
-    BMList_->setFocus();
-  });
   connect(NClear_, &QPushButton::clicked, this, [this] { BMList_KeyDown(Qt::Key_Delete); });
   connect(Command1_, &QPushButton::clicked, this, &BookmarkManage::Command1_Click);
   connect(NClose_, &QPushButton::clicked, this, &QDialog::accept);

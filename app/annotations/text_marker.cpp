@@ -19,12 +19,8 @@
 namespace annotations {
 namespace {
 
-const QString kMarkerFile = QStringLiteral("textmarker.cbs");
 const QString kPaletteFile = QStringLiteral("tmarker.dat");
 
-QString markerPath(const core::AppState& state) {
-  return core::joinPath(state.UserPath, kMarkerFile);
-}
 QString palettePath(const core::AppState& state) {
   return core::joinPath(state.UserPath, kPaletteFile);
 }
@@ -40,6 +36,10 @@ std::optional<std::string> readFile(const QString& path) {
 }
 
 }  // namespace
+
+QString textMarkerPath(const core::AppState& state) {
+  return core::joinPath(state.UserPath, QStringLiteral("textmarker.cbs"));
+}
 
 // ---- TextMarkerRecord ----
 
@@ -223,7 +223,7 @@ core::Outcome TextMarker::SaveMarkerColors(core::AppState& state) {
 core::Outcome TextMarker::LoadTextMarkers(core::AppState& state) {
   AnnotationStores& stores = AnnotationStores::of(state);
   stores.markers.clear();
-  const QString path = markerPath(state);
+  const QString path = textMarkerPath(state);
   if (!QFileInfo::exists(path) && stores.mayWrite(state))
     (void)stores.write(state, StoreKind::Markers, path, {});
   const auto bytes = readFile(path);
@@ -285,7 +285,7 @@ void TextMarker::MarkSelection(core::AppState& state, ArticleView* active) {
   TextMarkerTable next = stores.markers;
   next.append(record);
   if (core::Outcome written =
-          stores.write(state, StoreKind::Markers, markerPath(state), next.bytes());
+          stores.write(state, StoreKind::Markers, textMarkerPath(state), next.bytes());
       !written)
     return tell(state, written);
   stores.markers = std::move(next);
@@ -301,7 +301,8 @@ core::Outcome TextMarker::DeleteMarker(core::AppState& state, int slot) {
   if (slot < 0 || slot >= stores.markers.MarkerCount()) return core::Outcome::success();
   TextMarkerTable next = stores.markers;
   next.remove(slot);
-  core::Outcome written = stores.write(state, StoreKind::Markers, markerPath(state), next.bytes());
+  core::Outcome written =
+      stores.write(state, StoreKind::Markers, textMarkerPath(state), next.bytes());
   tell(state, written);
   if (written) stores.markers = std::move(next);
   return written;
@@ -309,7 +310,7 @@ core::Outcome TextMarker::DeleteMarker(core::AppState& state, int slot) {
 
 core::Outcome TextMarker::DeleteAllMarkers(core::AppState& state) {
   AnnotationStores& stores = AnnotationStores::of(state);
-  core::Outcome written = stores.write(state, StoreKind::Markers, markerPath(state), {});
+  core::Outcome written = stores.write(state, StoreKind::Markers, textMarkerPath(state), {});
   tell(state, written);
   if (written) stores.markers.clear();
   return written;

@@ -140,4 +140,7 @@ class TextMarker {
   static int MarkerCount(core::AppState& state);
 };
 
+// "textmarker.cbs" in the user folder.
+QString textMarkerPath(const core::AppState& state);
+
 }  // namespace annotations

@@ -2,6 +2,7 @@
 
 #include "annotations/annotation_stores.h"
 #include "annotations/installed_article.h"
+#include "annotations/list_fold_buttons.h"
 #include "annotations/text_marker.h"
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
@@ -19,7 +20,6 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,14 +88,6 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
   TMList_->setObjectName(QStringLiteral("TMList"));
   TMList_->setHeaderHidden(true);
   TMList_->installEventFilter(this);
-  auto* clearList = new QToolButton(this);
-  clearList->setObjectName(QStringLiteral("ClearList"));
-  clearList->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-  clearList->setToolTip(QStringLiteral("Alle Einträge zuklappen"));
-  auto* selectList = new QToolButton(this);
-  selectList->setObjectName(QStringLiteral("SelectList"));
-  selectList->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-  selectList->setToolTip(QStringLiteral("Alle Einträge aufklappen"));
   eraseButton_ = new QPushButton(QStringLiteral("Gewählten Textmarker löschen"), this);
   eraseButton_->setObjectName(QStringLiteral("eraseButton"));
   eraseAllButton_ = new QPushButton(QStringLiteral("Alle Textmarker löschen"), this);
@@ -105,9 +97,7 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
   NClose_->setToolTip(QStringLiteral("Fenster schließen"));
   for (QPushButton* b : {eraseButton_, eraseAllButton_, NClose_}) b->setAutoDefault(false);
 
-  auto* listButtons = new QHBoxLayout;
-  listButtons->addWidget(clearList);
-  listButtons->addWidget(selectList);
+  QHBoxLayout* listButtons = listFoldButtons(this, TMList_);
   listButtons->addStretch();
   listButtons->addWidget(eraseButton_);
   listButtons->addWidget(eraseAllButton_);
@@ -125,16 +115,6 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
   connect(TMList_, &QTreeWidget::itemClicked, this, [this] { TMList_Click(); });
   connect(TMList_, &QTreeWidget::currentItemChanged, this, [this] { TMList_Click(); });
   connect(TMList_, &QTreeWidget::itemDoubleClicked, this, [this] { TMList_DblClick(); });
-  connect(clearList, &QToolButton::clicked, this, [this] {
-    platform::UpdatesLock lock(this);
-    TMList_->collapseAll();
-    TMList_->setFocus();
-  });
-  connect(selectList, &QToolButton::clicked, this, [this] {
-    platform::UpdatesLock lock(this);
-    TMList_->expandAll();
-    TMList_->setFocus();
-  });
   connect(eraseButton_, &QPushButton::clicked, this, &TextMarkerWindows::eraseButton_Click);
   connect(eraseAllButton_, &QPushButton::clicked, this, &TextMarkerWindows::eraseAllButton_Click);
   connect(NClose_, &QPushButton::clicked, this, &TextMarkerWindows::NClose_Click);

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 namespace output {
 
@@ -51,18 +53,7 @@ constexpr const char* kActivateTools[] = {"MenuEdit",
                                           "F1",
                                           "F2",
                                           "F3"};
-constexpr const char* kDeactivateTools[] = {"MenuEdit",
-                                            "MenuEditCopy",
-                                            "MenuMainExport",
-                                            "MenuMainPrint",
-                                            "Kopieren",
-                                            "Speichern",
-                                            "Drucken",
-                                            "TCCopy",
-                                            "TCPrint",
-                                            "F1",
-                                            "F2",
-                                            "F3"};
+constexpr std::string_view kContextMenuTools[] = {"TBCopy", "TBPrint", "TBExport"};
 constexpr const char* kLoadTools[] = {"MenuEdit", "MenuEditCopy", "Kopieren", "F1", "F2", "F3"};
 constexpr const char* kUnloadTools[] = {"MenuEditCopy", "Kopieren"};
 
@@ -257,7 +248,10 @@ void GraphicWindow::Form_Activate() {
 }
 
 void GraphicWindow::Form_Deactivate() {
-  for (const char* t : kDeactivateTools) setTool(t, false);
+  for (const char* t : kActivateTools)
+    if (std::find(std::begin(kContextMenuTools), std::end(kContextMenuTools), t) ==
+        std::end(kContextMenuTools))
+      setTool(t, false);
 }
 
 void GraphicWindow::Form_Unload() {
