@@ -1,4 +1,5 @@
 #include "textlib/markup_converter.h"
+#include "textlib/rtf_styles.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,35 @@ TEST_F(MarkupConverter, ReadSettingAppliesNewStylesToLaterAnswers) {
   const std::string after = getText(1);
   EXPECT_NE(after.find(";\\red200\\green0\\blue0;"), std::string::npos);
   EXPECT_TRUE(after.ends_with("\\pard\\plain\\plain\\f4\\fs40\\cf4 Text" + kEnd + "#||#||##'"));
+}
+
+// Whether text right after a style fragment needs the delimiting blank
+// depends on how the fragment ends: only an open control word would take the
+// text's first letter, digit, "-" or blank. An escaped backslash ("\\")
+// ends no control word, so the letters after it are text already.
+TEST(MarkupConverterFragmentEnds, OnlyAnOpenControlWordGetsTheBlank) {
+  const struct {
+    std::string fragment;
+    std::string between;
+  } cases[] = {
+      {"\\plain\\cf4", " "},      // a control word
+      {"\\plain\\fs-20", " "},    // one with a negative parameter
+      {"\\plain\\\\abc", ""},     // an escaped backslash, then text
+      {"\\plain\\\\\\abc", " "},  // an escaped backslash, then a control word
+      {"\\plain\\\\", ""},        // an escaped backslash at the end
+      {"\\plain\\cf4 ", ""},      // a control word delimited already
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    textlib::RtfStyles styles;
+    styles.header = "{\\rtf1 ";
+    styles.normal = c.fragment;
+    textlib::FragmentState fragments;
+    textlib::PictureState pictures;
+    std::string answer;
+    textlib::convertArticle("|NAb", styles, fragments, pictures, answer);
+    EXPECT_EQ(answer, "{\\rtf1 " + c.fragment + c.between + "Ab" + kEnd + "#||#||##'");
+  }
 }
 
 }  // namespace

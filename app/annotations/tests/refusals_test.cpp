@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace annotations {
@@ -120,6 +124,70 @@ TEST_F(Refusals, AReadOnlyUserFolderKeepsTheOldFiles) {
   expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
   for (const char* folder : {"", "anm"})
     fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The program's own writer under a file-size limit: a store whose new file
+// outgrows the limit must keep its old file byte for byte, leave nothing
+// beside it and say so. Each write runs in a child process, so the limit
+// binds nothing else.
+TEST_F(Refusals, AWriteCutShortByAFileSizeLimitKeepsTheOldFile) {
+  constexpr rlim_t kLimit = 1000;
+  std::vector<testkit::NoteLine> notes{{"Eins", "b7_1.rtf"}};
+  for (int i = 2; i <= 60; ++i) notes.push_back({"Notiz", "b12_" + std::to_string(i) + ".rtf"});
+  write("anm/ndata.cbs", testkit::notesIndexBytes(notes));
+  ASSERT_GT(read("anm/ndata.cbs").size(), kLimit);
+  // Each operation writes its store's file anew, larger than the limit.
+  const std::vector<Operation> cases = {
+      {"AddBookmark", StoreKind::Bookmarks,
+       [this] {
+         view.textfeld().setSelStart(15);
+         (void)Bookmark::AddBookmark(state, &view, Bookmark::kCursor, u8("Neu"), u8("T"));
+       }},
+      {"MarkSelection", StoreKind::Markers,
+       [this] {
+         view.textfeld().setSelStart(40);
+         view.textfeld().setSelLength(5);
+         TextMarker::MarkSelection(state, &view);
+       }},
+      {"DeleteNote", StoreKind::Notes, [this] { (void)MNotes::DeleteNote(state, 1); }},
+  };
+  auto userFiles = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(user("")))
+      if (entry.is_regular_file())
+        files[entry.path().string()] = testkit::readFile(entry.path().string());
+    return files;
+  };
+  for (const Operation& op : cases) {
+    SCOPED_TRACE(op.name);
+    load();
+    const auto before = userFiles();
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      // A write beyond the limit fails with EFBIG instead of ending the process.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{kLimit, kLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+      ::alarm(60);
+      const size_t asked = dialogs.asked().size();
+      op.run();
+      const bool told = dialogs.asked().size() == asked + 1 &&
+                        dialogs.asked().back().text == accessDeniedMessage(op.kind);
+      std::_Exit(told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure was not reported";
+    const auto after = userFiles();
+    std::string changed;
+    for (const auto& [path, bytes] : before)
+      if (!after.contains(path) || after.at(path) != bytes) changed += " " + path;
+    for (const auto& [path, bytes] : after)
+      if (!before.contains(path)) changed += " +" + path;
+    EXPECT_EQ(changed, "");
+  }
 }
 
 TEST_F(Refusals, AFailingBookmarkFilePutsTheMovedMarkersBack) {

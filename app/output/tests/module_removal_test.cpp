@@ -127,6 +127,21 @@ TEST_F(RemovalTest, AListWithAStarRemovesFilesAndLinksDirectlyInTheFolderOnly) {
   EXPECT_TRUE(installed("b0"));
 }
 
+TEST_F(RemovalTest, TheModulesOwnListGoesWithItAndAStarAlsoStandsForNothing) {
+  // "info*" fits "info" itself as well as "info.rtf"; "ljinfo.cbs" does not
+  // begin with it.
+  testkit::writeFile((folder + "info").toStdString(), "x");
+  testkit::writeFile((folder + "cbsfiles.tqx").toStdString(), list({"info*"}));
+  const QStringList before = QDir(folder).entryList(QDir::Files | QDir::System);
+  output::UserFileOps files;
+  ASSERT_TRUE(output::RemoveModuleFiles(files, folder).removed);
+  QStringList gone;
+  for (const QString& name : before)
+    if (!QFileInfo::exists(folder + name)) gone << name;
+  gone.sort();
+  EXPECT_EQ(gone.join(u' ').toStdString(), "cbsfiles.tqx config.tqx info info.rtf inhalt.cbs");
+}
+
 TEST_F(RemovalTest, AFailureAtAnyDeletionLeavesTheModuleWhollyInOrOut) {
   const auto before = snapshot(folder);
   for (int k = 0; k < kFixedFiles.size(); ++k) {

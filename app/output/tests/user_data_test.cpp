@@ -405,6 +405,23 @@ TEST_F(UserDataTest, KeysThatWouldGrowPastTheirFieldAreNotCut) {
   EXPECT_EQ(markerKeys(d), QStringList{"b10*12345678/passt"});
 }
 
+TEST_F(UserDataTest, NotesAppendedToAnIndexWithoutALastLineEndAreAllListed) {
+  seedAnnotations(a);
+  ASSERT_EQ(exportAll(a).failures, 0);
+  // The same modules in the same folders; the user's own index ends without
+  // a line end, as a hand-edited one may.
+  Installation b(dir, "b", {kgl(0), tis(1), mro(2), cd(3)});
+  testkit::writeFile(b.user + "/anm/ndata.cbs", "Eigene|b2_1.rtf|b2_1.rtf|");
+  testkit::writeFile(b.user + "/anm/b2_1.rtf", noteRtf("Eigene"));
+  const auto result = UserDataImport(b.state, files).run(exportFolder, {false, true, false});
+  EXPECT_EQ(result.notTaken, 0);
+  b.reload();
+  QStringList lines;
+  for (const auto& e : b.stores().notes.entries()) lines << e.title + u'|' + e.file2;
+  EXPECT_EQ(lines.join(u' ').toStdString(),
+            "Eigene|b2_1.rtf Predigt|b0_1.rtf Andacht|b1_2.rtf Vorwort|b3_1.rtf");
+}
+
 TEST(ImportInformationTest, ReadModuleRegistryAndMapModuleNumber) {
   ensureQtApplication();
   testkit::TempDir dir;

@@ -205,6 +205,19 @@ TEST_F(BuildAuthorIndexTest, BuildsWhenTheRegisterIsMissingAndKeepsACurrentOne) 
   EXPECT_EQ(read("xrk/author.cbs"), le({1, 4, 6}));
 }
 
+TEST_F(BuildAuthorIndexTest, AStartTableWithTwoEqualStartsIsRebuilt) {
+  ASSERT_TRUE(overview::author::BuildAuthorIndex(state).ok);
+  const std::string records = read("xrk/author.lst");
+  // The records and their count stay right; an author of no record at all
+  // would hide the next author's block.
+  for (const std::string& starts : {le({1, 4, 4, 6}), le({1, 1, 4, 6}), le({1, 4, 6, 6})}) {
+    testkit::writeFile(file("xrk/author.cbs"), starts);
+    ASSERT_TRUE(overview::author::BuildAuthorIndex(state).ok);
+    EXPECT_EQ(read("xrk/author.cbs"), le({1, 4, 6}));
+    EXPECT_EQ(read("xrk/author.lst"), records);
+  }
+}
+
 TEST_F(BuildAuthorIndexTest, ChangedModulesRebuildAndAMissingContentsFileKeepsTheOldRegister) {
   ASSERT_TRUE(overview::author::BuildAuthorIndex(state).ok);
   testkit::writeFile(file("xrk/author.lst"), rec("Alt") + rec("0|Alt"));

@@ -65,6 +65,32 @@ TEST(ContentsTrees, CdVolumeKeepsSectionsSubHeadingsAndTopLevelArticles) {
                                    "Umkehr zur Freude", "Hinweise", "Stille"}));
 }
 
+TEST(ContentsTrees, ANewHeadingEndsTheSubHeadingInBothLoaders) {
+  // A sub-heading left open by its section: the next section's article
+  // belongs to that section.
+  auto cd = testkit::cdVolume(5, 1, 0, "Wege durch den Advent", "Advent und Weihnachten");
+  cd.section("Rorate");
+  cd.subSection("Andachten");
+  cd.article({.title = "Maria im Advent"});
+  cd.section("Nachklang");
+  cd.article({.title = "Stille"});
+  const Content single({cd});
+  const int row = single.row("Wege durch den Advent");
+  const std::vector<Shape> shape = {{"k 1", "", "Rorate", "n0"},
+                                    {"kq 2", "k 1", "Andachten", "n8"},
+                                    {"n 3", "kq 2", "Maria im Advent", "n1"},
+                                    {"k 4", "", "Nachklang", "n0"},
+                                    {"n 5", "k 4", "Stille", "n1"}};
+  {
+    SCOPED_TRACE("overview tree");
+    expectShape(Module_Def::GroupContents(single.root(), single.table(), row).tree, shape);
+  }
+  {
+    SCOPED_TRACE("module tree");
+    expectShape(Module_Def::ModuleContents(single.root(), single.table(), row, true).tree, shape);
+  }
+}
+
 TEST(ContentsTrees, YearOfIssuesRunsLineNumbersOnAndKeepsAuthorLinesWhole) {
   const int mro3 = content().row("MrO 3/2004");
   const int mro10 = content().row("MrO 10/2004");

@@ -348,4 +348,23 @@ TEST(SearchRunner, WildcardWindowReachesTwoHundredFiftyLinesFromTheProbe) {
   EXPECT_EQ(out.nodes[0].text, QStringLiteral("Artikel 2"));
 }
 
+TEST(SearchRunner, HashInAPatternFindsTheWordsWithADigitThere) {
+  SearchFixture fx;
+  const std::vector<std::string> articles = {"Im Jahr 1999", "Im Jahr 1929", "Im Jahr 19x9",
+                                             "Im Jahr 1990", "Im Jahr 2999"};
+  const std::string folder = fx.dir.file("b31");
+  testkit::writeArticleData(folder, articles);
+  testkit::writeFullTextIndex(folder, articles);
+  testkit::writeFile(folder + "/inhalt.cbs",
+                     "|OKGL 1/2001\r\n|TEins\r\n|TZwei\r\n|TDrei\r\n|TVier\r\n|TFuenf\r\n");
+  search::SearchModules module;
+  module.SearchModuleFolders << "b31";
+  module.SearchModuleRows.push_back(0);
+  search::SearchRunner runner(fx.state, fx.library);
+  const auto out = runner.Run({QStringLiteral("19#9*"), 0, module});
+  QStringList titles;
+  for (const auto& n : out.nodes) titles << n.text;
+  EXPECT_EQ(titles.join(u'|').toStdString(), "Eins|Zwei");
+}
+
 }  // namespace

@@ -77,4 +77,12 @@ TEST(WildcardPattern, PlansListAndFixedStart) {
   EXPECT_FALSE(search::HasWildcardAtBothEnds(u"gott*"));
 }
 
+TEST(WildcardPattern, HashFitsEveryDigitAndNothingElse) {
+  // Every character a word of the lists can hold: "#" takes "0" to "9" only.
+  for (char16_t c = 0x20; c <= 0xFF; ++c) {
+    const bool digit = c >= u'0' && c <= u'9';
+    EXPECT_EQ(search::WildcardMatch(std::u16string(u"jahr") + c, u"jahr#"), digit) << int(c);
+  }
+}
+
 }  // namespace
