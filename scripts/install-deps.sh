@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks for building, testing and
-# running corvana. Does nothing when everything is there.
+# running corvana, and for starting it without a display (xvfb-run). Does
+# nothing when everything is there.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core poppler-utils
+  xvfb xauth
 )
 
 missing=()

@@ -1,37 +1,56 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test build (Debug, AddressSanitizer
-# and UndefinedBehaviorSanitizer), runs every test, then runs each fuzz
-# target briefly.
+# Installs what is missing, builds the test build once (clang, Debug,
+# AddressSanitizer and UndefinedBehaviorSanitizer; the fuzz targets link the
+# same objects as the tests), runs every test with CTest on all cores, then
+# runs the fuzz targets side by side, each for FUZZ_SECONDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
+FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+BUILD=$ROOT/build/test
 
 scripts/install-deps.sh
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANA_SANITIZE=ON \
-  -DCORVANA_BENCH=ON
-cmake --build build/test -j "$JOBS"
+# Line tables are all the sanitizers' reports need; full debug information
+# would triple the size of the build folder and the time spent linking.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
+  -DCORVANA_SANITIZE=ON -DCORVANA_FUZZ=ON -DCORVANA_TOOLS=OFF
+cmake --build "$BUILD" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test -j "$JOBS" --output-on-failure --timeout 300
+ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 300
 
-# Fuzz targets: a separate clang build, each target for a short while.
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANA_FUZZ=ON
-cmake --build build/fuzz -j "$JOBS" --target corvana_fuzz_targets
-FUZZ_SECONDS=${FUZZ_SECONDS:-20}
-shopt -s nullglob
-for target in build/fuzz/bin/fuzz_*; do
+# Each fuzz target starts from its seeds and the corpus of earlier runs; its
+# output is kept in a log and shown only when it fails.
+run_fuzz() {
+  local target=$1 name corpus log
   name=$(basename "$target")
-  corpus="$ROOT/build/fuzz/corpus/$name"
+  corpus=$BUILD/fuzz/corpus/$name
+  log=$BUILD/fuzz/$name.log
   mkdir -p "$corpus"
-  seeds=()
+  local seeds=()
   [ -d "$ROOT/fuzz/seeds/$name" ] && seeds=("$ROOT/fuzz/seeds/$name")
-  echo "== $name (${FUZZ_SECONDS}s)"
-  "$target" -max_total_time="$FUZZ_SECONDS" -rss_limit_mb=2048 -print_final_stats=0 \
-    "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
-  test "${PIPESTATUS[0]}" -eq 0
-done
+  if "$target" -max_total_time="$FUZZ_SECONDS" -rss_limit_mb=2048 -print_final_stats=0 \
+       "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    echo "== $name: ${FUZZ_SECONDS}s ohne Befund"
+  else
+    echo "== $name: FEHLER"
+    tail -n 80 "$log"
+    return 1
+  fi
+}
+export -f run_fuzz
+export ROOT BUILD FUZZ_SECONDS
+mkdir -p "$BUILD/fuzz"
+shopt -s nullglob
+targets=("$BUILD"/bin/fuzz_*)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "Keine Fuzz-Ziele gebaut." >&2
+  exit 1
+fi
+printf '%s\n' "${targets[@]}" | xargs -P "$JOBS" -I{} bash -c 'run_fuzz "$1"' _ {}
 echo "Alle Tests bestanden."
