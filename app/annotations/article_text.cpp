@@ -3,8 +3,11 @@
 #include "annotations/bookmark.h"
 #include "platform/rich_text_box.h"
 
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+
+#include <vector>
 
 namespace annotations {
 
@@ -41,6 +44,46 @@ void ArticleTextBatch::mark(int start, int end, const QColor& colour) {
   marker.setFontUnderline(true);
   marker.setForeground(colour);
   cursor_.mergeCharFormat(marker);
+}
+
+namespace {
+
+bool isSignFormat(const QTextCharFormat& format) {
+  const QString& font = Bookmark::signFont();
+  return format.fontFamilies().toStringList().contains(font);
+}
+
+}  // namespace
+
+std::unique_ptr<platform::RichTextBox> withoutBookmarkSigns(const platform::RichTextBox& shown) {
+  auto copy = std::make_unique<platform::RichTextBox>();
+  QTextDocument* doc = shown.document()->clone(copy.get());
+  // A cursor of the document keeps its place while characters before it go.
+  const QTextCursor shownSelection = shown.textCursor();
+  QTextCursor selection(doc);
+  selection.setPosition(shownSelection.anchor());
+  selection.setPosition(shownSelection.position(), QTextCursor::KeepAnchor);
+
+  const QChar sign = Bookmark::signCharacter().front();
+  std::vector<int> signs;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!isSignFormat(fragment.charFormat())) continue;
+      const QString text = fragment.text();
+      for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == sign) signs.push_back(fragment.position() + static_cast<int>(i));
+    }
+  }
+  QTextCursor cut(doc);
+  for (auto at = signs.rbegin(); at != signs.rend(); ++at) {
+    cut.setPosition(*at);
+    cut.setPosition(*at + 1, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+  }
+  copy->setDocument(doc);
+  copy->setTextCursor(selection);
+  return copy;
 }
 
 }  // namespace annotations

@@ -3,6 +3,8 @@
 #include <QSizeF>
 #include <QTextCursor>
 
+#include <memory>
+
 namespace platform {
 class RichTextBox;
 }
@@ -32,5 +34,10 @@ class ArticleTextBatch {
   QTextCursor cursor_;
   QSizeF pageSize_;
 };
+
+// A hidden copy of the shown text, with the same selection, without the
+// bookmark signs: the signs mark places for the reader and never become part
+// of what the user copies or exports.
+std::unique_ptr<platform::RichTextBox> withoutBookmarkSigns(const platform::RichTextBox& shown);
 
 }  // namespace annotations

@@ -74,8 +74,12 @@ QString ConcordanceReferenceFromDialog(const QString& book, const QString& chapt
 
 ProgramStart ConcordanceStart(const QString& programPath, const QString& intBible,
                               const QString& concordanceReference) {
-  return {core::joinPath(programPath, QStringLiteral("vostishow.exe")),
-          {core::FileAPI::ShortPathName(intBible), concordanceReference},
+  // The viewer takes its command line word by word: the concordance folder,
+  // the book code, chapter and verse. A book it does not know leaves no word
+  // for its code, as blanks in a row make none.
+  QStringList arguments{core::FileAPI::ShortPathName(intBible)};
+  arguments << concordanceReference.split(u' ', Qt::SkipEmptyParts);
+  return {core::joinPath(programPath, QStringLiteral("vostishow.exe")), arguments,
           WindowStyle::MinimizedFocus};
 }
 

@@ -47,7 +47,8 @@ QString ConcordanceReferenceFromDialog(const QString& book, const QString& chapt
                                        const QString& verse, const BibAccessModule& books);
 
 // Kind 2: the viewer "vostishow.exe" of the program folder with the
-// concordance folder `int_bible` and the concordance reference, minimized.
+// concordance folder `int_bible` and the words of the concordance reference
+// (book code, chapter and verse), minimized.
 ProgramStart ConcordanceStart(const QString& programPath, const QString& intBible,
                               const QString& concordanceReference);
 

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,6 +33,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace article {
 namespace {
@@ -177,6 +179,9 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   });
 
   connect(textfeld_, &platform::RichTextBox::selChange, this, &TextWindow::onSelChange);
+  // The keys go to the control, the mouse to its viewport.
+  textfeld_->installEventFilter(this);
+  textfeld_->viewport()->installEventFilter(this);
   connect(textfeld_, &platform::RichTextBox::mouseMoved, this,
           [this](QPoint p, Qt::MouseButtons) { textMouseMoved(p); });
   connect(textfeld_, &platform::RichTextBox::clicked, this, [this](QPoint) { textClicked(); });
@@ -460,6 +465,35 @@ void TextWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == textfeld_ || watched == textfeld_->viewport()) {
+    // Note what the user holds while a selection grows; the marker is taken
+    // when it is all let go.
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) textMouseDown_ = true;
+        break;
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) textKeysDown_.insert(key->key());
+        break;
+      }
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat()) break;
+        textKeysDown_.remove(key->key());
+        if (textKeysDown_.isEmpty() && !textMouseDown_) selectionFinished();
+        break;
+      }
+      case QEvent::FocusOut:
+        // Keys let go elsewhere never come back here.
+        textKeysDown_.clear();
+        if (!textMouseDown_) selectionFinished();
+        break;
+      default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
   if (watched == splitter_ && State.ShowNewMatchList) {
     if (event->type() == QEvent::MouseButtonPress) {
       State.Drag_Flag = true;
@@ -541,7 +575,16 @@ void TextWindow::onSelChange(bool byProgram) {
   setTool("TCCopy", selected);
   // Only what the user selects becomes a text marker; the selections the
   // program makes itself (bookmark signs, markers, hits, link texts) never.
-  if (byProgram || !selected || !state_.TextMarkerMode) return;
+  if (byProgram || !state_.TextMarkerMode) return;
+  markerPending_ = selected;
+  // A selection that grows under the mouse or the keys is taken when they
+  // are let go; one that comes without either is finished at once.
+  if (!textMouseDown_ && textKeysDown_.isEmpty()) selectionFinished();
+}
+
+void TextWindow::selectionFinished() {
+  if (!std::exchange(markerPending_, false)) return;
+  if (!state_.TextMarkerMode || textfeld_->selLength() == 0) return;
   annotations::TextMarker::MarkSelection(state_, this);
   textfeld_->setMousePointer(platform::RichTextBox::MousePointer::Default);
   if (tools_) {
@@ -572,6 +615,8 @@ void TextWindow::textMouseMoved(QPoint viewportPixels) {
 }
 
 void TextWindow::textClicked() {
+  textMouseDown_ = false;
+  if (textKeysDown_.isEmpty()) selectionFinished();
   if (textfeld_->mousePointer() == platform::RichTextBox::MousePointer::Custom) FollowLink();
   UpdateBookmarkTools();
 }

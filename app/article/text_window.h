@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -144,6 +145,9 @@ class TextWindow : public QWidget, public annotations::ArticleView {
   void deactivateTools();
   void UpdateBookmarkTools();
   void onSelChange(bool byProgram);
+  // Stores the user's selection as a text marker once it is finished: the
+  // mouse button is up and no key of the keyboard is held any more.
+  void selectionFinished();
   void setTool(const char* name, bool enabled);
   // Where the window's own surface lets the user drag the splitter.
   bool inSplitterZone(QPoint clientPixels) const;
@@ -170,6 +174,11 @@ class TextWindow : public QWidget, public annotations::ArticleView {
 
   LinkList links_;
   std::optional<LinkHit> lastHit_;
+
+  // A selection of the user that is to become a text marker when finished.
+  bool markerPending_ = false;
+  bool textMouseDown_ = false;
+  QSet<int> textKeysDown_;
 };
 
 // The article window of the area's active child window; nullptr when that

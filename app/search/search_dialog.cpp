@@ -87,7 +87,9 @@ SearchDialog::SearchDialog(core::AppState& state, FullTextLibrary& library, HitO
   SearchText->setInsertPolicy(QComboBox::NoInsert);
   SearchText->setGeometry(twips(240, 360, 5655, 360));
   SearchText->setToolTip(QStringLiteral("Eingabefeld mit History-Liste "));
-  SearchText->lineEdit()->installEventFilter(this);
+  // The line edit hands its focus to the combo box, which gets the keys and
+  // passes them on by a direct call: the filter has to sit on the combo box.
+  SearchText->installEventFilter(this);
 
   SearchStart = new QPushButton(QStringLiteral("Start ..."), this);
   SearchStart->setGeometry(twips(6000, 360, 855, 375));
@@ -192,7 +194,7 @@ bool SearchDialog::KeyPassesFilter(QChar ch) {
 }
 
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == SearchText->lineEdit() && event->type() == QEvent::KeyPress) {
+  if (watched == SearchText && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Shortcuts such as paste bring their text past the filter.
     const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);

@@ -1,5 +1,6 @@
 #include "shell/active_window_commands.h"
 
+#include "annotations/article_text.h"
 #include "output/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
@@ -61,7 +62,8 @@ void ActiveWindowCommands::Copy() {
       if (NoteAccess* note = noteAccess(active)) putSelection(note->notizfeld());
       return;
     case ChildKind::Article:
-      if (ArticleAccess* article = articleAccess(active)) putSelection(article->textfeld());
+      if (ArticleAccess* article = articleAccess(active))
+        putSelection(*annotations::withoutBookmarkSigns(article->textfeld()));
       return;
     case ChildKind::Picture:
       if (PictureAccess* picture = pictureAccess(active))
@@ -159,8 +161,8 @@ void ActiveWindowCommands::Export() {
     const QString path = withSuffix(chosen, QStringLiteral("rtf"));
     const bool plain =
         QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
-    const bool saved =
-        plain ? article->textfeld().saveTextFile(path) : article->textfeld().saveRtfFile(path);
+    const auto text = annotations::withoutBookmarkSigns(article->textfeld());
+    const bool saved = plain ? text->saveTextFile(path) : text->saveRtfFile(path);
     if (!saved)
       failed(QStringLiteral("Der Text konnte nicht unter \"%1\" gespeichert werden.")
                  .arg(QDir::toNativeSeparators(path)));

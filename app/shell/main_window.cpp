@@ -13,6 +13,7 @@
 #include "core/product_title.h"
 #include "output/output_hooks.h"
 #include "overview/author.h"
+#include "overview/mro_lesejahr.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
@@ -107,6 +108,8 @@ void MainWindow::provideOwnSteps() {
     if (!state_.Modules ||
         state_.Modules->contentPath() != core::withTrailingSlash(state_.ContentPath))
       state_.Modules = std::make_unique<core::Module_Def>(state_.ContentPath);
+    // Each folder of an issue group gets its reading-year information.
+    state_.Modules->setLjInfoInstaller(overview::MROLesejahr::Installer(state_));
     const auto result = state_.Modules->InitModules();
     for (const auto& [name, enabled] : result.toolStates())
       toolbar_->tools().setEnabled(name, enabled);

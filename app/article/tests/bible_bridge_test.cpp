@@ -25,6 +25,7 @@
 #include <QThread>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -120,7 +121,8 @@ TEST(BibleCommands, ConcordanceReferenceFromTheDialogAndTheStarts) {
                                 QStringLiteral("/daten/vostikon/bibel"), QStringLiteral("40 5,3"));
   EXPECT_EQ(viewer.program, QStringLiteral("/opt/KQ Corvana/vostishow.exe"));
   EXPECT_EQ(viewer.arguments,
-            (QStringList{QStringLiteral("/daten/vostikon/bibel"), QStringLiteral("40 5,3")}));
+            (QStringList{QStringLiteral("/daten/vostikon/bibel"), QStringLiteral("40"),
+                         QStringLiteral("5,3")}));
   EXPECT_EQ(viewer.commandLine(),
             QStringLiteral("/opt/KQ Corvana/vostishow.exe /daten/vostikon/bibel 40 5,3"));
   EXPECT_EQ(viewer.style, WindowStyle::MinimizedFocus);
@@ -367,7 +369,7 @@ TEST_F(BibleBridgeTest, TheDialogsThroughTheirButtonsAndKeys) {
 
   const QString viewer = state.ProgramPath + QStringLiteral("vostishow.exe /opt/bibel/vostiwin ");
   EXPECT_EQ(programs.commandLines(), (QStringList{QStringLiteral("/opt/bibel/vostiwin /bs:Ps23"),
-                                                  viewer + QStringLiteral(" 43  3,16"),
+                                                  viewer + QStringLiteral("43 3,16"),
                                                   viewer + QStringLiteral("40 3,16")}));
 }
 
@@ -430,6 +432,69 @@ TEST_F(BibleBridgeTest, AReferenceWithShellCharactersArrivesAsOneArgument) {
   EXPECT_EQ(lines[1], QStringLiteral("/bs:") + QString(reference).remove(u' '));
   EXPECT_FALSE(std::filesystem::exists(witness));
   EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// Every kind through the real process start, to programs of the test's own
+// that write down the words they were given: the words of the command line
+// arrive one by one, a folder with a blank as one.
+TEST_F(BibleBridgeTest, EachKindsProgramReceivesTheWordsOfItsCommandLine) {
+  const std::string received = dir.file("received.txt");
+  auto recorder = [&](const std::string& path) {
+    testkit::writeFile(path, "#!/bin/sh\n{ printf '%s\\n' \"$#\"; for a in \"$@\"; do "
+                             "printf '[%s]\\n' \"$a\"; done; } > \"" +
+                                 received + ".part\"\nmv \"" + received + ".part\" \"" +
+                                 received + "\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  const std::string bible = dir.file("bin/vostiwin");
+  const std::string bridgeFolder = dir.file("smmb bridge");
+  recorder(bible);
+  recorder(program + "/vostishow.exe");
+  recorder(bridgeFolder + "/smmb_if.exe");
+  writeWinIni("[TQX_SMMB]\r\napp=" + bridgeFolder + "\r\n");
+  platform::SystemLauncher system;
+  state.services.launcher = &system;
+  const QString concordance = q(dir.file("vostikon daten"));
+
+  struct Case {
+    const char* kind;
+    std::function<void()> act;
+    QStringList words;
+  };
+  const Case cases[] = {
+      {"1", [&] { bridge.FollowLink(QStringLiteral("1 Kor 13,1-13")); },
+       {QStringLiteral("/bs:1Kor13,1-13")}},
+      {"1", [&] { bridge.BibelStOpen(QStringLiteral(" Joh 3, 16 ")); },
+       {QStringLiteral("/bs:Joh3,16")}},
+      {"2", [&] { bridge.FollowLink(QStringLiteral("1 Kor 13,1-13")); },
+       {concordance, QStringLiteral("46"), QStringLiteral("13,1")}},
+      {"2", [&] { bridge.FollowLink(QStringLiteral("Mt 24,37-44")); },
+       {concordance, QStringLiteral("40"), QStringLiteral("24,37")}},
+      {"2", [&] { bridge.FollowLink(QStringLiteral("Xy 3,4")); },
+       {concordance, QStringLiteral("3,4")}},
+      {"2",
+       [&] { bridge.BibVostikonOpen(QStringLiteral("Joh"), QStringLiteral(" 3"), QStringLiteral("16 ")); },
+       {concordance, QStringLiteral("43"), QStringLiteral("3,16")}},
+      {"4", [&] { bridge.FollowLink(QStringLiteral("Joh 3, 16")); },
+       {QStringLiteral("/bs:Joh3,16")}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(received);
+    setKind(c.kind);
+    state.ProgramOptions.int_bible = c.kind == std::string("2") ? concordance : q(bible);
+    c.act();
+    QElapsedTimer waited;
+    waited.start();
+    while (!std::filesystem::exists(received) && waited.elapsed() < 10000) QThread::msleep(20);
+    QFile file(q(received));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.kind;
+    QStringList expected{QString::number(c.words.size())};
+    for (const QString& word : c.words) expected << u'[' + word + u']';
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts), expected)
+        << "kind " << c.kind << ": " << c.words.join(u'|').toStdString();
+  }
+  EXPECT_TRUE(dialogs.asked().empty());
+  EXPECT_EQ(hintsShown, 0);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "core/product_title.h"
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QToolBar>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,42 @@ TEST(TextWindow, EachKindOfLinkReachesItsEntryPoint) {
   box.setSelStart(2);
   w->textMouseMoved(box.cursorRect(box.textCursor()).center());
   EXPECT_EQ(box.mousePointer(), platform::RichTextBox::MousePointer::Default);
+}
+
+// "Lesezeichen anlegen" has no place inside a link: a click that leaves the
+// caret in one switches both of its tools off, a click in plain text on.
+TEST(TextWindow, ACaretInALinkSwitchesTheBookmarkToolsOff) {
+  ArticleFixture f;
+  QStringList bible;
+  f.state.ArticleHooks.OpenBibleReference = [&](const QString& r) { bible << r; };
+  TextWindow* w = f.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  QWidget* viewport = box.viewport();
+  const auto clickAt = [&](const QString& words, int into) {
+    const int at = static_cast<int>(box.text().indexOf(words)) + into;
+    QTextCursor c(box.document());
+    c.setPosition(box.fromLegacy(at));
+    const QRect r = box.cursorRect(c);
+    const QPoint p(r.left() + 1, r.center().y());
+    const QPoint g = viewport->mapToGlobal(p);
+    QMouseEvent move(QEvent::MouseMove, p, g, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QApplication::sendEvent(viewport, &press);
+    QApplication::sendEvent(viewport, &release);
+    return box.selStart() - (at - into);
+  };
+  const QStringList bookmarkTools{QStringLiteral("MenuNavCBookmark"),
+                                  QStringLiteral("BookmarkIcon")};
+  for (const QString& t : bookmarkTools) f.tools.setEnabled(t, true);
+  ASSERT_EQ(clickAt(QStringLiteral("Mt 24,37-44"), 3), 3);
+  for (const QString& t : bookmarkTools) EXPECT_FALSE(f.tools.isEnabled(t)) << t.toStdString();
+  EXPECT_EQ(bible, QStringList{QStringLiteral("Mt 24,37-44")});
+  ASSERT_EQ(clickAt(QStringLiteral("Zeile 3 des"), 2), 2);
+  for (const QString& t : bookmarkTools) EXPECT_TRUE(f.tools.isEnabled(t)) << t.toStdString();
 }
 
 TEST(TextWindow, ProgramSelectionsNeverBecomeTextMarkers) {

@@ -4,11 +4,14 @@
 // not listed; the double click in the hit-list pane.
 #include "search/tests/search_window_fixture.h"
 
+#include "annotations/bookmark.h"
 #include "core/product_title.h"
 #include "overview/keyed_tree.h"
 #include "shell/main_window_commands.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace search {
 namespace {
@@ -103,6 +106,66 @@ TEST(HitsInArticle, StepsThroughEveryOccurrenceAndArticle) {
   // The words shown again from the search stay bold.
   w->textfeld().setSelStart(liebe3 + 1);
   EXPECT_EQ(w->textfeld().selBold(), platform::RichTextBox::TriState::On);
+}
+
+// Shown again (as after a change of the display settings), the window of a
+// search makes its words bold again; a window not opened from a search
+// shows the same words plain.
+TEST(HitsInArticle, ShowingTheArticlesAgainMakesTheSearchWordsBoldAgain) {
+  SearchWindowFixture f;
+  f.state.Search.OpenedFromSearch = 0;
+  article::TextWindow* plain = article::MTextModul::OpenArticle(f.state, &f.area, 3, 0);
+  article::TextWindow* w = openHit(f, 1);
+  ASSERT_NE(plain, w);
+  // Whether the first `length` characters of where `words` stand are bold.
+  auto boldAt = [](article::TextWindow* window, const QString& words, int length) {
+    platform::RichTextBox& box = window->textfeld();
+    const int at = static_cast<int>(box.text().indexOf(words));
+    EXPECT_GE(at, 0) << words.toStdString();
+    box.setSelStart(at);
+    box.setSelLength(length);
+    return box.selBold() == platform::RichTextBox::TriState::On;
+  };
+  article::MTextModul::RefreshAllTextWindows(f.state, &f.area);
+  EXPECT_TRUE(boldAt(w, QStringLiteral("Liebe bleibt"), 5));
+  EXPECT_FALSE(boldAt(w, QStringLiteral("Gottes"), 1));
+  EXPECT_TRUE(boldAt(w, QStringLiteral("Gott."), 4));
+  EXPECT_FALSE(boldAt(plain, QStringLiteral("Gott ist gut"), 1));
+  EXPECT_EQ(w->State.thisSW_List, QStringLiteral("gott|liebe|"));
+  EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
+  // Once more: the words are still known to the window.
+  article::MTextModul::RefreshAllTextWindows(f.state, &f.area);
+  EXPECT_TRUE(boldAt(w, QStringLiteral("Liebe ist"), 5));
+}
+
+// A bookmark made before the hits moves them with the text: stepping on
+// selects the words themselves, not one character before them.
+TEST(HitsInArticle, ABookmarkSignBeforeTheHitsMovesThem) {
+  SearchWindowFixture f;
+  Commands commands(f);
+  const std::string home = f.dir.file("home") + "/";
+  std::filesystem::create_directories(home);
+  f.state.UserPath = SearchWindowFixture::q(home);
+  ASSERT_TRUE(annotations::Bookmark::LoadBookmarks(f.state));
+  article::TextWindow* w = openHit(f, 1);
+  const QString before = w->textfeld().text();
+  const int sign = static_cast<int>(before.indexOf(QLatin1String("Wer in")));
+  const int liebe2 = static_cast<int>(before.indexOf(QLatin1String("Liebe bleibt")));
+  const int gott2 = static_cast<int>(before.indexOf(QLatin1String("Gott.")));
+  w->textfeld().setSelStart(sign);
+  ASSERT_TRUE(annotations::Bookmark::AddBookmark(f.state, w, annotations::Bookmark::kCursor,
+                                                 QStringLiteral("Hier"), w->caption()));
+  ASSERT_EQ(w->textfeld().text().mid(sign, 7), QStringLiteral("2Wer in"));
+
+  w->textfeld().setSelStart(sign);
+  commands.click(QStringLiteral("MenuSearchWordAgain"));
+  EXPECT_EQ(where(*w), QStringLiteral("b0*1:Liebe@%1").arg(liebe2 + 1));
+  commands.click(QStringLiteral("MenuSearchWordAgain"));
+  EXPECT_EQ(where(*w), QStringLiteral("b0*1:Gott@%1").arg(gott2 + 1));
+  // A hit before the sign stays where it was.
+  commands.click(QStringLiteral("Find3"));
+  commands.click(QStringLiteral("Find3"));
+  EXPECT_EQ(where(*w), QStringLiteral("b0*1:Liebe@13"));
 }
 
 // Article 2 has no occurrence and is not among the hits (reached by a

@@ -21,13 +21,18 @@ namespace {
 
 using search::SearchDialog;
 
-// Typing as the keyboard delivers it: one key press per character.
-void type(QWidget* w, const QString& text) {
+// Typing as the keyboard delivers it: one key press and release per
+// character, to the widget that has the focus, with the key code the
+// keyboard gives (the capital letter's code for a letter).
+void type(const QString& text) {
   for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &release);
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    const int code = ch.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(target, &release);
   }
 }
 
@@ -120,17 +125,24 @@ TEST_F(SearchDialogTest, ShowsItsControlsWithAllModulesChecked) {
 }
 
 TEST_F(SearchDialogTest, KeyFilterDropsDigitsAndWildcardsButPastePasses) {
-  edit()->setFocus();
-  type(edit(), QStringLiteral("go*t1?t-Ä"));
-  EXPECT_EQ(dialog->SearchText->currentText(), QStringLiteral("gottÄ"));
+  // Into the box as the user gets there: the dialog is active and the box
+  // takes the focus; the keys then go wherever the focus is.
+  QApplication::setActiveWindow(dialog.get());
+  dialog->SearchText->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(dialog->SearchText->isAncestorOf(QApplication::focusWidget()) ||
+              QApplication::focusWidget() == dialog->SearchText);
+  type(QStringLiteral("go1t*?t-!"));
+  EXPECT_EQ(dialog->SearchText->currentText(), QStringLiteral("gott"));
+  type(QStringLiteral("\xC4"));
+  EXPECT_EQ(dialog->SearchText->currentText(), QStringLiteral("gott\xC4"));
   EXPECT_FALSE(dialog->STypeCaption->isEnabled());
-  type(edit(), QStringLiteral(" segen"));
+  type(QStringLiteral(" segen"));
   EXPECT_TRUE(dialog->STypeCaption->isEnabled());
   EXPECT_TRUE(dialog->STypeValue[2]->isEnabled());
   EXPECT_TRUE(dialog->STypeValue[0]->isChecked());
   // A character without a code page 1252 code is dropped as well.
-  type(edit(), QStringLiteral("Ω"));
-  EXPECT_EQ(dialog->SearchText->currentText(), QStringLiteral("gottÄ segen"));
+  type(QStringLiteral("\u03A9"));
+  EXPECT_EQ(dialog->SearchText->currentText(), QStringLiteral("gott\xC4 segen"));
   for (const char* c : {"!", "@", "[", "_", "{", "€", "£", "¿"})
     EXPECT_FALSE(SearchDialog::KeyPassesFilter(QString::fromUtf8(c)[0])) << c;
   for (const char* c : {"a", "Z", " ", "ß", "À", "ÿ", "\x08", "Š"})
@@ -138,8 +150,7 @@ TEST_F(SearchDialogTest, KeyFilterDropsDigitsAndWildcardsButPastePasses) {
 
   edit()->clear();
   QApplication::clipboard()->setText(QStringLiteral("gott*"));
-  edit()->setFocus();
-  key(edit(), Qt::Key_V, Qt::ControlModifier);
+  key(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(dialog->SearchText->currentText(), QStringLiteral("gott*"));
   dialog->SearchStart->click();
   EXPECT_EQ(dialog->SList2->topLevelItemCount(), 5);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "annotations/bookmark.h"
+#include "annotations/tests/windows_fixture.h"
 #include "article/tests/article_fixture.h"
 #include "output/graphic_window.h"
 #include "output/graphics.h"
@@ -9,12 +11,14 @@
 #include "shell/main_window_commands.h"
 #include "shell/tests/command_fakes.h"
 #include "shell/window_commands.h"
+#include "testkit/annotation_files.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QMimeData>
 
 #include <string>
 
@@ -207,6 +211,54 @@ TEST_F(ArticleCommandsTest, APictureWindowCopiesExportsItsPrintVersionAndLeadsBa
   EXPECT_EQ(QImage(QString::fromStdString(out.file("abbildung.bmp"))).size(), QSize(60, 40));
   click("TGText");
   EXPECT_EQ(article::activeTextWindow(&area), text);
+}
+
+// A bookmark sign stands in the shown text for the reader only: copying and
+// exporting give the article's own text.
+TEST(ArticleTextOut, CopyAndExportLeaveTheBookmarkSignsOut) {
+  annotations::testing::WindowsFixture f;
+  shell::MainWindowCommands commands{f.state(), f.area(), nullptr};
+  auto click = [&](const char* name) { commands.dispatch.dispatch(QString::fromUtf8(name)); };
+  article::TextWindow* w = f.a.open(3);
+  const QString own = w->textfeld().text();
+  const int heading = static_cast<int>(own.indexOf(QStringLiteral("\r\nEr\u00f6ffnung"))) + 2;
+  ASSERT_GT(heading, 2);
+  w->subWindow()->close();
+  testkit::writeFile(
+      f.home("bookmark.cbs"),
+      testkit::bookmarkFileBytes({{"Anfang", f.folder.toStdString() + "*3", "0",
+                                   std::to_string(heading), "Licht im Advent"}}));
+  ASSERT_TRUE(annotations::Bookmark::LoadBookmarks(f.state()));
+  w = f.a.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  ASSERT_EQ(box.text().mid(heading, 10), QStringLiteral("2Er\u00f6ffnung"));
+
+  // From the line before the sign to the end of the next paragraph.
+  const int from = heading - 12;
+  const int length = 40;
+  box.setSelStart(from);
+  box.setSelLength(length + 1);
+  click("Kopieren");
+  const QString expected = own.mid(from, length);
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
+  const QByteArray rtf = QApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf"));
+  platform::RichTextBox pasted;
+  pasted.setTextRtfBytes(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
+  EXPECT_EQ(pasted.text(), expected);
+  // The shown text keeps its sign and its selection.
+  EXPECT_EQ(box.text().mid(heading, 1), QStringLiteral("2"));
+  EXPECT_EQ(box.selStart(), from);
+  EXPECT_EQ(box.selLength(), length + 1);
+
+  testkit::TempDir out;
+  for (const char* name : {"advent.txt", "advent.rtf"}) {
+    f.dialogs().answerSaveFile(QString::fromStdString(out.file(name)));
+    click("MenuMainExport");
+    platform::RichTextBox exported;
+    ASSERT_TRUE(exported.loadFile(QString::fromStdString(out.file(name)))) << name;
+    EXPECT_EQ(exported.text(), own) << name;
+  }
+  EXPECT_TRUE(f.dialogs().problems().isEmpty());
 }
 
 }  // namespace

@@ -231,6 +231,37 @@ TEST_F(MainWindowTest, RunningTheStartAgainClosesTheChildWindowsAndRereadsTheMod
   EXPECT_EQ(fresh.bookRegistry().rows, w.state().Modules->bookRegistry().rows);
 }
 
+// A Morovelle issue without its reading-year file, named by an issue group.
+// The start rewrites the module registry to its one line and removes the
+// group files before it reads the modules, so no group reaches the loader at
+// a start; the modules the start made install the file wherever a registry
+// that names the group is read.
+TEST_F(MainWindowTest, TheIssueGroupLoaderInstallsTheReadingYearsTheStartResetsTheGroups) {
+  auto mro = testkit::periodicalIssue(Family::Morovelle, 0, 12, 2004);
+  mro.article({.title = "Eins"});
+  mro.readingYears = {{"Eins", "2"}};
+  writeProgram({mro});
+  const std::string installed = program + "/b0/ljinfo.cbs";
+  std::filesystem::remove(installed);
+  ASSERT_TRUE(std::filesystem::exists(program + "/xrk/ljinfo12_2004.cbs"));
+  const std::string groupLine = "mro1#Morovelle 2004|mro3.bmp|b0|x|y|z|\r\n";
+  testkit::writeFile(program + "/cbs.dat", groupLine);
+  testkit::writeFile(program + "/mro1.dat", "b0\r\n");
+
+  MainWindow& w = make();
+  ASSERT_TRUE(w.MDIForm_Load());
+  EXPECT_EQ(testkit::readFile(program + "/cbs.dat"), "NULL|NULL.bmp|b0|NULL|NULL|\r\n");
+  EXPECT_FALSE(std::filesystem::exists(program + "/mro1.dat"));
+  EXPECT_FALSE(std::filesystem::exists(installed));
+  EXPECT_EQ(w.state().Modules->bookRegistry().GroupFolderCount, QStringLiteral("0"));
+
+  testkit::writeFile(program + "/cbs.dat", groupLine);
+  testkit::writeFile(program + "/mro1.dat", "b0\r\n");
+  (void)w.state().Modules->InitModules();
+  EXPECT_EQ(testkit::readFile(installed), "|TEins\r\n|K2\r\n");
+  EXPECT_TRUE(dialogs.problems().isEmpty()) << dialogs.problems().join(u'\n').toStdString();
+}
+
 // Closing the window: asked only when the options say so and the user-data
 // import did not close it; No keeps everything open.
 TEST_F(MainWindowTest, TheExitQuestionFollowsTheOptionAndTheImport) {

@@ -1,0 +1,132 @@
+// Text-marker mode as the user works it: a selection made with the mouse or
+// the keyboard in an article window becomes one marker over all of it.
+#include "annotations/tests/windows_fixture.h"
+
+#include "annotations/text_marker.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+namespace annotations {
+namespace {
+
+using testing::WindowsFixture;
+
+struct MarkerModeTest : ::testing::Test {
+  MarkerModeTest() {
+    w = f.a.open(3);
+    f.area()->activateWindow();
+    QApplication::setActiveWindow(f.area());
+  }
+
+  // As the tool "TMarkerCreate" leaves it.
+  void markerModeOn() {
+    f.state().TextMarkerMode = true;
+    f.tools().setChecked(QStringLiteral("TMarkerCreate"), true);
+    f.tools().setChecked(QStringLiteral("MenuNavTMarker"), true);
+  }
+
+  platform::RichTextBox& box() { return w->textfeld(); }
+  int at(const QString& words) const {
+    return static_cast<int>(w->textfeld().text().indexOf(words));
+  }
+  // The point of the text's viewport where the caret stands before `pos`.
+  QPoint pointBefore(int pos) {
+    QTextCursor c(box().document());
+    c.setPosition(box().fromLegacy(pos));
+    const QRect r = box().cursorRect(c);
+    return {r.left(), r.center().y()};
+  }
+  void mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWidget* viewport = box().viewport();
+    QMouseEvent e(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+  }
+  void key(QEvent::Type type, int code, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent e(type, code, modifiers);
+    QApplication::sendEvent(target, &e);
+  }
+
+  const std::vector<TextMarkerRecord>& markers() { return f.stores().markers.entries(); }
+  void expectModeEnded() {
+    EXPECT_FALSE(f.state().TextMarkerMode);
+    EXPECT_FALSE(f.tools().isChecked(QStringLiteral("TMarkerCreate")));
+    EXPECT_FALSE(f.tools().isChecked(QStringLiteral("MenuNavTMarker")));
+    EXPECT_EQ(box().mousePointer(), platform::RichTextBox::MousePointer::Default);
+  }
+
+  WindowsFixture f;
+  article::TextWindow* w = nullptr;
+};
+
+TEST_F(MarkerModeTest, AMouseDragOverThreeWordsMarksThemAllOnRelease) {
+  markerModeOn();
+  const QString words = QStringLiteral("Einzug und Lied");
+  const int from = at(words);
+  const int to = from + static_cast<int>(words.size());
+  ASSERT_GT(from, 0);
+  const QPoint start = pointBefore(from);
+  const QPoint end = pointBefore(to);
+  ASSERT_EQ(start.y(), end.y());
+
+  mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  for (int x = start.x() + 3; x < end.x(); x += 3)
+    mouse(QEvent::MouseMove, {x, start.y()}, Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+  // Still growing: nothing is taken yet, the mode is still on.
+  EXPECT_TRUE(markers().empty());
+  EXPECT_TRUE(f.state().TextMarkerMode);
+  mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+
+  ASSERT_EQ(markers().size(), 1u);
+  EXPECT_EQ(markers()[0].text, words);
+  EXPECT_EQ(markers()[0].start, from);
+  EXPECT_EQ(markers()[0].end, to);
+  EXPECT_EQ(markers()[0].key, f.folder + QStringLiteral("*3"));
+  expectModeEnded();
+  // The whole of it is shown marked, up to the last letter.
+  box().setSelStart(to - 1);
+  box().setSelLength(1);
+  EXPECT_EQ(box().selBold(), platform::RichTextBox::TriState::On);
+}
+
+TEST_F(MarkerModeTest, ShiftArrowsMarkTheWholeSelectionWhenTheKeysAreLetGo) {
+  const QString words = QStringLiteral("Segen und Entlassung");
+  const int from = at(words);
+  ASSERT_GT(from, 0);
+  box().setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), &box());
+  box().setSelStart(from);
+  markerModeOn();
+
+  key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    key(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    key(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+  }
+  ASSERT_EQ(box().selText(), words);
+  EXPECT_TRUE(markers().empty());
+  key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+
+  ASSERT_EQ(markers().size(), 1u);
+  EXPECT_EQ(markers()[0].text, words);
+  EXPECT_EQ(markers()[0].start, from);
+  EXPECT_EQ(markers()[0].end, from + words.size());
+  expectModeEnded();
+
+  // With the mode off a further selection is no marker.
+  key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  key(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+  key(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+  key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  EXPECT_EQ(markers().size(), 1u);
+}
+
+}  // namespace
+}  // namespace annotations
