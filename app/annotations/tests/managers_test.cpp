@@ -6,7 +6,7 @@
 #include "annotations/wnd_bookmark1.h"
 #include "core/product_title.h"
 #include "overview/keyed_tree.h"
-#include "shell/tests/window_checks.h"
+#include "platform/tests/window_checks.h"
 
 #include <QApplication>
 #include <QGroupBox>

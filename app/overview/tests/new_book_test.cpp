@@ -11,9 +11,9 @@
 #include "platform/rich_text_box.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/window_checks.h"
 #include "platform/tool_registry.h"
 #include "shell/main_window.h"
-#include "shell/tests/window_checks.h"
 #include "shell/toolbar.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "core/product_title.h"
 #include "platform/tests/qt_app.h"
-#include "shell/tests/window_checks.h"
+#include "platform/tests/window_checks.h"
 #include "testkit/program_folder.h"
 
 #include <QApplication>

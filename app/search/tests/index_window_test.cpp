@@ -4,7 +4,7 @@
 #include "search/tests/search_window_fixture.h"
 
 #include "overview/keyed_tree.h"
-#include "shell/tests/window_checks.h"
+#include "platform/tests/window_checks.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>

@@ -16,7 +16,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
 #include "search_fixture.h"
-#include "shell/tests/window_checks.h"
+#include "platform/tests/window_checks.h"
 
 namespace {
 
