@@ -1,10 +1,10 @@
 #include "search/module2.h"
 
-#include "article/mtextmodul.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/article_info.h"
 #include "core/article_titles.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
@@ -69,7 +69,7 @@ ArticleFacts::Info ContentsFacts::info(int row, const QString& title) {
   if (!c.readable) return {};
   auto it = c.infoByTitle.find(title);
   if (it != c.infoByTitle.end()) return *it;
-  const article::ArticleInfo found = article::MTextModul::ReadArticleInfoFromLines(c.lines, title);
+  const core::ArticleInfo found = core::ReadArticleInfo(c.lines, title);
   return *c.infoByTitle.insert(title, Info{found.ArticleInfoSubtitle, found.ArticleInfoAuthor});
 }
 

@@ -91,9 +91,9 @@ class SearchRunner::Listing {
       core::NewMatchRow entry;
       entry.title = title;
       entry.imageKey = QStringLiteral("n1");
-      if (info.ArticleInfoTitleFound && info.subtitle.size() > 2) {
-        out_.nodes.push_back({key + u'a', key, info.subtitle, QStringLiteral("n2")});
-        entry.subtitle = info.subtitle;
+      if (info.ArticleInfoTitleFound && info.result.size() > 2) {
+        out_.nodes.push_back({key + u'a', key, info.result, QStringLiteral("n2")});
+        entry.subtitle = info.result;
       }
       if (info.ArticleInfoAuthor.size() > 2) {
         addAuthorNodes(key, info.ArticleInfoAuthor);
