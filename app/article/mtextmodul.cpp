@@ -37,9 +37,8 @@ const core::ModuleRow* moduleRowOf(const core::AppState& state, int row) {
   return state.Modules ? state.Modules->moduleTable().rowAt(row) : nullptr;
 }
 
-// The module folder "<ContentPath>/<folder>/" of a module folder name.
 QString moduleFolderPath(const core::AppState& state, const QString& folder) {
-  return core::withTrailingSlash(core::joinPath(state.ContentPath, folder.trimmed()));
+  return core::moduleFolderPath(state.ContentPath, folder);
 }
 
 std::optional<QStringList> contentsLines(const core::AppState& state, const QString& folder) {

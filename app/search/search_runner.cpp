@@ -132,7 +132,7 @@ SearchRunner::SearchRunner(core::AppState& state, FullTextLibrary& library)
     : state_(state), library_(library) {}
 
 QString SearchRunner::modulePath(const QString& folder) const {
-  return core::joinPath(state_.ContentPath, folder) + u'/';
+  return core::moduleFolderPath(state_.ContentPath, folder);
 }
 
 SearchOutcome SearchRunner::Run(const SearchRequest& request) {
