@@ -52,30 +52,44 @@ SearchModules CollectSelectedModules(const std::vector<std::pair<QString, bool>>
 
 void ResetSearch(FullTextLibrary& library) { library.FreeMemSearch(); }
 
-std::optional<ModuleContents> ModuleContents::Load(const QString& moduleFolderPath) {
-  auto toc = core::TableOfContents::load(moduleFolderPath);
-  if (!toc) return std::nullopt;
-  return FromLines(toc->lines());
+std::optional<ModuleContents> ModuleContents::Load(core::ModuleFileCache& files,
+                                                   const QString& moduleFolderPath) {
+  auto file = files.contents(moduleFolderPath);
+  if (!file) return std::nullopt;
+  ModuleContents contents;
+  contents.file_ = std::move(file);
+  return contents;
 }
 
 ModuleContents ModuleContents::FromLines(QStringList lines) {
+  auto file = std::make_shared<core::ModuleContentsFile>();
+  file->titles = core::ArticleTitles(lines);
+  file->contents = core::TableOfContents::fromLines(std::move(lines));
   ModuleContents contents;
-  contents.lines_ = std::move(lines);
-  contents.titles_ = core::ArticleTitles(contents.lines_);
+  contents.file_ = std::move(file);
   return contents;
 }
 
 QString ModuleContents::title(int article) const {
-  if (article < 1 || article >= static_cast<int>(titles_.size())) return {};
-  return titles_[static_cast<size_t>(article)];
+  const std::vector<QString>& all = titles();
+  if (article < 1 || article >= static_cast<int>(all.size())) return {};
+  return all[static_cast<size_t>(article)];
 }
 
+namespace {
+// The answers of ReadArticleInfo, kept with the lines they were read from.
+struct ArticleInfos {
+  QHash<QString, ArticleInfo> byTitle;
+};
+}  // namespace
+
 const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
-  if (auto it = infos_.constFind(title); it != infos_.cend()) return *it;
+  QHash<QString, ArticleInfo>& infos = file_->derived<ArticleInfos>().byTitle;
+  if (auto it = infos.constFind(title); it != infos.cend()) return *it;
   ArticleInfo info;
   const QString wanted = title.trimmed();
   bool mroSeen = false;
-  for (const QString& line : lines_) {
+  for (const QString& line : lines()) {
     if (core::TableOfContents::isArticleLine(line)) {
       const QString trimmed = line.trimmed();
       info.ArticleInfoTitleFound =
@@ -95,7 +109,7 @@ const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
     }
     if (line.contains(QStringLiteral("MrO"))) mroSeen = true;
   }
-  return *infos_.insert(title, info);
+  return *infos.insert(title, info);
 }
 
 }  // namespace search
