@@ -102,6 +102,8 @@ void BM_KeywordIndexWindowShown(benchmark::State& state) {
     search::IndexWindow* w = search::ShowIndexWindow(f.state, &f.area, search::IndexKind::Sw);
     w->repaint();
     state.PauseTiming();
+    // Every entry opened: the nodes the index has in all.
+    w->SelectList_Click();
     nodes = w->nodeCount();
     qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
