@@ -86,30 +86,7 @@ struct ArticleInfos {
 const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
   QHash<QString, ArticleInfo>& infos = file_->derived<ArticleInfos>().byTitle;
   if (auto it = infos.constFind(title); it != infos.cend()) return *it;
-  ArticleInfo info;
-  const QString wanted = title.trimmed();
-  bool mroSeen = false;
-  for (const QString& line : lines()) {
-    if (core::TableOfContents::isArticleLine(line)) {
-      const QString trimmed = line.trimmed();
-      info.ArticleInfoTitleFound =
-          trimmed.size() == wanted.size() + 2 &&
-          (trimmed.startsWith(QStringLiteral("|T")) || trimmed.startsWith(QStringLiteral("|C"))) &&
-          QStringView(trimmed).mid(2) == wanted;
-    }
-    if (info.ArticleInfoTitleFound) {
-      if (core::TableOfContents::hasCode(line, u'U') && !mroSeen) {
-        info.ArticleInfoSubtitle = core::TableOfContents::entryText(line);
-        info.subtitle = info.ArticleInfoSubtitle;
-      }
-      if (core::TableOfContents::hasCode(line, u'A')) {
-        info.ArticleInfoAuthor = core::TableOfContents::entryText(line);
-        break;
-      }
-    }
-    if (line.contains(QStringLiteral("MrO"))) mroSeen = true;
-  }
-  return *infos.insert(title, info);
+  return *infos.insert(title, core::ReadArticleInfo(lines(), title));
 }
 
 }  // namespace search

@@ -87,9 +87,9 @@ class SearchRunner::Listing {
       core::NewMatchRow entry;
       entry.title = title;
       entry.imageKey = QStringLiteral("n1");
-      if (info.ArticleInfoTitleFound && info.subtitle.size() > 2) {
-        out_.nodes.push_back({key + u'a', key, info.subtitle, QStringLiteral("n2")});
-        entry.subtitle = info.subtitle;
+      if (info.ArticleInfoTitleFound && info.result.size() > 2) {
+        out_.nodes.push_back({key + u'a', key, info.result, QStringLiteral("n2")});
+        entry.subtitle = info.result;
       }
       if (info.ArticleInfoAuthor.size() > 2) {
         addAuthorNodes(key, info.ArticleInfoAuthor);
@@ -136,7 +136,7 @@ core::ModuleFileCache& SearchRunner::moduleFiles() {
 }
 
 QString SearchRunner::modulePath(const QString& folder) const {
-  return core::joinPath(state_.ContentPath, folder) + u'/';
+  return core::moduleFolderPath(state_.ContentPath, folder);
 }
 
 SearchOutcome SearchRunner::Run(const SearchRequest& request) {
