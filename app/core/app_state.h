@@ -111,7 +111,7 @@ struct AppState {
 
   // What the article window calls of history, search, pictures, authors and
   // the Bible programs; filled by those parts, empty hooks do nothing.
-  ArticleHooks ArticleHooks;
+  core::ArticleHooks ArticleHooks;
 
   // The notes index, bookmarks, text markers and marker colours.
   std::shared_ptr<annotations::AnnotationStores> Annotations;
