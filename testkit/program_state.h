@@ -29,7 +29,7 @@ namespace testkit {
 // The fixtures of the article window, the search and the output derive from
 // it and add what their windows need.
 struct ProgramState {
-  // `moreFiles` writes what the spec does not hold (word indexes, index
+  // `moreFiles` writes what the module specs do not hold (word indexes, index
   // lists) into the program folder before the modules are scanned.
   explicit ProgramState(const ProgramFolderSpec& spec,
                         const std::function<void(const std::string& program)>& moreFiles = {}) {
