@@ -63,6 +63,32 @@ class ModuleFileCache {
   // The module's "inhalt.cbs"; null when the folder has no readable one.
   std::shared_ptr<const ModuleContentsFile> contents(const QString& moduleFolder);
 
+  // What a reader makes of a file's bytes (a lookup table of a word list),
+  // made by `make(bytes)` on first use and kept with the bytes: a changed
+  // file is read again and made anew. Null when the file is missing or
+  // cannot be read.
+  template <class T, class Make>
+  std::shared_ptr<const T> made(const QString& moduleFolder, const std::string& name, Make make) {
+    std::shared_ptr<const void>* slot = nullptr;
+    const auto fileBytes = madeSlot(moduleFolder, name, typeid(T), slot);
+    if (!fileBytes) return nullptr;
+    if (!*slot) *slot = std::make_shared<const T>(make(*fileBytes));
+    return std::static_pointer_cast<const T>(*slot);
+  }
+
+  // What a reader keeps about a file that another reader opens (the index
+  // files the full-text library reads itself): a fresh T while the file is
+  // new or changed since the last call, else the T kept from then. Only the
+  // file's stamp is taken, its bytes are never read here. Null when the
+  // file is missing.
+  template <class T>
+  std::shared_ptr<T> keptWhileUnchanged(const QString& moduleFolder, const std::string& name) {
+    std::shared_ptr<void>* slot = keptSlot(moduleFolder, name, typeid(T));
+    if (!slot) return nullptr;
+    if (!*slot) *slot = std::make_shared<T>();
+    return std::static_pointer_cast<T>(*slot);
+  }
+
   void dropModule(const QString& moduleFolder);
   void clear();
 
@@ -90,7 +116,15 @@ class ModuleFileCache {
   struct Folder;
   struct File;
   Folder& folder(const QString& moduleFolder);
-  File* refresh(Folder& f, const std::string& name);
+  // Compares the entry with the file on disk, once per pass; reads the
+  // bytes only with readBytes. Null when the file is missing.
+  File* refresh(Folder& f, std::unordered_map<std::string, File>& entries,
+                const std::string& name, bool readBytes);
+  std::shared_ptr<const std::string> madeSlot(const QString& moduleFolder,
+                                              const std::string& name, std::type_index type,
+                                              std::shared_ptr<const void>*& slot);
+  std::shared_ptr<void>* keptSlot(const QString& moduleFolder, const std::string& name,
+                                  std::type_index type);
   void forgetOldFolders(const Folder& keep);
 
   std::unordered_map<std::string, std::unique_ptr<Folder>> folders_;
