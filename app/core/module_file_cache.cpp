@@ -16,6 +16,8 @@ struct ModuleFileCache::File {
   std::unordered_map<std::type_index, std::shared_ptr<const void>> made;
   std::unordered_map<std::type_index, std::shared_ptr<void>> kept;
   uint64_t pass = 0;  // the pass in which it was compared with the disk
+  // The folder watch's mark taken before that comparison; 0: none.
+  uint64_t watchMark = 0;
 };
 
 struct ModuleFileCache::Folder {
@@ -52,8 +54,26 @@ ModuleFileCache::File* ModuleFileCache::refresh(Folder& folder,
                                                 std::unordered_map<std::string, File>& entries,
                                                 const std::string& name, bool readBytes) {
   File& f = entries[name];
+  const uint64_t pass = inPass_ ? pass_ : 0;
   if (inPass_ && f.pass == pass_) return f.path.empty() ? nullptr : &f;
-  f.pass = inPass_ ? pass_ : 0;
+  if (!inPass_) watch_.update();
+  // Nothing in the folder changed since the entry was compared with the
+  // disk: its answer holds (a read that failed is tried again).
+  if (f.watchMark != 0 && watch_.unchangedSince(folder.path, f.watchMark) &&
+      (f.path.empty() || !readBytes || f.bytes)) {
+    f.pass = pass;
+    return f.path.empty() ? nullptr : &f;
+  }
+  const uint64_t mark = watch_.mark(folder.path);
+  File* found = compareWithDisk(folder, f, name, readBytes);
+  f.pass = pass;
+  // A file with several names may change under another one, unseen here.
+  f.watchMark = f.stamp && f.stamp->links > 1 ? 0 : mark;
+  return found;
+}
+
+ModuleFileCache::File* ModuleFileCache::compareWithDisk(Folder& folder, File& f,
+                                                        const std::string& name, bool readBytes) {
   std::optional<common::FileStamp> now = f.path.empty() ? std::nullopt : common::stampOf(f.path);
   if (!now || !now->regularFile) {
     // Not where it was found: look for it by name, unless the folder has not
@@ -61,7 +81,6 @@ ModuleFileCache::File* ModuleFileCache::refresh(Folder& folder,
     const std::optional<common::FileStamp> folderNow = common::stampOf(folder.path);
     if (f.path.empty() && common::unchangedSince(f.missingUnder, folderNow)) return nullptr;
     f = File{};
-    f.pass = inPass_ ? pass_ : 0;
     ++filesOpened_;
     const auto resolved = common::resolveCaseInsensitive(folder.path, name);
     if (resolved) now = common::stampOf(*resolved);

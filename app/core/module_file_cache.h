@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/file_stamp.h"
+#include "common/folder_watch.h"
 #include "core/table_of_contents.h"
 
 namespace core {
@@ -43,7 +44,9 @@ struct ModuleContentsFile {
 // disk (size, times, inode) and read again when the file changed, or when
 // it changed so shortly before it was read that the comparison cannot be
 // sure. A file that was missing is looked for again once its folder
-// changed. A module's entries go when the module set changes (dropModule,
+// changed. Where the kernel reports the changes of a module folder
+// (common::FolderWatch), its files are compared with the disk only after
+// something in the folder changed. A module's entries go when the module set changes (dropModule,
 // clear); the folders used longest ago go once the kept bytes exceed a
 // bound.
 class ModuleFileCache {
@@ -99,6 +102,7 @@ class ModuleFileCache {
     explicit Pass(ModuleFileCache& files) : files_(files) {
       ++files_.pass_;
       files_.inPass_ = true;
+      files_.watch_.update();
     }
     ~Pass() { files_.inPass_ = false; }
     Pass(const Pass&) = delete;
@@ -120,6 +124,7 @@ class ModuleFileCache {
   // bytes only with readBytes. Null when the file is missing.
   File* refresh(Folder& f, std::unordered_map<std::string, File>& entries,
                 const std::string& name, bool readBytes);
+  File* compareWithDisk(Folder& folder, File& f, const std::string& name, bool readBytes);
   std::shared_ptr<const std::string> madeSlot(const QString& moduleFolder,
                                               const std::string& name, std::type_index type,
                                               std::shared_ptr<const void>*& slot);
@@ -132,6 +137,7 @@ class ModuleFileCache {
   uint64_t uses_ = 0;
   uint64_t pass_ = 0;
   bool inPass_ = false;
+  common::FolderWatch watch_;
 };
 
 }  // namespace core

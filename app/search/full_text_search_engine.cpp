@@ -104,10 +104,12 @@ HitSet SearchWordIndex(std::string_view word, core::ModuleFileCache& files,
                        const QString& modulePath) {
   const auto lines = files.made<WordListLines>(modulePath, kWordListFile, WordListLines::of);
   if (!lines) return {};
-  const auto found = lines->firstLine.find(common::cp1252ToLower(word));
-  if (found == lines->firstLine.end()) return {};
+  // All three files are taken up at the first lookup, whatever it finds: a
+  // later search of another word opens none of them.
   const auto starts = files.bytes(modulePath, kStartsFile);
   const auto postings = files.bytes(modulePath, kPostingsFile);
+  const auto found = lines->firstLine.find(common::cp1252ToLower(word));
+  if (found == lines->firstLine.end()) return {};
   return postingsOfLine(found->second, starts ? *starts : std::string_view(),
                         postings ? *postings : std::string_view());
 }
