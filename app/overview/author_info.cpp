@@ -148,11 +148,6 @@ AuthorInfo::AuthorInfo(core::AppState& state, QMdiArea* mdiArea, QWidget* parent
   connect(SelectList, &QPushButton::clicked, this, [this] { SelectList_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(List2, &QTreeWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
-  if (mdiArea_)
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-      if (!active) return;  // the main window lost the focus, not this window
-      setWindowTools(active == subWindow());
-    });
 }
 
 AuthorInfo::~AuthorInfo() = default;
@@ -170,6 +165,15 @@ AuthorInfo* AuthorInfo::create(core::AppState& state, QMdiArea* mdiArea) {
   if (mdiArea) {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Its own activation and deactivation switch the window tools, before
+    // the window that takes over sets them for itself.
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, window,
+                     [window](Qt::WindowStates, Qt::WindowStates now) {
+                       const bool active = now.testFlag(Qt::WindowActive);
+                       if (active == window->active_) return;
+                       window->active_ = active;
+                       window->setWindowTools(active);
+                     });
     // At least the size of the design; wider where the fonts need it for the
     // check box and the buttons beside the author's name.
     const int needed =
