@@ -18,9 +18,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSaveFile>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -28,7 +25,6 @@ namespace shell {
 namespace {
 
 const QString kRtfMime = QStringLiteral("text/rtf");
-const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 
 void putSelection(const platform::RichTextBox& box) {
   auto data = std::make_unique<QMimeData>();
@@ -118,19 +114,9 @@ void ActiveWindowCommands::Paste() {
   platform::RichTextBox& box = note->notizfeld();
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!data) return;
-  const QString rtfFormat =
-      data->hasFormat(kRtfMime) ? kRtfMime : (data->hasFormat(kRtfMimeAlt) ? kRtfMimeAlt : "");
-  if (!rtfFormat.isEmpty()) {
-    // RTF from another program is read by our own reader, which stands
-    // broken and hostile input, never by a reader that trusts it.
-    const QByteArray bytes = data->data(rtfFormat);
-    QTextDocument pasted;
-    platform::readRtf(std::string_view(bytes.constData(), size_t(bytes.size())), pasted);
-    QTextCursor cursor = box.textCursor();
-    cursor.insertFragment(QTextDocumentFragment(&pasted));
-    box.setTextCursor(cursor);
-    return;
-  }
+  // RTF from another program is read by our own reader, which stands
+  // broken and hostile input, never by a reader that trusts it.
+  if (box.insertRtfFrom(data)) return;
   if (data->hasText()) box.setSelText(data->text());
 }
 
