@@ -6,6 +6,7 @@
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "core/drucken.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
@@ -420,6 +421,10 @@ void NoteWindow::PrintText() {
   const bool selection = notizfeld_->selLength() > 0;
   if (selection) printer.setPrintRange(QPrinter::Selection);
   if (!CmDialog1()->choosePrinter(this, printer)) return;
+  if (!printer.isValid()) {
+    core::Drucken::ReportPrintFailure(state_, this);
+    return;
+  }
   QTextDocument doc;
   doc.setDefaultFont(notizfeld_->document()->defaultFont());
   if (selection && printer.printRange() == QPrinter::Selection) {
