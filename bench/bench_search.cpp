@@ -187,12 +187,12 @@ struct Corpus {
     for (const Query& q : queries()) {
       run(q);
       std::vector<std::pair<int, int>> ours;
-      for (int n = 1; n <= search::SearchState::kMaxHits; ++n) {
-        const auto hit = search::DecodeSearchHitId(state.Search.SearchResultIds[n], lastRow);
+      for (int n = 1; n <= core::SearchState::kMaxHits; ++n) {
+        const auto hit = core::DecodeSearchHitId(state.Search.SearchResultIds[n], lastRow);
         if (!hit) break;
         ours.emplace_back(hit->row, hit->article);
       }
-      const auto theirs = fts(q, search::SearchState::kMaxHits);
+      const auto theirs = fts(q, core::SearchState::kMaxHits);
       if (ours != theirs || ours.empty()) {
         std::fprintf(stderr, "different answers for %s: %zu against %zu\n", q.name, ours.size(),
                      theirs.size());
@@ -231,7 +231,7 @@ void BM_Fts5(benchmark::State& state) {
   Corpus& c = corpus();
   const Query& q = queries()[static_cast<size_t>(state.range(0))];
   state.SetLabel(q.name);
-  for (auto _ : state) benchmark::DoNotOptimize(c.fts(q, search::SearchState::kMaxHits));
+  for (auto _ : state) benchmark::DoNotOptimize(c.fts(q, core::SearchState::kMaxHits));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class Facts : public search::ArticleFacts {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const QStringList lines = search::Module2::ListLinesFromBytes(bytes);
-  search::IssueTable issues;
+  core::IssueTable issues;
   for (int s : {1, 9, 15, 36}) {
     issues.installed[static_cast<size_t>(s)] = true;
     issues.module[static_cast<size_t>(s)] = QString::number(s % 3);

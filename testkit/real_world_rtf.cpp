@@ -19,8 +19,8 @@ std::string nested(int depth, const std::string& inner) {
 
 std::vector<RtfCase> realWorldRtfCases() {
   std::vector<RtfCase> cases;
-  auto add = [&cases](const char* name, std::string rtf, std::string text) {
-    cases.push_back(RtfCase{name, std::move(rtf), std::move(text)});
+  auto add = [&cases](const char* name, std::string rtf, std::string text, std::string look = {}) {
+    cases.push_back(RtfCase{name, std::move(rtf), std::move(text), std::move(look)});
   };
 
   // ---- code pages ----
@@ -74,6 +74,24 @@ std::vector<RtfCase> realWorldRtfCases() {
           "\\'b3\\'5c\\'a5\\\\\\par"),
       "中文 한국어 許功\r\n");
   add("Mac Roman", doc("\\mac", "{\\f0\\fnil Geneva;}", "\\f0 Gr\\'9f\\'a7e\\par"), "Grüße\r\n");
+  add("Mac Japanese document: raw Shift-JIS, a trail byte \"\\\", the Mac's own ©",
+      doc("\\mac\\ansicpg10001", "{\\f0\\fnil Osaka;}",
+          "\\f0 \x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x90\xB9\x8F\x91 \x95\x5C \\'fd\\par"),
+      "日本語の聖書 表 ©\r\n");
+  add("Mac Japanese font (character set 78) in a German note",
+      doc("\\ansi\\ansicpg1252", kArial + "{\\f1\\fnil\\fcharset78 Osaka;}",
+          "\\f0 Gr\\'fc\\'dfe: \\f1 \\'8e\\'5d\\'94\\'fc\\'89\\'cc\\f0  \\'fcber\\par"),
+      "Grüße: 讃美歌 über\r\n");
+  add("UTF-8 font (\\cpg65001) in a German note: \\cpg wins over the character set",
+      doc("\\ansi\\ansicpg1252", "{\\f0\\fnil\\fcharset0\\cpg65001 Arial;}",
+          "\\f0 Gr\\'c3\\'bc\\'c3\\'9fe, \xC3\x84pfel\\par"),
+      "Grüße, Äpfel\r\n");
+  add("UTF-8 font over a Japanese character set: escaped, raw and four-byte characters",
+      doc("\\ansi\\ansicpg932",
+          "{\\f0\\fnil\\fcharset128\\cpg65001 MS Mincho;}{\\f1\\fnil\\fcharset128 MS Gothic;}",
+          "\\f0 \\'e4\\'b8\\'ad\\'e6\\'96\\'87 \xE6\x97\xA5\xE6\x9C\xAC \\'f0\\'a0\\'ae\\'b7 "
+          "\\'e4\\'b8x \\f1 \\'92\\'86\\par"),
+      "中文 日本 𠮷 \xEF\xBF\xBDx 中\r\n");
   add("Central European, Thai and Vietnamese fonts",
       doc("\\ansi",
           "{\\f0\\fnil\\fcharset238 Arial CE;}{\\f1\\fnil\\fcharset222 Tahoma;}"
@@ -109,6 +127,12 @@ std::vector<RtfCase> realWorldRtfCases() {
   add("\\* speaks only of the control word right after it",
       doc("\\ansi", kArial, "\\f0 eins\\* zwei\\b  drei\\b0  vier\\par"),
       "eins zwei drei vier\r\n");
+  add("\\* before a character style in the text: the group is read",
+      doc("\\ansi", kArial,
+          "\\f0 Vorher {\\f0\\i\\*\\cs7\\cf0 Text nach Stern-cs} und {\\b\\*\\ts3 fett}, "
+          "{\\*\\unbekannt weg}danach\\par"),
+      "Vorher Text nach Stern-cs und fett, danach\r\n",
+      "Vorher /Text nach Stern-cs/ und *fett*, danach\r\n");
   add("\\* before a known destination: it is read",
       doc("\\ansi", kArial,
           "{\\*\\fonttbl{\\f1\\fcharset161 Greek;}}\\f1 \\'eb\\f0  "
@@ -134,6 +158,21 @@ std::vector<RtfCase> realWorldRtfCases() {
           "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}"
           "\\pard\\intbl\\itap1\\cell\\trowd\\cellx3000\\cellx6000\\row\\pard Danach\\par"),
       "Links\tInnen1\tInnen2\t\r\n\t\r\nDanach\r\n");
+  add("hidden and deleted text at cell and row ends keeps cells and rows apart",
+      doc("\\ansi", kArial,
+          "\\trowd\\cellx3000\\cellx6000\\pard\\intbl\\f0 Psalm{\\v  verborgen\\cell}"
+          "{\\b Lied}{\\deleted  alt\\cell}{\\v\\row}"
+          "\\trowd\\cellx3000\\pard\\intbl\\itap2 Innen\\v\\nestcell{\\nestrow}\\v0"
+          "\\pard\\intbl\\itap1\\cell\\deleted\\row\\deleted0\\pard Danach\\par"),
+      "Psalm\tLied\t\r\nInnen\t\r\n\t\r\nDanach\r\n",
+      "Psalm\t*Lied*\t\r\nInnen\t\r\n\t\r\nDanach\r\n");
+  add("names in a nested table's properties are text of its cells",
+      doc("\\ansi", kArial,
+          "\\trowd\\cellx3000\\cellx6000\\pard\\intbl\\itap1\\f0 Namen\\cell "
+          "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx1500\\cellx3000 {\\b Anna}"
+          "\\nestcell M\\'fcller\\nestcell\\nestrow}"
+          "\\pard\\intbl\\itap1\\cell\\row\\pard Danach\\par"),
+      "Namen\tAnna\tMüller\t\r\n\t\r\nDanach\r\n", "Namen\t*Anna*\tMüller\t\r\n\t\r\nDanach\r\n");
   add("a text box stands as paragraphs where its shape is",
       doc("\\ansi", kArial,
           "\\f0 Vor dem Kasten{\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv "
@@ -142,6 +181,68 @@ std::vector<RtfCase> realWorldRtfCases() {
           "{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbx{\\dptxbxtext Im Kasten\\par}}}}}"
           "Nach dem Kasten\\par"),
       "Vor dem Kasten\r\nIm Kasten\r\nZeile 2\r\nNach dem Kasten\r\n");
+
+  // ---- numbered lists ----
+  add("word processor's list: decimal items with lettered items below",
+      doc("\\ansi\\ansicpg1252", kArial,
+          "{\\*\\listtable{\\list\\listtemplateid-1\\listhybrid"
+          "{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1"
+          "\\levelspace0\\levelindent0{\\leveltext\\leveltemplateid67567631\\'02\\'00.;}"
+          "{\\levelnumbers\\'01;}\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\fi-360\\li720\\lin720 }"
+          "{\\listlevel\\levelnfc4\\levelnfcn4\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1"
+          "\\levelspace0\\levelindent0{\\leveltext\\leveltemplateid67567641\\'02\\'01);}"
+          "{\\levelnumbers\\'01;}\\fi-360\\li1440\\lin1440 }{\\listname ;}\\listid1001}}\r\n"
+          "{\\*\\listoverridetable{\\listoverride\\listid1001\\listoverridecount0\\ls1}}\r\n"
+          "{\\listtext\\pard\\plain\\f0 1.\\tab}\\pard\\plain\\ls1\\ilvl0\\fi-360\\li720\\f0 "
+          "Eingang\\par"
+          "{\\listtext\\pard\\plain\\f0 a)\\tab}\\pard\\plain\\ls1\\ilvl1\\fi-360\\li1440\\f0 "
+          "Gru\\'df\\par"
+          "{\\listtext\\pard\\plain\\f0 b)\\tab}\\pard\\plain\\ls1\\ilvl1\\fi-360\\li1440\\f0 "
+          "{\\b Lied}\\par"
+          "\\pard\\plain\\f0 Zwischentext\\par"
+          "{\\listtext\\pard\\plain\\f0 2.\\tab}\\pard\\plain\\ls1\\ilvl0\\fi-360\\li720\\f0 "
+          "Lesung\\par"
+          "{\\listtext\\pard\\plain\\f0 a)\\tab}\\pard\\plain\\ls1\\ilvl1\\fi-360\\li1440\\f0 "
+          "Psalm\\par\\pard\\plain\\f0 Ende\\par"),
+      "Eingang\r\nGruß\r\nLied\r\nZwischentext\r\nLesung\r\nPsalm\r\nEnde\r\n",
+      "1.\tEingang\r\na)\tGruß\r\nb)\t*Lied*\r\nZwischentext\r\n2.\tLesung\r\na)\tPsalm\r\n"
+      "Ende\r\n");
+  add("list levels in roman numerals and capital letters, texts around the number",
+      doc("\\ansi", kArial,
+          "{\\*\\listtable{\\list\\listtemplateid7"
+          "{\\listlevel\\levelnfc2\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+          "{\\listlevel\\levelnfc3\\levelstartat1{\\leveltext\\'03(\\'01);}{\\levelnumbers\\'02;}}"
+          "{\\listname ;}\\listid7}"
+          "{\\list\\listtemplateid8\\listsimple{\\listlevel\\levelnfc1\\levelstartat1"
+          "{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}{\\listname ;}\\listid8}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}"
+          "{\\listoverride\\listid8\\listoverridecount0\\ls2}}\r\n"
+          "\\pard\\ls1\\li720\\f0 Advent\\par\\pard\\ls1\\li720 Weihnachten\\par"
+          "\\pard\\ls1\\ilvl1\\li1440 Krippe\\par\\pard\\ls1\\ilvl1\\li1440 Hirten\\par"
+          "\\pard\\ls1\\li720 Epiphanias\\par\\pard\\ls2\\li720 Passion\\par"
+          "\\pard\\ls2\\li720 Ostern\\par"),
+      "Advent\r\nWeihnachten\r\nKrippe\r\nHirten\r\nEpiphanias\r\nPassion\r\nOstern\r\n",
+      "i.\tAdvent\r\nii.\tWeihnachten\r\n(A)\tKrippe\r\n(B)\tHirten\r\niii.\tEpiphanias\r\n"
+      "I.\tPassion\r\nII.\tOstern\r\n");
+  add("list without its tables: the labels give the numbers",
+      doc("\\ansi", kArial,
+          "{\\listtext 1)\\tab}\\pard\\ls4\\fi-360\\li720\\f0 Erstens\\par"
+          "{\\listtext 2)\\tab}\\pard\\ls4\\fi-360\\li720 Zweitens\\par"
+          "\\pard{\\listtext\\f0 a.\\tab}\\li1440 Drittens\\par"
+          "{\\listtext\\f0 i.\\tab}\\pard\\li1440 Viertens\\par"
+          "{\\listtext\\f1\\'b7\\tab}\\pard\\li720 Punkt\\par\\pard Schluss\\par"),
+      "Erstens\r\nZweitens\r\nDrittens\r\nViertens\r\nPunkt\r\nSchluss\r\n",
+      "1)\tErstens\r\n2)\tZweitens\r\na.\tDrittens\r\ni.\tViertens\r\n\xE2\x80\xA2\tPunkt\r\n"
+      "Schluss\r\n");
+  add("older writers' numbers: {\\*\\pn} with the texts around the number",
+      doc("\\ansi", kArial,
+          "\\pard{\\pntext\\f0 I.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent360\\pnstart1\\pnucrm"
+          "{\\pntxta .}}\\fi-360\\li360\\f0 Gebet\\par"
+          "\\pard{\\pntext\\f0 II.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent360\\pnstart1\\pnucrm"
+          "{\\pntxta .}}\\fi-360\\li360 Segen\\par"
+          "\\pard{\\pntext\\f0 (A)\\tab}{\\*\\pn\\pnlvlbody\\pnucltr\\pnstart1{\\pntxtb (}"
+          "{\\pntxta )}}\\li360 Amen\\par\\pard Ende\\par"),
+      "Gebet\r\nSegen\r\nAmen\r\nEnde\r\n", "I.\tGebet\r\nII.\tSegen\r\n(A)\tAmen\r\nEnde\r\n");
 
   // ---- headers ----
   add("blanks and line breaks between \"{\" and \\rtf1",

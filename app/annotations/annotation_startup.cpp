@@ -3,11 +3,11 @@
 #include "annotations/bookmark.h"
 #include "annotations/mnotes.h"
 #include "annotations/text_marker.h"
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 
 namespace annotations {
 
-void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state,
+void provideStartupSteps(core::StartupSequence& startup, core::AppState& state,
                          platform::ToolRegistry& tools) {
   startup.provide(QStringLiteral("MNotes.LoadNotesIndex"),
                   [&state, &tools] { return MNotes::LoadNotesIndex(state, &tools); });

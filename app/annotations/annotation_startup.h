@@ -6,7 +6,7 @@ struct AppState;
 namespace platform {
 class ToolRegistry;
 }
-namespace shell {
+namespace core {
 class StartupSequence;
 }
 
@@ -16,7 +16,7 @@ namespace annotations {
 // "MNotes.LoadNotesIndex", "TextMarker.LoadMarkerColors",
 // "Bookmark.LoadBookmarks" and "TextMarker.LoadTextMarkers". The state and
 // the tools outlive the sequence.
-void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state,
+void provideStartupSteps(core::StartupSequence& startup, core::AppState& state,
                          platform::ToolRegistry& tools);
 
 }  // namespace annotations

@@ -5,9 +5,8 @@
 #include "annotations/notes.h"
 #include "annotations/text_marker_windows.h"
 #include "annotations/wnd_bookmark1.h"
-#include "article/text_window.h"
 #include "core/app_state.h"
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -16,15 +15,16 @@ namespace annotations {
 
 void InstallAnnotationWindows(core::AppState& state, QMdiArea* area) {
   QPointer<QMdiArea> shown(area);
-  state.ArticleHooks.OpenNoteForArticle = [&state, shown](article::TextWindow& window) {
-    if (shown) Notes::OpenNoteForArticle(state, shown, window.thisRef(), window.caption());
+  state.ArticleHooks.OpenNoteForArticle = [&state, shown](const QString& ref,
+                                                          const QString& caption) {
+    if (shown) Notes::OpenNoteForArticle(state, shown, ref, caption);
   };
   state.ArticleHooks.ShowTextMarkerManager = [&state, shown] {
     if (shown) TextMarkerWindows::showModal(state, shown);
   };
 }
 
-void FillCommandTargets(shell::CommandTargets& targets, core::AppState& state, QMdiArea* area) {
+void FillCommandTargets(core::CommandTargets& targets, core::AppState& state, QMdiArea* area) {
   QPointer<QMdiArea> shown(area);
   targets.ShowBookmarkDialog = [&state, shown] {
     if (shown) wndBookmark1::showModal(state, shown);

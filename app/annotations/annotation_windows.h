@@ -5,7 +5,7 @@ class QMdiArea;
 namespace core {
 struct AppState;
 }
-namespace shell {
+namespace core {
 struct CommandTargets;
 }
 
@@ -18,6 +18,6 @@ void InstallAnnotationWindows(core::AppState& state, QMdiArea* area);
 
 // Fills the entry points of the main window's commands that lead to the
 // bookmark dialog, the two managers, the notes list and the note commands.
-void FillCommandTargets(shell::CommandTargets& targets, core::AppState& state, QMdiArea* area);
+void FillCommandTargets(core::CommandTargets& targets, core::AppState& state, QMdiArea* area);
 
 }  // namespace annotations

@@ -5,6 +5,7 @@
 #include "annotations/note_window_access.h"
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
+#include "core/main_window_access.h"
 #include "core/app_state.h"
 #include "core/drucken.h"
 #include "core/global_fe_functions.h"
@@ -13,8 +14,6 @@
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
-#include "shell/main_window.h"
-#include "shell/toolbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -155,8 +154,8 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   connect(notizfeld_, &platform::RichTextBox::keyPressed, this, &NoteWindow::textEdited);
   connect(notizfeld_, &platform::RichTextBox::selChange, this, &NoteWindow::onSelChange);
   connect(notizfeld_, &platform::RichTextBox::rightButtonPressed, this, [this](QPoint p) {
-    if (auto* main = qobject_cast<shell::MainWindow*>(window()))
-      main->toolbar().popUp(QStringLiteral("NotePopUp"), notizfeld_->viewport()->mapToGlobal(p));
+    if (auto* main = core::MainWindowAccess::of(this))
+      main->popUpMenu(QStringLiteral("NotePopUp"), notizfeld_->viewport()->mapToGlobal(p));
   });
 
   // The main window's commands reach the window through this object.

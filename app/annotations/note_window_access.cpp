@@ -14,7 +14,7 @@ QWidget* NoteWindowAccess::window() { return window_; }
 platform::RichTextBox& NoteWindowAccess::notizfeld() { return *window_->notizfeld(); }
 QLineEdit& NoteWindowAccess::NCaption() { return *window_->NCaption(); }
 
-shell::NoteAccess::FocusedControl NoteWindowAccess::focusedControl() const {
+core::NoteAccess::FocusedControl NoteWindowAccess::focusedControl() const {
   QWidget* focused = FocusedNoteControl();
   if (focused && focused == window_->notizfeld()) return FocusedControl::Text;
   if (focused && focused == window_->NCaption()) return FocusedControl::Caption;

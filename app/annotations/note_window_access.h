@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/child_access.h"
+#include "core/child_access.h"
 
 #include <QObject>
 
@@ -10,7 +10,7 @@ class NoteWindow;
 
 // The main window's commands' view of a note window: a small object the
 // window holds as its child, so it lives exactly as long as the window.
-class NoteWindowAccess : public QObject, public shell::NoteAccess {
+class NoteWindowAccess : public QObject, public core::NoteAccess {
   Q_OBJECT
 
  public:

@@ -1,6 +1,6 @@
 #include "article/bible_commands.h"
 
-#include "article/bib_access_module.h"
+#include "core/bib_access_module.h"
 #include "core/app_state.h"
 #include "core/file_api.h"
 #include "core/global_fe_functions.h"
@@ -54,7 +54,7 @@ ProgramStart BibleProgramStart(const QString& intBible, const QString& reference
   return {intBible, {QStringLiteral("/bs:") + RemoveBlanks(reference)}, style};
 }
 
-QString ConcordanceReferenceFromLink(const QString& reference, const BibAccessModule& books) {
+QString ConcordanceReferenceFromLink(const QString& reference, const core::BibAccessModule& books) {
   QString r = oneVerse(reference);
   QString code;
   qsizetype blank = r.indexOf(u' ');
@@ -67,7 +67,7 @@ QString ConcordanceReferenceFromLink(const QString& reference, const BibAccessMo
 }
 
 QString ConcordanceReferenceFromDialog(const QString& book, const QString& chapter,
-                                       const QString& verse, const BibAccessModule& books) {
+                                       const QString& verse, const core::BibAccessModule& books) {
   return books.NormalizeBookName(TrimBlanks(book)) + u' ' + TrimBlanks(chapter) + u',' +
          TrimBlanks(verse);
 }

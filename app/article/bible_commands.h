@@ -5,9 +5,11 @@
 
 #include <array>
 
-namespace article {
-
+namespace core {
 class BibAccessModule;
+}
+
+namespace article {
 
 // How a started program's window comes up. The platform's process start
 // cannot choose it; it is kept so the intent of every start stays visible.
@@ -39,12 +41,12 @@ ProgramStart BibleProgramStart(const QString& intBible, const QString& reference
 // "code reference". A code that reads as the number 0, 1 or 2 keeps the book
 // as written behind it; a reference without a book keeps it whole behind an
 // empty code.
-QString ConcordanceReferenceFromLink(const QString& reference, const BibAccessModule& books);
+QString ConcordanceReferenceFromLink(const QString& reference, const core::BibAccessModule& books);
 
 // Kind 2, from the dialog: the book code of `book` as stored, a blank,
 // chapter, "," and verse.
 QString ConcordanceReferenceFromDialog(const QString& book, const QString& chapter,
-                                       const QString& verse, const BibAccessModule& books);
+                                       const QString& verse, const core::BibAccessModule& books);
 
 // Kind 2: the viewer "vostishow.exe" of the program folder with the
 // concordance folder `int_bible` and the words of the concordance reference

@@ -1,6 +1,6 @@
 #include "article/d_history.h"
 
-#include "article/mhistory.h"
+#include "core/mhistory.h"
 #include "core/global_fe_functions.h"
 
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 
 namespace article {
 
-DHistory::DHistory(MHistory& history, ArticleOpener openArticle, QWidget* parent)
+DHistory::DHistory(core::MHistory& history, ArticleOpener openArticle, QWidget* parent)
     : QDialog(parent), history_(history), openArticle_(std::move(openArticle)) {
   setObjectName(QStringLiteral("DHistory"));
   setWindowTitle(QStringLiteral("History ..."));

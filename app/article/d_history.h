@@ -7,9 +7,11 @@
 class QListWidget;
 class QPushButton;
 
-namespace article {
-
+namespace core {
 class MHistory;
+}
+
+namespace article {
 
 // "History ...": the articles shown in this run, newest first. A double
 // click reopens one in a new article window; "Aus History entfernen" takes
@@ -21,7 +23,7 @@ class DHistory : public QDialog {
   // Opens an article (number, module row) in a new article window.
   using ArticleOpener = std::function<void(int article, int row)>;
 
-  DHistory(MHistory& history, ArticleOpener openArticle, QWidget* parent = nullptr);
+  DHistory(core::MHistory& history, ArticleOpener openArticle, QWidget* parent = nullptr);
 
   void HClear_Click();
   void HClose_Click();
@@ -40,7 +42,7 @@ class DHistory : public QDialog {
   // The selected list position; -1 when none.
   int selectedPosition() const;
 
-  MHistory& history_;
+  core::MHistory& history_;
   ArticleOpener openArticle_;
 };
 

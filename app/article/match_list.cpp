@@ -9,7 +9,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
 #include "search/msearch.h"
-#include "search/search_state.h"
+#include "core/search_state.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -78,7 +78,7 @@ std::optional<MatchEntry> ChooseHit(const std::vector<MatchEntry>& list, int sel
   return choice;
 }
 
-int SingleSelectSearchWindow(TextWindow& w, search::SearchState& s) {
+int SingleSelectSearchWindow(TextWindow& w, core::SearchState& s) {
   if (w.State.thisSearch.isEmpty()) return 0;
   platform::UpdatesLock lock(&w);
   platform::RichTextBox& box = w.textfeld();
@@ -129,16 +129,17 @@ void SList2_DblClick(core::AppState& state, QMdiArea* area, TextWindow& w) {
 }
 
 void InstallSearchHooks(core::AppState& state, QMdiArea* area) {
-  ArticleHooks& hooks = state.ArticleHooks;
+  core::ArticleHooks& hooks = state.ArticleHooks;
   hooks.HighlightTerms = [](const QByteArray& answer, const QString& words) {
     return search::MSearch::HighlightTerms(answer, words);
   };
-  hooks.CreateMatchList = [](TextWindow& w, const QString& text, const QString& words) {
-    w.MatchList = CreateMatchList(text, words);
+  hooks.CreateMatchList = [](QWidget& window, const QString& text, const QString& words) {
+    if (auto* w = qobject_cast<TextWindow*>(&window)) w->MatchList = CreateMatchList(text, words);
   };
   QPointer<QMdiArea> guarded(area);
-  hooks.HitListDoubleClick = [&state, guarded](TextWindow& w) {
-    if (guarded) SList2_DblClick(state, guarded, w);
+  hooks.HitListDoubleClick = [&state, guarded](QWidget& window) {
+    auto* w = qobject_cast<TextWindow*>(&window);
+    if (guarded && w) SList2_DblClick(state, guarded, *w);
   };
 }
 

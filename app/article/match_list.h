@@ -11,8 +11,6 @@ class QMdiArea;
 
 namespace core {
 struct AppState;
-}
-namespace search {
 struct SearchState;
 }
 
@@ -36,7 +34,7 @@ std::optional<MatchEntry> ChooseHit(const std::vector<MatchEntry>& list, int sel
 // TextWindow.SingleSelectSearchWindow on `w`: selects the chosen occurrence
 // (HitFound -1, result 1) or collapses the selection (HitFound 0, result 0).
 // Nothing for a window not opened from a search.
-int SingleSelectSearchWindow(TextWindow& w, search::SearchState& s);
+int SingleSelectSearchWindow(TextWindow& w, core::SearchState& s);
 
 // The hit id text of a node of the hit-list pane: its key without the "k"
 // and with what follows the digits dropped, for a hit node and for its

@@ -70,7 +70,7 @@ void message(core::AppState& state, QWidget* owner, const QString& text) {
 // The steps both OpenArticle and ShowArticle run on `w`, in their orders.
 void fillWindow(core::AppState& state, QMdiArea* area, TextWindow& w, int article, int row,
                 bool newWindow) {
-  search::SearchState& search = state.Search;
+  core::SearchState& search = state.Search;
   const bool fromSearch = search.OpenedFromSearch == -1;
 
   QByteArray raw;

@@ -8,24 +8,25 @@
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
-#include "shell/command_targets.h"
-#include "shell/main_window.h"
-#include "shell/startup_sequence.h"
+#include "core/command_targets.h"
+#include "core/main_window_access.h"
+#include "core/startup_sequence.h"
 
 #include <QMdiArea>
 
 namespace article {
 
-void installNavigation(shell::MainWindow& window) {
+void installNavigation(core::MainWindowAccess& window) {
   core::AppState& state = window.state();
   provideStartupSteps(window.startup(), state);
-  installArticleHooks(state, &window);
-  shell::CommandTargets& targets = window.commandTargets();
+  installArticleHooks(state, window.mainWidget());
+  core::CommandTargets& targets = window.commandTargets();
   QMdiArea* area = window.mdiArea();
   targets.ShowHistory = [&state, area] { ShowHistoryDialog(state, area); };
   targets.ShowGoTo = [&state, area] { ShowGoToDialog(state, area); };
-  targets.ShowBibelSt = [&state, &window] { ShowBibelSt(state, &window); };
-  targets.ShowBibVostikon = [&state, &window] { ShowBibVostikon(state, &window); };
+  QWidget* owner = window.mainWidget();
+  targets.ShowBibelSt = [&state, owner] { ShowBibelSt(state, owner); };
+  targets.ShowBibVostikon = [&state, owner] { ShowBibVostikon(state, owner); };
 }
 
 void installArticleHooks(core::AppState& state, QWidget* owner) {
@@ -37,7 +38,7 @@ void installArticleHooks(core::AppState& state, QWidget* owner) {
   };
 }
 
-void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state) {
+void provideStartupSteps(core::StartupSequence& startup, core::AppState& state) {
   startup.provide(QStringLiteral("BibAccessModule.LoadBibInfo"), [&state] {
     state.History.Clear();
     state.BibAccess.LoadBibInfo(state.ContentPath);

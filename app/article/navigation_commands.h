@@ -7,11 +7,9 @@ class QWidget;
 
 namespace core {
 struct AppState;
-}
-namespace shell {
-class MainWindow;
+class MainWindowAccess;
 class StartupSequence;
-}  // namespace shell
+}  // namespace core
 
 // The entry points through which the main window, its command dispatch and
 // the article window reach the navigation aids: the Bible book names, the
@@ -20,7 +18,7 @@ namespace article {
 
 // Joins the navigation aids to the main window: the start-up step below,
 // and the article window's hooks.
-void installNavigation(shell::MainWindow& window);
+void installNavigation(core::MainWindowAccess& window);
 
 // The article window's hooks for the history (every shown article is
 // recorded) and for Bible links (to the Bible-program bridge, messages over
@@ -31,7 +29,7 @@ void installArticleHooks(core::AppState& state, QWidget* owner);
 // names are read anew. Every run of the start-up scans the modules anew, so
 // the navigation history, whose refs name module rows of the previous scan,
 // is emptied in the same step.
-void provideStartupSteps(shell::StartupSequence& startup, core::AppState& state);
+void provideStartupSteps(core::StartupSequence& startup, core::AppState& state);
 
 // The Bible branch of following a link in an article window: `reference` is
 // the link's text, trimmed and cut to the clicked line.

@@ -3,7 +3,8 @@
 #include "annotations/article_text.h"
 #include "annotations/bookmark.h"
 #include "annotations/text_marker.h"
-#include "article/article_hooks.h"
+#include "core/main_window_access.h"
+#include "core/article_hooks.h"
 #include "article/sprungmarken.h"
 #include "article/text_window_layout.h"
 #include "core/app_state.h"
@@ -15,8 +16,6 @@
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
-#include "shell/main_window.h"
-#include "shell/toolbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -192,8 +191,8 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
           [this](QPoint p, Qt::MouseButtons) { textMouseMoved(p); });
   connect(textfeld_, &platform::RichTextBox::clicked, this, [this](QPoint) { textClicked(); });
   connect(textfeld_, &platform::RichTextBox::rightButtonPressed, this, [this](QPoint p) {
-    if (auto* main = qobject_cast<shell::MainWindow*>(window()))
-      main->toolbar().popUp(QStringLiteral("TxtPopUp"), textfeld_->viewport()->mapToGlobal(p));
+    if (auto* main = core::MainWindowAccess::of(this))
+      main->popUpMenu(QStringLiteral("TxtPopUp"), textfeld_->viewport()->mapToGlobal(p));
   });
   if (area_) connect(area_, &QMdiArea::subWindowActivated, this, &TextWindow::onSubWindowActivated);
 
@@ -542,7 +541,7 @@ void TextWindow::miniTBClick(const QString& name) {
     }
   } else if (name == QLatin1String("nok")) {
     if (activeTextWindow(area_) && state_.ArticleHooks.OpenNoteForArticle)
-      state_.ArticleHooks.OpenNoteForArticle(*this);
+      state_.ArticleHooks.OpenNoteForArticle(thisRef(), caption());
   } else if (name == QLatin1String("btnNavDown")) {
     jumpToHeading(Sprungmarken::Next);
   } else if (name == QLatin1String("btnNavUp")) {
@@ -638,7 +637,7 @@ void TextWindow::FollowLink() {
   textfeld_->setSelStart(c);
   if (core::GlobalFEFunctions::TrimBlanks(t).isEmpty()) return;
 
-  const ArticleHooks& hooks = state_.ArticleHooks;
+  const core::ArticleHooks& hooks = state_.ArticleHooks;
   const QString a = CleanLinkText(t);
   switch (ClassifyLink(a)) {
     case LinkKind::Picture:

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "article/article_hooks.h"
-#include "article/bib_access_module.h"
-#include "article/mhistory.h"
+#include "core/article_hooks.h"
+#include "core/bib_access_module.h"
+#include "core/mhistory.h"
 #include "core/display_settings.h"
 #include "core/program_options.h"
-#include "search/search_state.h"
-#include "search/installed_issues.h"
+#include "core/search_state.h"
+#include "core/installed_issues.h"
 
 #include <QString>
 
@@ -98,10 +98,10 @@ struct AppState {
   bool ShowHitListOption = true;
 
   // The state of the last search that article windows and hit stepping share.
-  search::SearchState Search;
+  SearchState Search;
 
   // The installed issues of the periodicals with index lists.
-  search::InstalledIssues Issues;
+  InstalledIssues Issues;
 
   // The heading (from 1) at which the next opened article is shown; 0 none.
   int PendingJumpMark = 0;
@@ -111,15 +111,15 @@ struct AppState {
 
   // What the article window calls of history, search, pictures, authors and
   // the Bible programs; filled by those parts, empty hooks do nothing.
-  article::ArticleHooks ArticleHooks;
+  ArticleHooks ArticleHooks;
 
   // The notes index, bookmarks, text markers and marker colours.
   std::shared_ptr<annotations::AnnotationStores> Annotations;
 
   // The Bible book names of "bib_inf.cbs", read at every start-up.
-  article::BibAccessModule BibAccess;
+  BibAccessModule BibAccess;
   // The navigation history of the articles shown in this run.
-  article::MHistory History;
+  MHistory History;
 };
 
 // folder + "/" + name with doubled separators collapsed; a folder path gets

@@ -5,7 +5,7 @@
 #include "core/product_title.h"
 #include "output/user_data_import.h"
 #include "output/user_file_ops.h"
-#include "shell/main_window.h"
+#include "core/main_window_access.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -276,13 +276,13 @@ void DataImExPort::Command5_Click() {
   if (closeMainWindow) closeMainWindow();
 }
 
-void ShowDataImExPort(core::AppState& state, QMdiArea* area, shell::MainWindow& main) {
-  DataImExPort dialog(state, area, &main);
+void ShowDataImExPort(core::AppState& state, QMdiArea* area, core::MainWindowAccess& main) {
+  DataImExPort dialog(state, area, main.mainWidget());
   if (!dialog.Form_Load()) return;
   bool closeProgram = false;
   dialog.closeMainWindow = [&closeProgram] { closeProgram = true; };
   dialog.exec();
-  if (closeProgram) main.close();
+  if (closeProgram) main.mainWidget()->close();
 }
 
 }  // namespace output

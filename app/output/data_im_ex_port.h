@@ -21,8 +21,8 @@ namespace core {
 struct AppState;
 }
 
-namespace shell {
-class MainWindow;
+namespace core {
+class MainWindowAccess;
 }
 
 namespace output {
@@ -90,6 +90,6 @@ class DataImExPort : public QDialog {
 
 // The tool "Backup": the dialog, modally; after an import the main window
 // closes without its question.
-void ShowDataImExPort(core::AppState& state, QMdiArea* area, shell::MainWindow& main);
+void ShowDataImExPort(core::AppState& state, QMdiArea* area, core::MainWindowAccess& main);
 
 }  // namespace output

@@ -9,7 +9,7 @@
 #include "output/user_file_ops.h"
 #include "overview/new_book.h"
 #include "platform/dialogs.h"
-#include "shell/main_window.h"
+#include "core/main_window_access.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -252,9 +252,9 @@ void frm_zh_control::done(int result) {
   }
 }
 
-void ShowModuleManager(core::AppState& state, QMdiArea* area, shell::MainWindow& main) {
-  frm_zh_control dialog(state, area, &main);
-  dialog.reinitialise = [&main] { main.MDIForm_LoadG(); };
+void ShowModuleManager(core::AppState& state, QMdiArea* area, core::MainWindowAccess& main) {
+  frm_zh_control dialog(state, area, main.mainWidget());
+  dialog.reinitialise = [&main] { main.reinitialise(); };
   dialog.showOverview = [&state, area] { overview::ShowOverview(state, area); };
   dialog.exec();
 }

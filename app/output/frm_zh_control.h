@@ -18,8 +18,8 @@ struct AppState;
 struct ModuleRow;
 }  // namespace core
 
-namespace shell {
-class MainWindow;
+namespace core {
+class MainWindowAccess;
 }
 
 namespace output {
@@ -80,6 +80,6 @@ class frm_zh_control : public QDialog {
 };
 
 // The tool "Control": the module manager, modally.
-void ShowModuleManager(core::AppState& state, QMdiArea* area, shell::MainWindow& main);
+void ShowModuleManager(core::AppState& state, QMdiArea* area, core::MainWindowAccess& main);
 
 }  // namespace output

@@ -2,6 +2,7 @@
 
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
+#include "core/main_window_access.h"
 #include "core/app_state.h"
 #include "core/drucken.h"
 #include "core/global_fe_functions.h"
@@ -10,8 +11,6 @@
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
-#include "shell/main_window.h"
-#include "shell/toolbar.h"
 
 #include "common/paths.h"
 
@@ -227,8 +226,8 @@ void GraphicWindow::Graphic_MouseDown(Qt::MouseButton button, const QPoint& glob
   const QString band = QStringLiteral("GraphicPopUp");
   if (graphics_ && graphics_->popUp)
     graphics_->popUp(band, globalPos);
-  else if (auto* main = qobject_cast<shell::MainWindow*>(window()))
-    main->toolbar().popUp(band, globalPos);
+  else if (auto* main = core::MainWindowAccess::of(this))
+    main->popUpMenu(band, globalPos);
 }
 
 // ---- activation ----

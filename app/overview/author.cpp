@@ -18,7 +18,7 @@
 #include "core/table_of_contents.h"
 #include "core/text_file.h"
 #include "platform/cp1252_text.h"
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -298,7 +298,7 @@ core::Outcome BuildAuthorIndex(core::AppState& state) {
   return Outcome::success();
 }
 
-void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state, QMdiArea* mdiArea) {
+void ProvideStartupStep(core::StartupSequence& startup, core::AppState& state, QMdiArea* mdiArea) {
   startup.provide(QStringLiteral("author.BuildAuthorIndex"),
                   [&state] { return BuildAuthorIndex(state); });
   InstallArticleHooks(state, mdiArea);

@@ -16,7 +16,7 @@ namespace core {
 struct AppState;
 class ModuleTable;
 }  // namespace core
-namespace shell {
+namespace core {
 class StartupSequence;
 }
 
@@ -92,7 +92,7 @@ bool AuthorIndexIsCurrent(const core::AppState& state);
 core::Outcome BuildAuthorIndex(core::AppState& state);
 // Provides the step "author.BuildAuthorIndex" to the start-up sequence and
 // gives the article window its author lookups (author links).
-void ProvideStartupStep(shell::StartupSequence& startup, core::AppState& state, QMdiArea* mdiArea);
+void ProvideStartupStep(core::StartupSequence& startup, core::AppState& state, QMdiArea* mdiArea);
 
 // Looks the name up and shows the author in the register window (created
 // when needed). Mode 2 when the register window itself asks, 0 from

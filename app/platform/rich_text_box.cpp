@@ -9,12 +9,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -72,6 +74,53 @@ void RichTextBox::adoptDocument(QTextDocument* doc) {
   lastAnchor_ = -1;  // a new document is one change, also with the caret at 0 as before
   reportSelection();
   ensureCursorVisible();
+}
+
+namespace {
+
+// The clipboard format of the RTF of other programs; empty for none.
+QString rtfFormatOf(const QMimeData* source) {
+  if (!source) return QString();
+  for (const char* format : {"text/rtf", "application/rtf", "text/richtext"})
+    if (source->hasFormat(QLatin1String(format))) return QLatin1String(format);
+  return QString();
+}
+
+}  // namespace
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
+  return !rtfFormatOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source) {
+  if (!insertRtfFrom(source)) QTextEdit::insertFromMimeData(source);
+}
+
+bool RichTextBox::insertRtfFrom(const QMimeData* source) {
+  const QString format = rtfFormatOf(source);
+  if (format.isEmpty()) return false;
+  const QByteArray bytes = source->data(format);
+  QTextDocument pasted;
+  readRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), pasted);
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  // Qt puts a list item that begins the pasted text in a paragraph of its
+  // own, also where the caret stands in an empty one: that one goes, as
+  // when typing into it.
+  const bool intoEmpty = cursor.block().length() == 1 && cursor.block().previous().isValid();
+  const int emptyAt = cursor.position();
+  cursor.insertFragment(QTextDocumentFragment(&pasted));
+  if (intoEmpty && document()->findBlock(emptyAt).length() == 1 &&
+      cursor.block().position() != emptyAt) {
+    QTextCursor join(document());
+    join.setPosition(emptyAt - 1);
+    join.deleteChar();
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  return true;
 }
 
 QString RichTextBox::textRtf() const { return QString::fromLatin1(writeRtf(*document())); }

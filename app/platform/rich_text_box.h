@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class QMimeData;
+
 namespace platform {
 
 // The rich-text control of every window that shows text.
@@ -54,6 +56,11 @@ class RichTextBox : public QTextEdit {
   // the format of the insertion point. CR LF in `text` makes paragraph ends.
   void setSelText(const QString& text);
   QString selRtf() const;
+  // Puts RTF of another program (clipboard formats "text/rtf",
+  // "application/rtf") in place of the selection, read by our own reader with
+  // its formats and list numbers. False, changing nothing, when `source`
+  // holds no RTF.
+  bool insertRtfFrom(const QMimeData* source);
 
   // Formats of the selection. With an empty selection the getters give the
   // format of the character before the caret (after it at the start of a
@@ -131,6 +138,10 @@ class RichTextBox : public QTextEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // RTF that another program put on the clipboard or dropped here goes in
+  // through insertRtfFrom; other data goes in as plain text.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   class ProgramChange;

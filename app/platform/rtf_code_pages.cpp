@@ -23,7 +23,8 @@ const char* converterName(int codePage) {
     case 437: return "IBM437";
     case 850: return "IBM850";
     case 874: return "windows-874";
-    case 932: return "windows-932";
+    case 932:
+    case kMacJapanese: return "windows-932";
     case 936: return "windows-936";
     case 949: return "windows-949";
     case 950: return "windows-950";
@@ -104,6 +105,7 @@ std::optional<int> ofCharset(int charset) {
     case 0: return kWestern;
     case 2: return kSymbol;
     case 77: return 10000;
+    case 78: return kMacJapanese;
     case 128: return 932;
     case 129: return 949;
     case 134: return 936;
@@ -124,16 +126,19 @@ std::optional<int> ofCharset(int charset) {
 }
 
 bool isKnown(int codePage) {
-  return codePage == kWestern || codePage == kSymbol || converterName(codePage) != nullptr;
+  return codePage == kWestern || codePage == kSymbol || codePage == kUtf8 ||
+         converterName(codePage) != nullptr;
 }
 
 bool isDoubleByte(int codePage) {
-  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+         codePage == kMacJapanese;
 }
 
 bool isLeadByte(int codePage, unsigned char b) {
   switch (codePage) {
-    case 932: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case 932:
+    case kMacJapanese: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
     case 936:
     case 949:
     case 950: return b >= 0x81 && b <= 0xFE;
@@ -143,6 +148,17 @@ bool isLeadByte(int codePage, unsigned char b) {
 
 char16_t decodeByte(int codePage, unsigned char byte) {
   if (codePage == kSymbol) return byte;
+  if (codePage == kMacJapanese) {
+    // The single bytes the Mac adds to Shift-JIS.
+    switch (byte) {
+      case 0x80: return u'\\';
+      case 0xA0: return u'\u00A0';
+      case 0xFD: return u'\u00A9';
+      case 0xFE: return u'\u2122';
+      case 0xFF: return u'\u2026';
+      default: break;
+    }
+  }
   if (byte < 0x80 || codePage == kWestern || !converterName(codePage))
     return common::cp1252ToUnicode(byte);
   std::lock_guard lock(converterMutex());

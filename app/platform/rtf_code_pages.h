@@ -13,6 +13,11 @@ constexpr int kWestern = 1252;
 // Symbol fonts (\fcharset2): a byte is the character of that font with the
 // same number, so it stays what it is.
 constexpr int kSymbol = 42;
+// UTF-8 (\cpg65001): its characters take one to four bytes, which the
+// reader puts together itself.
+constexpr int kUtf8 = 65001;
+// Japanese of the Mac: Shift-JIS with a few characters of its own.
+constexpr int kMacJapanese = 10001;
 
 // The code page of a font's \fcharsetN; nothing for "the document's own"
 // (\fcharset1) and for character sets without a code page we can read.
@@ -21,7 +26,7 @@ std::optional<int> ofCharset(int charset);
 // True for the code pages this reader decodes (\ansicpgN, \cpgN).
 bool isKnown(int codePage);
 
-// True for 932, 936, 949 and 950, whose characters may take two bytes.
+// True for 932, 936, 949, 950 and 10001, whose characters may take two bytes.
 bool isDoubleByte(int codePage);
 bool isLeadByte(int codePage, unsigned char byte);
 

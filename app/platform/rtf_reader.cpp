@@ -2,9 +2,11 @@
 
 #include "common/cp1252.h"
 #include "platform/rtf_code_pages.h"
+#include "platform/rtf_lists.h"
 #include "platform/rtf_units.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -36,9 +38,64 @@ constexpr int kMaxHalfPoints = 800;
 constexpr double kMaxIndentTwips = 31680;  // 22 inches
 
 // Properties: of a drawing object ({\*\shpinst ...}), whose only text is its
-// text box ({\shptxt ...}), and of a nested table's row, which \nestrow ends.
-enum class Destination { Text, Skip, FontTable, ColourTable, Bullet, Properties };
-enum class BulletKind { None, Disc, Decimal };
+// text box ({\shptxt ...}). The list table's groups: a list, one level of
+// it, that level's text; the override table's groups: an override and one
+// level of it. ListText: the label a writer put before a list item; PnBefore
+// and PnAfter: the texts around the number of an older writer's {\*\pn ...}.
+enum class Destination {
+  Text,
+  Skip,
+  FontTable,
+  ColourTable,
+  Bullet,
+  PnBefore,
+  PnAfter,
+  Properties,
+  ListTable,
+  List,
+  ListLevel,
+  LevelText,
+  OverrideTable,
+  Override,
+  OverrideLevel,
+  ListText,
+};
+
+// How the items of a list are marked. The start counts only where a list
+// begins; an item that continues a list takes the next number.
+struct ListLook {
+  QTextListFormat::Style style = QTextListFormat::ListDisc;
+  QString prefix;
+  QString suffix;
+  int start = 1;
+
+  bool sameMarks(const QTextListFormat& f) const {
+    return f.style() == style && f.numberPrefix() == prefix && f.numberSuffix() == suffix;
+  }
+};
+
+// One level of a list of the list table.
+struct ListLevel {
+  int nfc = 0;
+  int start = 1;
+  QString text;  // \leveltext: its length, then text with level placeholders 0 to 8
+};
+
+struct ListDefinition {
+  int id = 0;
+  std::vector<ListLevel> levels;
+};
+
+struct ListOverride {
+  int listId = 0;
+  int ls = 0;
+  std::vector<std::optional<int>> starts;  // per level: \levelstartat of the override
+};
+
+// Tables of hostile input stay this small.
+constexpr size_t kMaxLists = 4096;
+constexpr size_t kMaxListLevels = 9;
+constexpr int kMaxListLabel = 64;
 
 struct CharState {
   int font = -1;  // index into the font table; -1: the document's default font
@@ -73,7 +130,9 @@ struct ParagraphState {
   int firstTwips = 0;
   int beforeTwips = 0;
   int afterTwips = 0;
-  BulletKind bullet = BulletKind::None;
+  std::optional<ListLook> pn;  // from {\*\pn ...}
+  int ls = 0;                  // \lsN: the list override of a list item
+  int level = 0;               // \ilvlN
 };
 
 struct FontEntry {
@@ -193,7 +252,7 @@ class Reader {
         return true;
       }
       if (isLetter(next)) {
-        lead_.reset();
+        dropPendingBytes();
         return false;
       }
       ++pos_;
@@ -202,7 +261,7 @@ class Reader {
     }
     // Trail bytes lie at 0x40 and above; a "}" closes its group.
     if (c < 0x40 || c == '}') {
-      lead_.reset();
+      dropPendingBytes();
       return false;
     }
     ++pos_;
@@ -237,7 +296,7 @@ class Reader {
   void openGroup() {
     ++depth_;
     starred_ = false;
-    lead_.reset();
+    dropPendingBytes();
     if (stack_.size() < kMaxKeptDepth)
       stack_.push_back(stack_.back());
     else
@@ -252,7 +311,7 @@ class Reader {
     if (skipFrom_ > depth_) skipFrom_ = 0;
     pendingSkip_ = 0;
     starred_ = false;
-    lead_.reset();
+    dropPendingBytes();
     if (extraDepth_ > 0) {
       --extraDepth_;
       return;
@@ -262,9 +321,10 @@ class Reader {
     if (!skipped) {
       const Destination ended = group().dest;
       if (ended == Destination::FontTable) storeFontName();
-      if (ended == Destination::Bullet && pnLevel_ != BulletKind::None && outerKept &&
-          outer.dest != Destination::Bullet) {
-        para_.bullet = pnLevel_;
+      if (ended == Destination::Bullet && outerKept && outer.dest != Destination::Bullet)
+        para_.pn = pnLook();
+      if (ended == Destination::LevelText && outer.dest != Destination::LevelText) {
+        if (ListLevel* level = currentLevel()) level->text = levelText_;
       }
       // A text box ends its last paragraph, so that what follows the shape
       // starts a paragraph of its own.
@@ -341,7 +401,7 @@ class Reader {
       case '\t': textChar(u'\t'); return;
       default:
         // \- (optional hyphen), \: (index entry) and unknown symbols show nothing.
-        lead_.reset();
+        dropPendingBytes();
         consumeSkippedChar();
         return;
     }
@@ -362,22 +422,31 @@ class Reader {
 
   static bool isSkippedDestination(std::string_view w) {
     static constexpr std::string_view kSkipped[] = {
-        "stylesheet",   "info",      "pict",     "object",    "header",    "headerl",
-        "headerr",      "headerf",   "footer",   "footerl",   "footerr",   "footerf",
-        "footnote",     "pntext",    "listtext", "filetbl",   "listtable", "listoverridetable",
-        "revtbl",       "rsidtbl",   "xe",       "tc",        "txe",       "rxe",
-        "nonshppict",   "template",  "fldinst",  "datafield", "themedata", "colorschememapping",
-        "latentstyles", "datastore", "xmlnstbl", "generator", "pntxtb",    "pntxta",
-        "bkmkstart",    "bkmkend",   "mmathPr",  "sp",        "sn",        "sv",
-        "objdata",      "private",   "comment",  "author",    "title",     "subject",
-        "operator",     "keywords",  "doccomm",  "company",   "shprslt",   "nonesttables",
+        "stylesheet",   "info",      "pict",
+        "object",       "header",    "headerl",
+        "headerr",      "headerf",   "footer",
+        "footerl",      "footerr",   "footerf",
+        "footnote",     "pntext",    "filetbl",
+        "revtbl",       "rsidtbl",   "xe",
+        "tc",           "txe",       "rxe",
+        "nonshppict",   "template",  "fldinst",
+        "datafield",    "themedata", "colorschememapping",
+        "latentstyles", "datastore", "xmlnstbl",
+        "generator",    "pntxtb",    "pntxta",
+        "bkmkstart",    "bkmkend",   "mmathPr",
+        "sp",           "sn",        "sv",
+        "objdata",      "private",   "comment",
+        "author",       "title",     "subject",
+        "operator",     "keywords",  "doccomm",
+        "company",      "shprslt",   "nonesttables",
     };
     return std::find(std::begin(kSkipped), std::end(kSkipped), w) != std::end(kSkipped);
   }
 
   static bool isDestinationWord(std::string_view w) {
     return w == "rtf" || w == "fonttbl" || w == "colortbl" || w == "pn" || w == "shpinst" ||
-           w == "shptxt" || w == "nesttableprops" || isSkippedDestination(w);
+           w == "shptxt" || w == "nesttableprops" || w == "listtable" || w == "listoverridetable" ||
+           w == "listtext" || isSkippedDestination(w);
   }
 
   void controlWord(std::string_view w, std::optional<int> param) {
@@ -385,7 +454,7 @@ class Reader {
     // not know is then skipped with its group.
     const bool starred = starred_;
     starred_ = false;
-    lead_.reset();
+    dropPendingBytes();
     const Destination d = dest();
 
     if (w == "bin") {
@@ -409,18 +478,43 @@ class Reader {
       return;
     }
     if (w == "pn") {
-      // The bullet of the paragraph; its {\pntxtb ...} groups hold what other
-      // readers show as the bullet and are skipped as text.
+      // The bullet or number of the paragraph; its {\pntxtb ...} and
+      // {\pntxta ...} groups hold the texts around the number.
       setDestination(Destination::Bullet);
-      pnLevel_ = BulletKind::None;
+      pn_ = PnState{};
       return;
     }
-    if (w == "shpinst" || w == "nesttableprops") {
+    if (w == "shpinst") {
       setDestination(Destination::Properties);
+      return;
+    }
+    if (w == "nesttableprops") {
+      // Writers put the names of a nested table's cells here too: it is read
+      // as text of the cell, and its \nestrow ends the row.
+      setDestination(Destination::Text);
       return;
     }
     if (w == "shptxt") {
       startShapeText();
+      return;
+    }
+    if (w == "listtable") {
+      setDestination(Destination::ListTable);
+      return;
+    }
+    if (w == "listoverridetable") {
+      setDestination(Destination::OverrideTable);
+      return;
+    }
+    if (w == "listtext") {
+      // What readers without lists show before the item: the number we take
+      // when the item's list cannot be found.
+      setDestination(Destination::ListText);
+      listLabel_.clear();
+      return;
+    }
+    if (d == Destination::Bullet && (w == "pntxtb" || w == "pntxta")) {
+      pnWord(w, param);
       return;
     }
     if (isSkippedDestination(w)) {
@@ -432,22 +526,172 @@ class Reader {
     switch (d) {
       case Destination::FontTable: known = fontTableWord(w, param); break;
       case Destination::ColourTable: known = colourTableWord(w, param); break;
-      case Destination::Bullet:
-        if (w == "pnlvlblt") pnLevel_ = BulletKind::Disc;
-        if (w == "pnlvlbody") pnLevel_ = BulletKind::Decimal;
-        known = w.starts_with("pn");
-        break;
-      case Destination::Properties:
-        // A nested table writes its row end among the row's properties.
-        if (w == "nestrow") paragraphMark();
-        break;
+      case Destination::Bullet: known = pnWord(w, param); break;
+      case Destination::PnBefore:
+      case Destination::PnAfter:
+      case Destination::LevelText:
+      case Destination::ListText: known = labelWord(w, param); break;
+      case Destination::ListTable:
+      case Destination::List:
+      case Destination::ListLevel: known = listTableWord(d, w, param); break;
+      case Destination::OverrideTable:
+      case Destination::Override:
+      case Destination::OverrideLevel: known = overrideTableWord(d, w, param); break;
+      case Destination::Properties: break;
       case Destination::Text:
-        known = textWord(w, param);
+        known = textWord(w, param) || isKnownInertWord(w);
         if (!known && !starred) consumeSkippedChar();
         break;
       case Destination::Skip: return;
     }
+    // \* makes only a destination we do not know ignorable.
     if (!known && starred) skipGroup();
+  }
+
+  // Words of the text that change nothing shown here, but that writers mark
+  // with \* for older readers: a character style (\csN) in the text, table
+  // styles, revision marks.
+  static bool isKnownInertWord(std::string_view w) {
+    static constexpr std::string_view kInert[] = {
+        "cs",         "ds",          "ts",           "tsrowd",      "s",        "insrsid",
+        "charrsid",   "rsid",        "pararsid",     "delrsid",     "sectrsid", "lang",
+        "langfe",     "langnp",      "langfenp",     "noproof",     "loch",     "hich",
+        "dbch",       "af",          "afs",          "rtlch",       "ltrch",    "ltrpar",
+        "rtlpar",     "intbl",       "itap",         "cgrid",       "revised",  "revauth",
+        "revdttm",    "crauth",      "crdate",       "kerning",     "expnd",    "expndtw",
+        "charscalex", "widctlpar",   "nowidctlpar",  "wrapdefault", "faauto",   "aspalpha",
+        "aspnum",     "adjustright", "outlinelevel", "keepn",       "keep",
+    };
+    return std::find(std::begin(kInert), std::end(kInert), w) != std::end(kInert);
+  }
+
+  bool pnWord(std::string_view w, std::optional<int> param) {
+    if (w == "pntxtb" || w == "pntxta") {
+      const bool before = w == "pntxtb";
+      setDestination(before ? Destination::PnBefore : Destination::PnAfter);
+      (before ? pn_.before : pn_.after).clear();
+      if (!before) pn_.hasAfter = true;
+      return true;
+    }
+    if (w == "pnlvlblt") pn_.kind = PnKind::Bullet;
+    if (w == "pnlvlbody") pn_.kind = PnKind::Number;
+    if (w == "pndec") pn_.style = QTextListFormat::ListDecimal;
+    if (w == "pnlcltr") pn_.style = QTextListFormat::ListLowerAlpha;
+    if (w == "pnucltr") pn_.style = QTextListFormat::ListUpperAlpha;
+    if (w == "pnlcrm") pn_.style = QTextListFormat::ListLowerRoman;
+    if (w == "pnucrm") pn_.style = QTextListFormat::ListUpperRoman;
+    if (w == "pnstart") pn_.start = param.value_or(1);
+    return w.starts_with("pn");
+  }
+
+  std::optional<ListLook> pnLook() const {
+    ListLook look;
+    switch (pn_.kind) {
+      case PnKind::None: return std::nullopt;
+      case PnKind::Bullet: return look;
+      case PnKind::Number:
+        look.style = pn_.style;
+        look.prefix = pn_.before.left(kMaxListLabel);
+        // Our own older files wrote no text after the number.
+        look.suffix = pn_.hasAfter ? pn_.after.left(kMaxListLabel) : QStringLiteral(".");
+        look.start = std::clamp(pn_.start, 0, rtf_lists::kMaxStart);
+        return look;
+    }
+    return std::nullopt;
+  }
+
+  // Inside a label or a level's text only characters count; the font
+  // decides their code page. Paragraph words there are the label's own.
+  bool labelWord(std::string_view w, std::optional<int> param) {
+    if (w == "u" || w == "uc") return textWord(w, param);
+    if (w == "f") {
+      if (extraDepth_ == 0) group().ch.font = param.value_or(-1);
+      return true;
+    }
+    return false;
+  }
+
+  ListDefinition* currentList() { return listInProgress_ ? &lists_.back() : nullptr; }
+  ListLevel* currentLevel() {
+    ListDefinition* list = currentList();
+    return list && levelInProgress_ ? &list->levels.back() : nullptr;
+  }
+
+  bool listTableWord(Destination d, std::string_view w, std::optional<int> param) {
+    const int p = param.value_or(0);
+    if (d == Destination::ListTable) {
+      if (w != "list") return false;
+      setDestination(Destination::List);
+      listInProgress_ = lists_.size() < kMaxLists;
+      levelInProgress_ = false;
+      if (listInProgress_) lists_.emplace_back();
+      return true;
+    }
+    ListDefinition* list = currentList();
+    if (d == Destination::List) {
+      if (w == "listid") {
+        if (list) list->id = p;
+      } else if (w == "listlevel") {
+        setDestination(Destination::ListLevel);
+        levelInProgress_ = list && list->levels.size() < kMaxListLevels;
+        if (levelInProgress_) list->levels.emplace_back();
+      } else if (w == "listname") {
+        skipGroup();
+      } else {
+        return false;
+      }
+      return true;
+    }
+    // A level's indents and fonts are those of its bullet, not of the text.
+    ListLevel* level = currentLevel();
+    if (w == "levelnfc" || w == "levelnfcn") {
+      if (level) level->nfc = p;
+    } else if (w == "levelstartat") {
+      if (level) level->start = std::clamp(p, 0, rtf_lists::kMaxStart);
+    } else if (w == "leveltext") {
+      setDestination(Destination::LevelText);
+      levelText_.clear();
+    } else if (w == "levelnumbers") {
+      skipGroup();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool overrideTableWord(Destination d, std::string_view w, std::optional<int> param) {
+    const int p = param.value_or(0);
+    if (d == Destination::OverrideTable) {
+      if (w != "listoverride") return false;
+      setDestination(Destination::Override);
+      overrideInProgress_ = overrides_.size() < kMaxLists;
+      if (overrideInProgress_) overrides_.emplace_back();
+      return true;
+    }
+    ListOverride* o = overrideInProgress_ ? &overrides_.back() : nullptr;
+    if (d == Destination::Override) {
+      if (w == "listid") {
+        if (o) o->listId = p;
+      } else if (w == "ls") {
+        if (o) o->ls = p;
+      } else if (w == "lfolevel") {
+        setDestination(Destination::OverrideLevel);
+        if (o && o->starts.size() < kMaxListLevels) o->starts.emplace_back();
+      } else {
+        return false;
+      }
+      return true;
+    }
+    // A level of the override: a start of its own, also inside a level
+    // definition of its own ({\listlevel ...}), whose text is not needed.
+    if (w == "levelstartat") {
+      if (o && !o->starts.empty()) o->starts.back() = std::clamp(p, 0, rtf_lists::kMaxStart);
+    } else if (w == "leveltext" || w == "levelnumbers") {
+      skipGroup();
+    } else {
+      return w == "listlevel" || w == "listoverridestartat" || w == "listoverrideformat";
+    }
+    return true;
   }
 
   bool fontTableWord(std::string_view w, std::optional<int> param) {
@@ -536,9 +780,14 @@ class Reader {
     } else if (w == "line") {
       textChar(QChar::LineSeparator);
     } else if (w == "cell" || w == "nestcell") {
-      textChar(u'\t');
+      // Cell and row ends are structure: hidden or deleted text around them
+      // never joins two cells or a row with what follows.
+      if (pendingSkip_ > 0)
+        --pendingSkip_;
+      else
+        appendChar(u'\t', true);
     } else if (w == "row" || w == "nestrow") {
-      paragraphMark();
+      paragraphBreak();
     } else if (w == "qc") {
       para_.align = Qt::AlignHCenter;
     } else if (w == "qr") {
@@ -558,8 +807,9 @@ class Reader {
     } else if (w == "sa") {
       para_.afterTwips = param.value_or(0);
     } else if (w == "ls") {
-      // Lists of later writers: shown as bullets, their {\listtext} skipped.
-      if (param.value_or(0) > 0) para_.bullet = BulletKind::Disc;
+      para_.ls = std::max(0, param.value_or(0));
+    } else if (w == "ilvl") {
+      para_.level = std::clamp(param.value_or(0), 0, static_cast<int>(kMaxListLevels) - 1);
     } else if (w == "u") {
       if (param) {
         const int v = *param;
@@ -623,20 +873,28 @@ class Reader {
   void textByte(unsigned char b) {
     if (pendingSkip_ > 0) {
       --pendingSkip_;
-      lead_.reset();
+      dropPendingBytes();
       return;
     }
     const Destination d = dest();
-    if (d != Destination::Text && d != Destination::FontTable) {
+    // A level's text holds its length and the places of the numbers as bytes.
+    const bool decoded = d == Destination::Text || d == Destination::FontTable ||
+                         d == Destination::ListText || d == Destination::PnBefore ||
+                         d == Destination::PnAfter || (d == Destination::LevelText && b >= 0x20);
+    if (!decoded) {
       textChar(static_cast<char16_t>(b));  // only "; " counts there
       return;
     }
     const int page = codePage();
+    if (page == cp::kUtf8) {
+      utf8Byte(b);
+      return;
+    }
     // Trail bytes lie at 0x40 and above: below, the lead byte stands alone.
-    if (lead_ && b < 0x40) lead_.reset();
+    if (lead_ && b < 0x40) dropPendingBytes();
     if (lead_) {
       const unsigned char lead = *lead_;
-      lead_.reset();
+      dropPendingBytes();
       const char32_t c = cp::decodePair(page, lead, b);
       if (c > 0xFFFF) {
         textChar(QChar::highSurrogate(c));
@@ -679,14 +937,81 @@ class Reader {
           haveCached_ = false;
         }
         return;
+      case Destination::LevelText:
+        if (levelText_.size() < kMaxListLabel) levelText_ += QChar(c);
+        return;
+      case Destination::ListText:
+        if (listLabel_.size() < kMaxListLabel) listLabel_ += QChar(c);
+        return;
+      case Destination::PnBefore:
+        if (pn_.before.size() < kMaxListLabel) pn_.before += QChar(c);
+        return;
+      case Destination::PnAfter:
+        if (pn_.after.size() < kMaxListLabel) pn_.after += QChar(c);
+        return;
       case Destination::Skip:
       case Destination::Bullet:
-      case Destination::Properties: return;
+      case Destination::Properties:
+      case Destination::ListTable:
+      case Destination::List:
+      case Destination::ListLevel:
+      case Destination::OverrideTable:
+      case Destination::Override:
+      case Destination::OverrideLevel: return;
     }
   }
 
-  void appendChar(QChar c) {
-    if (group().ch.hidden || group().ch.deleted) return;
+  // A byte of UTF-8 text (a font or document of code page 65001).
+  void utf8Byte(unsigned char b) {
+    if (b < 0x80) {
+      if (utf8Need_ > 0) textChar(u'\uFFFD');  // a sequence cut short
+      utf8Need_ = 0;
+      textChar(b);
+      return;
+    }
+    if (b < 0xC0) {  // a continuation byte
+      if (utf8Need_ == 0) {
+        textChar(u'\uFFFD');
+        return;
+      }
+      utf8Value_ = (utf8Value_ << 6) | (b & 0x3F);
+      if (--utf8Need_ == 0) {
+        const char32_t c = utf8Value_;
+        // Overlong forms, surrogates and values beyond Unicode are no characters.
+        const bool ok = c >= utf8Min_ && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (!ok) {
+          textChar(u'\uFFFD');
+        } else if (c > 0xFFFF) {
+          textChar(QChar::highSurrogate(c));
+          textChar(QChar::lowSurrogate(c));
+        } else {
+          textChar(static_cast<char16_t>(c));
+        }
+      }
+      return;
+    }
+    if (utf8Need_ > 0) textChar(u'\uFFFD');  // a sequence cut short
+    utf8Need_ = 0;
+    if (b < 0xE0) {
+      utf8Need_ = 1, utf8Value_ = b & 0x1F, utf8Min_ = 0x80;
+    } else if (b < 0xF0) {
+      utf8Need_ = 2, utf8Value_ = b & 0x0F, utf8Min_ = 0x800;
+    } else if (b < 0xF5) {
+      utf8Need_ = 3, utf8Value_ = b & 0x07, utf8Min_ = 0x10000;
+    } else {
+      textChar(u'\uFFFD');
+    }
+  }
+
+  // A lead byte or an unfinished UTF-8 sequence ends where other input comes.
+  void dropPendingBytes() {
+    lead_.reset();
+    utf8Need_ = 0;
+  }
+
+  // `structure`: a cell end, shown whatever hides the text around it.
+  void appendChar(QChar c, bool structure = false) {
+    if (!structure && (group().ch.hidden || group().ch.deleted)) return;
     // Characters a QTextDocument takes as paragraph or frame marks would add
     // paragraphs the RTF has not got; the paragraph ends are \par alone.
     switch (c.unicode()) {
@@ -768,29 +1093,190 @@ class Reader {
     bf.setRightMargin(std::max(0.0, twipsToPixels(para_.rightTwips)));
     bf.setTopMargin(std::max(0.0, twipsToPixels(para_.beforeTwips)));
     bf.setBottomMargin(std::max(0.0, twipsToPixels(para_.afterTwips)));
+    // The empty paragraph after the document's last paragraph end is no item.
+    bool fromTable = false;
+    const std::optional<ListLook> look =
+        more || paragraphHasText() ? itemLook(fromTable) : std::nullopt;
+    listLabel_.clear();
     // A bullet hangs in the left indent, so its first line needs no indent of its own.
     // A first line further out than the left edge would be cut off.
-    if (para_.bullet == BulletKind::None)
-      bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
+    if (!look) bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
     cursor_.setBlockFormat(bf);
     cursor_.setBlockCharFormat(formatFor(group().ch));
-    if (para_.bullet != BulletKind::None) {
-      const QTextListFormat::Style style = para_.bullet == BulletKind::Disc
-                                               ? QTextListFormat::ListDisc
-                                               : QTextListFormat::ListDecimal;
-      const QTextBlock prev = cursor_.block().previous();
-      QTextList* list = prev.isValid() ? prev.textList() : nullptr;
-      if (list && list->format().style() == style &&
-          prev.blockFormat().leftMargin() == bf.leftMargin()) {
-        list->add(cursor_.block());
-      } else {
-        QTextListFormat lf;
-        lf.setStyle(style);
-        lf.setIndent(0);
-        cursor_.createList(lf);
+    if (look) placeInList(*look, fromTable, bf.leftMargin());
+    if (more) cursor_.insertBlock(QTextBlockFormat(), formatFor(group().ch));
+  }
+
+  // ---- lists ----
+
+  // How the paragraph is marked as a list item, if it is one: by its list of
+  // the list table (`fromTable`), by an older writer's {\*\pn ...}, or by
+  // the label a writer put before it.
+  std::optional<ListLook> itemLook(bool& fromTable) const {
+    fromTable = false;
+    if (para_.ls > 0) {
+      const ListLevel* level = tableLevel(para_.ls, para_.level);
+      if (level) {
+        fromTable = true;
+        const std::optional<QTextListFormat::Style> style =
+            rtf_lists::styleOfLevelFormat(level->nfc);
+        if (!style) return std::nullopt;  // a level without a number or bullet
+        ListLook look;
+        look.style = *style;
+        if (*style != QTextListFormat::ListDisc) splitLevelText(level->text, para_.level, look);
+        look.start = level->start;
+        for (const ListOverride& o : overrides_)
+          if (o.ls == para_.ls && static_cast<size_t>(para_.level) < o.starts.size() &&
+              o.starts[static_cast<size_t>(para_.level)])
+            look.start = *o.starts[static_cast<size_t>(para_.level)];
+        return look;
       }
     }
-    if (more) cursor_.insertBlock(QTextBlockFormat(), formatFor(group().ch));
+    if (para_.pn) return para_.pn;
+    return lookOfLabel(listLabel_);
+  }
+
+  // The level of list override `ls`; nothing when the tables lack it.
+  const ListLevel* tableLevel(int ls, int level) const {
+    for (const ListOverride& o : overrides_) {
+      if (o.ls != ls) continue;
+      for (const ListDefinition& list : lists_)
+        if (list.id == o.listId && static_cast<size_t>(level) < list.levels.size())
+          return &list.levels[static_cast<size_t>(level)];
+      return nullptr;
+    }
+    return nullptr;
+  }
+
+  // A level's text: its length, then the text of the label, in which the
+  // characters 0 to 8 stand for the numbers of the levels. The text right
+  // around the level's own number is shown; numbers of outer levels are not.
+  static void splitLevelText(const QString& text, int level, ListLook& look) {
+    look.suffix = QStringLiteral(".");
+    if (text.isEmpty()) return;
+    const QString label = text.mid(1, text.front().unicode());
+    const qsizetype own = label.indexOf(QChar(static_cast<char16_t>(level)));
+    if (own < 0) return;
+    auto isPlace = [](QChar c) { return c.unicode() < 9; };
+    const QString before = label.left(own);
+    if (std::none_of(before.begin(), before.end(), isPlace)) look.prefix = before;
+    look.suffix.clear();
+    for (qsizetype i = own + 1; i < label.size() && !isPlace(label[i]); ++i)
+      look.suffix += label[i];
+  }
+
+  // The look of a label such as "1.", "b)", "(iv)" or a bullet; nothing for
+  // no label or a word.
+  static std::optional<ListLook> lookOfLabel(const QString& raw) {
+    const QString label = raw.trimmed();
+    if (label.isEmpty()) return std::nullopt;
+    ListLook look;
+    auto isAsciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    auto isAsciiLetter = [](QChar c) {
+      return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    qsizetype i = 0;
+    while (i < label.size() && !isAsciiDigit(label[i]) && !isAsciiLetter(label[i])) ++i;
+    if (i == label.size()) return look;  // a bullet
+    qsizetype j = i;
+    const QString token = [&] {
+      if (isAsciiDigit(label[i])) {
+        while (j < label.size() && isAsciiDigit(label[j])) ++j;
+      } else {
+        while (j < label.size() && isAsciiLetter(label[j])) ++j;
+      }
+      return label.mid(i, j - i);
+    }();
+    look.prefix = label.left(i);
+    look.suffix = label.mid(j);
+    if (isAsciiDigit(token[0])) {
+      look.style = QTextListFormat::ListDecimal;
+      look.start =
+          token.size() > 4 ? rtf_lists::kMaxStart : std::min(token.toInt(), rtf_lists::kMaxStart);
+      return look;
+    }
+    // A letter standing alone, as "o", is a bullet.
+    if (token.size() == 1 && look.prefix.isEmpty() && look.suffix.isEmpty()) return ListLook{};
+    const bool upper = token[0].isUpper();
+    const QString lower = token.toLower();
+    QTextListFormat romanFormat;
+    romanFormat.setStyle(QTextListFormat::ListLowerRoman);
+    const int value = romanValue(lower);
+    // "c.", "d.", "l." and "m." follow "b.", "c.", "k." and "l.".
+    const bool roman = value > 0 && rtf_lists::label(romanFormat, value) == lower &&
+                       !(lower.size() == 1 && QStringLiteral("cdlm").contains(lower));
+    if (roman) {
+      look.style = upper ? QTextListFormat::ListUpperRoman : QTextListFormat::ListLowerRoman;
+      look.start = value;
+      return look;
+    }
+    if (token.size() != 1) return std::nullopt;
+    look.style = upper ? QTextListFormat::ListUpperAlpha : QTextListFormat::ListLowerAlpha;
+    look.start = lower[0].unicode() - u'a' + 1;
+    return look;
+  }
+
+  // The value of lower-case roman digits, not checked for their order; 0 for
+  // other letters or a value beyond the numbers lists count.
+  static int romanValue(const QString& digits) {
+    if (digits.isEmpty() || digits.size() > 16) return 0;
+    auto valueOf = [](QChar c) {
+      switch (c.unicode()) {
+        case u'i': return 1;
+        case u'v': return 5;
+        case u'x': return 10;
+        case u'l': return 50;
+        case u'c': return 100;
+        case u'd': return 500;
+        case u'm': return 1000;
+        default: return 0;
+      }
+    };
+    int total = 0;
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+      const int v = valueOf(digits[k]);
+      if (v == 0) return 0;
+      const int next = k + 1 < digits.size() ? valueOf(digits[k + 1]) : 0;
+      total += v < next ? -v : v;
+    }
+    return total > 0 && total <= rtf_lists::kMaxStart ? total : 0;
+  }
+
+  // Makes the paragraph an item: of the list its list-table list and level
+  // has so far (an item of a level starts the deeper levels anew), else of
+  // the list of the paragraph before when it looks the same.
+  void placeInList(const ListLook& look, bool fromTable, double leftMargin) {
+    const QTextBlock block = cursor_.block();
+    if (fromTable) {
+      const std::pair<int, int> key{para_.ls, para_.level};
+      for (auto it = tableLists_.upper_bound(key);
+           it != tableLists_.end() && it->first.first == para_.ls;)
+        it = tableLists_.erase(it);
+      auto found = tableLists_.find(key);
+      if (found != tableLists_.end() && found->second && look.sameMarks(found->second->format())) {
+        found->second->add(block);
+        return;
+      }
+      tableLists_[key] = createList(look);
+      return;
+    }
+    const QTextBlock prev = block.previous();
+    QTextList* list = prev.isValid() ? prev.textList() : nullptr;
+    if (list && look.sameMarks(list->format()) && prev.blockFormat().leftMargin() == leftMargin) {
+      list->add(block);
+      return;
+    }
+    createList(look);
+  }
+
+  QTextList* createList(const ListLook& look) {
+    QTextListFormat lf;
+    lf.setStyle(look.style);
+    lf.setIndent(0);
+    lf.setNumberPrefix(look.prefix);
+    lf.setNumberSuffix(look.suffix);
+    if (look.style != QTextListFormat::ListDisc) rtf_lists::setStart(lf, look.start);
+    return cursor_.createList(lf);
   }
 
   std::string_view in_;
@@ -820,7 +1306,32 @@ class Reader {
 
   ColourPart colourPart_;
   std::vector<std::optional<QColor>> colours_;
-  BulletKind pnLevel_ = BulletKind::None;
+
+  // {\*\pn ...} of the paragraph.
+  enum class PnKind { None, Bullet, Number };
+  struct PnState {
+    PnKind kind = PnKind::None;
+    QTextListFormat::Style style = QTextListFormat::ListDecimal;
+    int start = 1;
+    QString before;
+    QString after;
+    bool hasAfter = false;
+  };
+  PnState pn_;
+  // The list table and the override table; lists in the document by their
+  // override and level.
+  std::vector<ListDefinition> lists_;
+  std::vector<ListOverride> overrides_;
+  bool listInProgress_ = false;
+  bool levelInProgress_ = false;
+  bool overrideInProgress_ = false;
+  QString levelText_;
+  QString listLabel_;  // {\listtext ...} of the paragraph
+  std::map<std::pair<int, int>, QPointer<QTextList>> tableLists_;
+  // An unfinished UTF-8 sequence: bytes still to come, value so far, least value.
+  int utf8Need_ = 0;
+  char32_t utf8Value_ = 0;
+  char32_t utf8Min_ = 0;
 
   ParagraphState para_;
   QString run_;

@@ -1,6 +1,7 @@
 #include "platform/rtf_writer.h"
 
 #include "common/cp1252.h"
+#include "platform/rtf_lists.h"
 #include "platform/rtf_units.h"
 
 #include <QColor>
@@ -63,7 +64,9 @@ class Writer {
       out += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" +
              std::to_string(c.blue()) + ";";
     }
-    out += "}\r\n\\viewkind4\\uc1";
+    out += "}\r\n";
+    listTables(out);
+    out += "\\viewkind4\\uc1";
 
     body(out);
     out += "}\r\n";
@@ -140,19 +143,65 @@ class Writer {
     if (const int fi = toTwips(bf.textIndent())) out += "\\fi" + std::to_string(fi);
     if (const int sb = toTwips(bf.topMargin())) out += "\\sb" + std::to_string(sb);
     if (const int sa = toTwips(bf.bottomMargin())) out += "\\sa" + std::to_string(sa);
-    if (const QTextList* list = b.textList()) {
-      const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
-      // {\pntext ...} gives the bullet to readers that ignore {\*\pn ...}; ours
-      // skips it, so the bullet adds no characters.
-      if (numbered) {
-        out += "{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent0}{\\pntext ";
-        out += std::to_string(list->itemNumber(b) + 1) + ".\\tab}";
-      } else {
-        out += "{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}{\\pntext\\'b7\\tab}";
+    if (QTextList* list = b.textList()) {
+      // {\listtext ...} gives the label to readers without lists; ours takes
+      // the list's own numbering, so the label adds no characters.
+      const auto found = std::find(lists_.begin(), lists_.end(), list);
+      if (found != lists_.end()) {
+        const size_t n = static_cast<size_t>(found - lists_.begin());
+        out += "\\ls" + std::to_string(n + 1) + "\\ilvl0{\\listtext ";
+        const int number = starts_[n] + list->itemNumber(b) - firstItems_[n];
+        appendText(out, rtf_lists::label(list->format(), number), false);
+        out += "\\tab}";
+        return;  // after a group's brace no blank is needed, and one would be text
       }
-      return;  // after a group's brace no blank is needed, and one would be text
     }
     out += ' ';
+  }
+
+  // Each list of the range becomes a list of one level with an override of
+  // its own. A part of a list starts at the number its first item has.
+  void listTables(std::string& out) {
+    for (QTextBlock b = doc_.findBlock(from_); b.isValid() && b.position() <= to_; b = b.next()) {
+      QTextList* list = b.textList();
+      if (!list || std::find(lists_.begin(), lists_.end(), list) != lists_.end()) continue;
+      lists_.push_back(list);
+      firstItems_.push_back(list->itemNumber(b));
+      starts_.push_back(
+          std::min(rtf_lists::start(list->format()) + list->itemNumber(b), rtf_lists::kMaxStart));
+    }
+    if (lists_.empty()) return;
+    out += "{\\*\\listtable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+      const QTextListFormat f = lists_[i]->format();
+      const int nfc = rtf_lists::levelFormatOfStyle(f.style());
+      const std::string id = std::to_string(i + 1);
+      out += "\r\n{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" +
+             std::to_string(nfc) + "\\levelnfcn" + std::to_string(nfc) +
+             "\\leveljc0\\levelfollow0\\levelstartat" + std::to_string(starts_[i]) + "{\\leveltext";
+      if (nfc == 23) {
+        out += "\\'01\\u8226 ?;}{\\levelnumbers;}";
+      } else {
+        // The level's text: its length, the text before the number, the
+        // number's place (0: this level), the text after it.
+        const QString prefix = f.numberPrefix().left(100);
+        const QString suffix = f.numberSuffix().left(100);
+        appendHexByte(out, static_cast<unsigned char>(1 + prefix.size() + suffix.size()));
+        appendText(out, prefix, false);
+        out += "\\'00";
+        appendText(out, suffix, false);
+        out += ";}{\\levelnumbers";
+        appendHexByte(out, static_cast<unsigned char>(prefix.size() + 1));
+        out += ";}";
+      }
+      out += "}{\\listname ;}\\listid" + id + "}";
+    }
+    out += "}\r\n{\\*\\listoverridetable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+      const std::string id = std::to_string(i + 1);
+      out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+    }
+    out += "}\r\n";
   }
 
   void formatChange(std::string& out, const RunFormat& r) {
@@ -239,6 +288,11 @@ class Writer {
   std::vector<QColor> colours_;
   RunFormat last_;
   bool haveLast_ = false;
+  // The lists of the written range in the order of their first items, the
+  // item number of each first item and the number it shows.
+  std::vector<QTextList*> lists_;
+  std::vector<int> firstItems_;
+  std::vector<int> starts_;
 };
 
 }  // namespace

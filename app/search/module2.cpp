@@ -34,7 +34,7 @@ int leadingNumber(const QString& text) {
   return static_cast<int>(value);
 }
 
-IssueTable& tableOf(core::AppState& state, Periodical p) {
+core::IssueTable& tableOf(core::AppState& state, Periodical p) {
   return p == Periodical::KGL ? state.Issues.Kgl : state.Issues.Tis;
 }
 
@@ -83,7 +83,7 @@ int IssueSlot(Periodical p, int issue, int year) {
 
 int LastSlot(Periodical p) { return p == Periodical::KGL ? 36 : 30; }
 
-void ScanIssues(Periodical p, const core::ModuleTable& table, IssueTable& into) {
+void ScanIssues(Periodical p, const core::ModuleTable& table, core::IssueTable& into) {
   for (int s = 0; s <= 50; ++s) {
     into.installed[static_cast<size_t>(s)] = false;
     into.module[static_cast<size_t>(s)].clear();
@@ -115,7 +115,7 @@ void ScanTisIssues(core::AppState& state) {
              state.Issues.Tis);
 }
 
-bool IsEntryInstalled(const IssueTable& table, const QString& text) {
+bool IsEntryInstalled(const core::IssueTable& table, const QString& text) {
   // "|s+" marks a heading's issues, "+s+" an entry's.
   static const auto marks = [] {
     std::array<std::array<QString, 2>, 51> m;
@@ -151,7 +151,7 @@ QStringList ListLinesFromBytes(std::string_view bytes) {
   return out;
 }
 
-IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const IssueTable& issues,
+IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const core::IssueTable& issues,
                                 const QString& headingImage, ArticleFacts& facts,
                                 IndexTreeSink& sink) {
   IndexBuildReport report;

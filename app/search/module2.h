@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/installed_issues.h"
+#include "core/installed_issues.h"
 
 #include <QHash>
 #include <QString>
@@ -86,13 +86,13 @@ int LastSlot(Periodical p);
 
 // The scan of the module labels: every issue name ("KGL 3/2006") a label
 // holds marks its slot with the row; the last row wins.
-void ScanIssues(Periodical p, const core::ModuleTable& table, IssueTable& into);
+void ScanIssues(Periodical p, const core::ModuleTable& table, core::IssueTable& into);
 void ScanKglIssues(core::AppState& state);
 void ScanTisIssues(core::AppState& state);
 
 // The filter of a heading line (holding "*": "|slot+") or an entry line
 // ("+slot+") against the installed slots.
-bool IsEntryInstalled(const IssueTable& table, const QString& text);
+bool IsEntryInstalled(const core::IssueTable& table, const QString& text);
 bool IsKglEntryInstalled(const core::AppState& state, const QString& text);
 bool IsTisEntryInstalled(const core::AppState& state, const QString& text);
 
@@ -105,7 +105,7 @@ QStringList ListLinesFromBytes(std::string_view bytes);
 // The tree of an index list: headings at the top (expanded), entries under
 // the last shown heading, under each entry its articles in installed
 // issues, with subtitle and author.
-IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const IssueTable& issues,
+IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const core::IssueTable& issues,
                                 const QString& headingImage, ArticleFacts& facts,
                                 IndexTreeSink& sink);
 

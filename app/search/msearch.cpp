@@ -10,7 +10,7 @@
 #include "core/module_table.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
-#include "search/search_state.h"
+#include "core/search_state.h"
 
 #include <QMdiArea>
 #include <QStringList>
@@ -186,7 +186,7 @@ QByteArray HighlightTerms(const QByteArray& rtf, const QString& words) {
 }
 
 bool DecodeHitId(const QString& id, int moduleLastRow, int& row, int& article) {
-  const auto hit = DecodeSearchHitId(id, moduleLastRow);
+  const auto hit = core::DecodeSearchHitId(id, moduleLastRow);
   if (!hit) return false;
   row = hit->row;
   article = hit->article;
@@ -195,7 +195,7 @@ bool DecodeHitId(const QString& id, int moduleLastRow, int& row, int& article) {
 
 QString HitIdDigits(int row, int article) {
   // The hit id without its leading blank.
-  return BuildSearchHitId(row, article).mid(1);
+  return core::BuildSearchHitId(row, article).mid(1);
 }
 
 int SelectHitInActiveWindow(HitStepping& env) {
@@ -203,7 +203,7 @@ int SelectHitInActiveWindow(HitStepping& env) {
   return env.singleSelectSearchWindow();
 }
 
-void GotoNeighbourHit(SearchState& s, HitStepping& env, int direction) {
+void GotoNeighbourHit(core::SearchState& s, HitStepping& env, int direction) {
   s.HitNotInList = 0;
   HitWindow* w = env.activeArticleWindow();
   if (!w) return;
@@ -236,7 +236,7 @@ void GotoNeighbourHit(SearchState& s, HitStepping& env, int direction) {
   }
 }
 
-void GotoNeighbourBookHit(SearchState& /*s*/, HitStepping& env, int direction) {
+void GotoNeighbourBookHit(core::SearchState& /*s*/, HitStepping& env, int direction) {
   HitWindow* w = env.activeArticleWindow();
   if (!w) return;
   const QString idText = hitIdDigitsOf(*w);

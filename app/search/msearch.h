@@ -7,8 +7,6 @@ class QMdiArea;
 
 namespace core {
 struct AppState;
-}
-namespace search {
 struct SearchState;
 }
 
@@ -70,10 +68,10 @@ QString HitIdDigits(int row, int article);
 int SelectHitInActiveWindow(HitStepping& env);
 // Direction 1 next, 0 previous: within the article first, then the
 // neighbouring entry of the window's hit list.
-void GotoNeighbourHit(SearchState& s, HitStepping& env, int direction);
+void GotoNeighbourHit(core::SearchState& s, HitStepping& env, int direction);
 // The neighbouring listed article by id value, for an article not listed
 // (next) or without an occurrence before the caret (previous).
-void GotoNeighbourBookHit(SearchState& s, HitStepping& env, int direction);
+void GotoNeighbourBookHit(core::SearchState& s, HitStepping& env, int direction);
 
 // SelectHitInActiveWindow on the program's main window area.
 int SelectHitInActiveWindow(core::AppState& state, QMdiArea* area);

@@ -5,14 +5,14 @@
 #include "overview/keyed_tree.h"
 #include "overview/module_def.h"
 #include "platform/tool_registry.h"
-#include "search/search_state.h"
+#include "core/search_state.h"
 
 namespace search::NewMatchList {
 
-void AddHitNodes(overview::TreeSink& tree, const SearchState& s) {
-  const int count = std::clamp(s.NewMatchCount, 0, SearchState::kMaxHits + 1);
+void AddHitNodes(overview::TreeSink& tree, const core::SearchState& s) {
+  const int count = std::clamp(s.NewMatchCount, 0, core::SearchState::kMaxHits + 1);
   for (int c = 0; c < count; ++c) {
-    const NewMatchRow& row = s.NewMatchStore[static_cast<size_t>(c)];
+    const core::NewMatchRow& row = s.NewMatchStore[static_cast<size_t>(c)];
     const QString key = QStringLiteral("k") + row.hitId;
     if (!tree.addNode(QString(), key, row.title, row.imageKey)) continue;
     if (!row.subtitle.isEmpty()) tree.addNode(key, key + u'a', row.subtitle, QStringLiteral("n2"));

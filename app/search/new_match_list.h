@@ -9,9 +9,11 @@ namespace overview {
 class TreeSink;
 }
 
-namespace search {
-
+namespace core {
 struct SearchState;
+}
+
+namespace search {
 
 namespace NewMatchList {
 
@@ -20,7 +22,7 @@ namespace NewMatchList {
 // and the author nodes "k" id "b" ("n3", one per name between "/", keyed
 // with "i" and the name's number). A hit whose key is taken is skipped with
 // its nodes.
-void AddHitNodes(overview::TreeSink& tree, const SearchState& s);
+void AddHitNodes(overview::TreeSink& tree, const core::SearchState& s);
 
 // Fills the hit-list pane of the active article window from NewMatchStore,
 // shows it as the option "Trefferliste im Artikelfenster anzeigen" says and

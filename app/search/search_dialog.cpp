@@ -307,11 +307,11 @@ void SearchDialog::SList2_DblClick() {
   if (!item) return;
   if (item->parent() == nullptr && item->text(0) == QString::fromUtf8(kNoHitText)) return;
   const int n = hitNumberOfKey(nodeKey(item));
-  if (n < 1 || n > SearchState::kMaxHits) return;
+  if (n < 1 || n > core::SearchState::kMaxHits) return;
   const QString id = state_.Search.SearchResultIds[static_cast<size_t>(n)].trimmed();
   if (id.isEmpty() || id.toLongLong() == 0) return;
   const int lastRow = state_.Modules ? state_.Modules->moduleTable().ModuleLastRow() : -1;
-  const auto hit = DecodeSearchHitId(id, lastRow);
+  const auto hit = core::DecodeSearchHitId(id, lastRow);
   if (!hit) return;
 
   // The dialog goes first; the article window then opens over the main

@@ -80,7 +80,7 @@ class SearchRunner::Listing {
       listed[static_cast<size_t>(a)] = true;
       const QString title = contents.title(a);
       if (titleTest && title.trimmed().size() <= 3) continue;
-      if (n_ >= SearchState::kMaxHits) {
+      if (n_ >= core::SearchState::kMaxHits) {
         out_.truncated = true;
         return;
       }
@@ -88,7 +88,7 @@ class SearchRunner::Listing {
       const ArticleInfo& info = contents.ReadArticleInfo(title);
       const QString key = QStringLiteral("k") + QString::number(n_);
       out_.nodes.push_back({key, QString(), title, QStringLiteral("n1")});
-      NewMatchRow entry;
+      core::NewMatchRow entry;
       entry.title = title;
       entry.imageKey = QStringLiteral("n1");
       if (info.ArticleInfoTitleFound && info.subtitle.size() > 2) {
@@ -99,7 +99,7 @@ class SearchRunner::Listing {
         addAuthorNodes(key, info.ArticleInfoAuthor);
         entry.author = info.ArticleInfoAuthor;
       }
-      entry.hitId = BuildSearchHitId(row, a);
+      entry.hitId = core::BuildSearchHitId(row, a);
       out_.hitIds.push_back(entry.hitId);
       if (fillStore_) out_.store.push_back(entry);
     }

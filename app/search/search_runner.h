@@ -7,7 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "search/search_modules.h"
-#include "search/search_state.h"
+#include "core/search_state.h"
 
 namespace core {
 struct AppState;
@@ -60,7 +60,7 @@ struct SearchOutcome {
   std::vector<HitNode> nodes;
   // Index n - 1 holds the id of hit n.
   std::vector<QString> hitIds;
-  std::vector<NewMatchRow> store;
+  std::vector<core::NewMatchRow> store;
   QString searchWordList;
   // The bytes of all modules' hit sets before the listing rules.
   qint64 rawHitTotal = 0;

@@ -2,12 +2,14 @@
 
 #include "article/match_list.h"
 #include "search/module2.h"
-#include "shell/main_window.h"
+#include "core/app_state.h"
+#include "core/main_window_access.h"
+#include "core/startup_sequence.h"
 
 namespace search {
 
-void ProvideSearchAndIndexes(shell::MainWindow& window) {
-  shell::MainWindow* w = &window;
+void ProvideSearchAndIndexes(core::MainWindowAccess& window) {
+  core::MainWindowAccess* w = &window;
   window.startup().provide(QStringLiteral("Module2.ScanKglIssues"), [w] {
     Module2::ScanKglIssues(w->state());
     return core::Outcome::success();

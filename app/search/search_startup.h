@@ -1,7 +1,7 @@
 #pragma once
 
-namespace shell {
-class MainWindow;
+namespace core {
+class MainWindowAccess;
 }
 
 namespace search {
@@ -9,6 +9,6 @@ namespace search {
 // What the search and index part gives the main window: the start-up steps
 // "Module2.ScanKglIssues" and "Module2.ScanTisIssues", and the article
 // window's hooks for highlighting, the hit table and the hit-list pane.
-void ProvideSearchAndIndexes(shell::MainWindow& window);
+void ProvideSearchAndIndexes(core::MainWindowAccess& window);
 
 }  // namespace search

@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
-#include "shell/child_access.h"
+#include "core/child_access.h"
 #include "shell/child_kind.h"
 
 #include <QApplication>
@@ -18,9 +18,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSaveFile>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -28,7 +25,6 @@ namespace shell {
 namespace {
 
 const QString kRtfMime = QStringLiteral("text/rtf");
-const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 
 void putSelection(const platform::RichTextBox& box) {
   auto data = std::make_unique<QMimeData>();
@@ -59,14 +55,14 @@ void ActiveWindowCommands::Copy() {
   QApplication::clipboard()->clear();
   switch (childKind(active)) {
     case ChildKind::Note:
-      if (NoteAccess* note = noteAccess(active)) putSelection(note->notizfeld());
+      if (core::NoteAccess* note = noteAccess(active)) putSelection(note->notizfeld());
       return;
     case ChildKind::Article:
-      if (ArticleAccess* article = articleAccess(active))
+      if (core::ArticleAccess* article = articleAccess(active))
         putSelection(*annotations::withoutBookmarkSigns(article->textfeld()));
       return;
     case ChildKind::Picture:
-      if (PictureAccess* picture = pictureAccess(active))
+      if (core::PictureAccess* picture = pictureAccess(active))
         QApplication::clipboard()->setImage(picture->shownPicture());
       return;
     default: return;
@@ -77,7 +73,7 @@ void ActiveWindowCommands::Cut() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
   QApplication::clipboard()->clear();
   if (childKind(active) != ChildKind::Note) return;
-  NoteAccess* note = noteAccess(active);
+  core::NoteAccess* note = noteAccess(active);
   if (!note) return;
   putSelection(note->notizfeld());
   note->notizfeld().setSelText(QString());
@@ -86,10 +82,10 @@ void ActiveWindowCommands::Cut() {
 void ActiveWindowCommands::Delete() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
   if (childKind(active) != ChildKind::Note) return;
-  NoteAccess* note = noteAccess(active);
+  core::NoteAccess* note = noteAccess(active);
   if (!note) return;
   switch (note->focusedControl()) {
-    case NoteAccess::FocusedControl::Text: {
+    case core::NoteAccess::FocusedControl::Text: {
       platform::RichTextBox& box = note->notizfeld();
       if (box.selLength() > 1) {
         box.setSelText(QString());
@@ -101,36 +97,26 @@ void ActiveWindowCommands::Delete() {
       box.setSelLength(0);
       return;
     }
-    case NoteAccess::FocusedControl::Caption: {
+    case core::NoteAccess::FocusedControl::Caption: {
       // Removes the selection, or the character right of the caret.
       note->NCaption().del();
       return;
     }
-    case NoteAccess::FocusedControl::None: return;
+    case core::NoteAccess::FocusedControl::None: return;
   }
 }
 
 void ActiveWindowCommands::Paste() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
   if (childKind(active) != ChildKind::Note) return;
-  NoteAccess* note = noteAccess(active);
+  core::NoteAccess* note = noteAccess(active);
   if (!note) return;
   platform::RichTextBox& box = note->notizfeld();
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!data) return;
-  const QString rtfFormat =
-      data->hasFormat(kRtfMime) ? kRtfMime : (data->hasFormat(kRtfMimeAlt) ? kRtfMimeAlt : "");
-  if (!rtfFormat.isEmpty()) {
-    // RTF from another program is read by our own reader, which stands
-    // broken and hostile input, never by a reader that trusts it.
-    const QByteArray bytes = data->data(rtfFormat);
-    QTextDocument pasted;
-    platform::readRtf(std::string_view(bytes.constData(), size_t(bytes.size())), pasted);
-    QTextCursor cursor = box.textCursor();
-    cursor.insertFragment(QTextDocumentFragment(&pasted));
-    box.setTextCursor(cursor);
-    return;
-  }
+  // RTF from another program is read by our own reader, which stands
+  // broken and hostile input, never by a reader that trusts it.
+  if (box.insertRtfFrom(data)) return;
   if (data->hasText()) box.setSelText(data->text());
 }
 
@@ -139,9 +125,9 @@ void ActiveWindowCommands::Selectall() {
   platform::RichTextBox* box = nullptr;
   const ChildKind kind = childKind(active);
   if (kind == ChildKind::Article) {
-    if (ArticleAccess* article = articleAccess(active)) box = &article->textfeld();
+    if (core::ArticleAccess* article = articleAccess(active)) box = &article->textfeld();
   } else if (kind == ChildKind::Note) {
-    if (NoteAccess* note = noteAccess(active)) box = &note->notizfeld();
+    if (core::NoteAccess* note = noteAccess(active)) box = &note->notizfeld();
   }
   if (!box) return;
   box->setSelStart(0);
@@ -152,7 +138,7 @@ void ActiveWindowCommands::Export() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
   const ChildKind kind = childKind(active);
   if (kind == ChildKind::Article) {
-    ArticleAccess* article = articleAccess(active);
+    core::ArticleAccess* article = articleAccess(active);
     if (!article || !dialogs_) return;
     const QString chosen = dialogs_->saveFileName(
         owner_, QStringLiteral("Text speichern unter ..."), QStringLiteral("*.rtf"),
@@ -169,7 +155,7 @@ void ActiveWindowCommands::Export() {
     return;
   }
   if (kind == ChildKind::Picture) {
-    PictureAccess* picture = pictureAccess(active);
+    core::PictureAccess* picture = pictureAccess(active);
     if (!picture || !dialogs_) return;
     // The print version is the picture in full quality; the screen picture
     // stands in when a module lacks it.
@@ -195,7 +181,7 @@ void ActiveWindowCommands::Export() {
 void ActiveWindowCommands::NoteFont() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
   if (childKind(active) != ChildKind::Note || !dialogs_) return;
-  NoteAccess* note = noteAccess(active);
+  core::NoteAccess* note = noteAccess(active);
   if (!note) return;
   platform::RichTextBox& box = note->notizfeld();
   // With nothing selected the dialog starts from the character at the caret.

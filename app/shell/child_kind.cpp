@@ -4,7 +4,7 @@
 #include "output/graphic_window.h"
 #include "search/index_window.h"
 #include "search/module2.h"
-#include "shell/child_access.h"
+#include "core/child_access.h"
 #include "shell/graphic_window_access.h"
 #include "shell/text_window_access.h"
 
@@ -81,13 +81,13 @@ ChildKind childKind(const QWidget* child) {
   return ChildKind::Other;
 }
 
-ArticleAccess* articleAccess(QWidget* child) {
-  if (ArticleAccess* access = accessOf<ArticleAccess>(child)) return access;
+core::ArticleAccess* articleAccess(QWidget* child) {
+  if (core::ArticleAccess* access = accessOf<core::ArticleAccess>(child)) return access;
   return TextWindowAccess::of(qobject_cast<article::TextWindow*>(childContent(child)));
 }
-NoteAccess* noteAccess(QWidget* child) { return accessOf<NoteAccess>(child); }
-PictureAccess* pictureAccess(QWidget* child) {
-  if (PictureAccess* access = accessOf<PictureAccess>(child)) return access;
+core::NoteAccess* noteAccess(QWidget* child) { return accessOf<core::NoteAccess>(child); }
+core::PictureAccess* pictureAccess(QWidget* child) {
+  if (core::PictureAccess* access = accessOf<core::PictureAccess>(child)) return access;
   return GraphicWindowAccess::of(qobject_cast<output::GraphicWindow*>(childContent(child)));
 }
 

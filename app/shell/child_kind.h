@@ -3,11 +3,14 @@
 class QMdiSubWindow;
 class QWidget;
 
-namespace shell {
-
+namespace core {
 class ArticleAccess;
 class NoteAccess;
 class PictureAccess;
+}  // namespace core
+
+namespace shell {
+
 
 // The kinds of child window the commands tell apart.
 enum class ChildKind {
@@ -40,8 +43,8 @@ QWidget* childContent(QWidget* child);
 // `child` is no window of that kind or offers nothing. A window offers it by
 // deriving from the access class, or by holding an adapter object (a direct
 // child QObject that derives from it).
-ArticleAccess* articleAccess(QWidget* child);
-NoteAccess* noteAccess(QWidget* child);
-PictureAccess* pictureAccess(QWidget* child);
+core::ArticleAccess* articleAccess(QWidget* child);
+core::NoteAccess* noteAccess(QWidget* child);
+core::PictureAccess* pictureAccess(QWidget* child);
 
 }  // namespace shell

@@ -9,9 +9,9 @@
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
-#include "shell/child_access.h"
+#include "core/child_access.h"
 #include "shell/child_kind.h"
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 #include "shell/tool_catalog.h"
 
 #include <QFileInfo>
@@ -174,7 +174,7 @@ std::optional<Route> CommandDispatch::routeOf(const QString& name) {
   return std::nullopt;
 }
 
-CommandDispatch::CommandDispatch(core::AppState& state, CommandTargets& targets, Windows windows)
+CommandDispatch::CommandDispatch(core::AppState& state, core::CommandTargets& targets, Windows windows)
     : state_(state), targets_(targets), windows_(std::move(windows)) {}
 
 bool CommandDispatch::dispatch(const QString& name) {
@@ -201,12 +201,12 @@ bool CommandDispatch::dispatch(const QString& name) {
 void CommandDispatch::run(const Route& route, const QString& name) {
   QWidget* const active = windows_.active ? windows_.active() : nullptr;
   const ChildKind kind = childKind(active);
-  ArticleAccess* const article = kind == ChildKind::Article ? articleAccess(active) : nullptr;
-  NoteAccess* const note = kind == ChildKind::Note ? noteAccess(active) : nullptr;
-  PictureAccess* const picture = kind == ChildKind::Picture ? pictureAccess(active) : nullptr;
+  core::ArticleAccess* const article = kind == ChildKind::Article ? articleAccess(active) : nullptr;
+  core::NoteAccess* const note = kind == ChildKind::Note ? noteAccess(active) : nullptr;
+  core::PictureAccess* const picture = kind == ChildKind::Picture ? pictureAccess(active) : nullptr;
   platform::Dialogs* const dialogs = state_.services.dialogs;
   platform::ToolRegistry* const tools = state_.services.tools;
-  CommandTargets& t = targets_;
+  core::CommandTargets& t = targets_;
 
   const auto tell = [&](const QString& text, MessageIcon icon, const QString& title) {
     if (dialogs) dialogs->message(windows_.owner, text, icon, MessageButtons::Ok, title);
@@ -359,7 +359,7 @@ void CommandDispatch::run(const Route& route, const QString& name) {
       const QString noteRef = note->ThisNoteRef();
       for (QWidget* window : windows_.open ? windows_.open() : QList<QWidget*>{}) {
         if (childKind(window) != ChildKind::Article) continue;
-        ArticleAccess* shown = articleAccess(window);
+        core::ArticleAccess* shown = articleAccess(window);
         if (!shown || shown->thisRef() != noteRef) continue;
         shown->setMiniToolEnabled(QStringLiteral("nok"), true);
         break;
@@ -390,7 +390,7 @@ void CommandDispatch::run(const Route& route, const QString& name) {
     case Command::Abbreviations: return call(t.ShowAbbreviations);
     case Command::SearchDialog: return call(t.ShowSearchDialog);
     case Command::NextHit: {
-      search::SearchState& s = state_.Search;
+      core::SearchState& s = state_.Search;
       s.HitDirection = 1;
       if (!article || article->thisSearch().isEmpty()) return;
       OpenedFromSearchScope fromSearch(s.OpenedFromSearch);
@@ -411,7 +411,7 @@ void CommandDispatch::run(const Route& route, const QString& name) {
       return;
     }
     case Command::PreviousHit: {
-      search::SearchState& s = state_.Search;
+      core::SearchState& s = state_.Search;
       if (!article || article->thisSearch().isEmpty()) return;
       OpenedFromSearchScope fromSearch(s.OpenedFromSearch);
       s.HitFound = 0;

@@ -11,11 +11,11 @@ class QWidget;
 
 namespace core {
 struct AppState;
-}
+struct CommandTargets;
+}  // namespace core
 
 namespace shell {
 
-struct CommandTargets;
 
 // The commands that tool names lead to. Several names share a command.
 enum class Command {
@@ -113,7 +113,7 @@ class CommandDispatch {
     QWidget* owner = nullptr;
   };
 
-  CommandDispatch(core::AppState& state, CommandTargets& targets, Windows windows);
+  CommandDispatch(core::AppState& state, core::CommandTargets& targets, Windows windows);
 
   // Runs the command of the tool `name`. False when no row has that name.
   bool dispatch(const QString& name);
@@ -127,7 +127,7 @@ class CommandDispatch {
   void run(const Route& route, const QString& name);
 
   core::AppState& state_;
-  CommandTargets& targets_;
+  core::CommandTargets& targets_;
   Windows windows_;
 };
 

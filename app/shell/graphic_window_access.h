@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/child_access.h"
+#include "core/child_access.h"
 
 #include <QObject>
 
@@ -12,7 +12,7 @@ namespace shell {
 
 // The commands' view of a picture window: a small object that the window
 // holds as its child, so it lives exactly as long as the window.
-class GraphicWindowAccess : public QObject, public PictureAccess {
+class GraphicWindowAccess : public QObject, public core::PictureAccess {
   Q_OBJECT
 
  public:

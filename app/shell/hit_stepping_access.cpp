@@ -8,7 +8,7 @@
 #include "core/module_table.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
-#include "shell/child_access.h"
+#include "core/child_access.h"
 #include "shell/child_kind.h"
 
 namespace shell {
@@ -19,7 +19,7 @@ HitSteppingAccess::HitSteppingAccess(core::AppState& state, QMdiArea* area,
 
 search::MSearch::HitWindow* HitSteppingAccess::activeArticleWindow() {
   QWidget* active = activeChild_ ? activeChild_() : nullptr;
-  ArticleAccess* article =
+  core::ArticleAccess* article =
       childKind(active) == ChildKind::Article ? articleAccess(active) : nullptr;
   if (!article) return nullptr;
   window_.emplace(*article);

@@ -10,11 +10,11 @@ class QWidget;
 
 namespace core {
 struct AppState;
-}
+class ArticleAccess;
+}  // namespace core
 
 namespace shell {
 
-class ArticleAccess;
 
 // The search's stepping through hits, seen from the main window: its active
 // article window and that window's occurrences, showing another article in
@@ -32,7 +32,7 @@ class HitSteppingAccess : public search::MSearch::HitStepping {
  private:
   class Window : public search::MSearch::HitWindow {
    public:
-    explicit Window(ArticleAccess& article) : article_(article) {}
+    explicit Window(core::ArticleAccess& article) : article_(article) {}
     QString thisSearch() const override;
     QString thisRef() const override;
     QString thisResultList() const override;
@@ -41,7 +41,7 @@ class HitSteppingAccess : public search::MSearch::HitStepping {
     void setSelStart(int position) override;
 
    private:
-    ArticleAccess& article_;
+    core::ArticleAccess& article_;
   };
 
   core::AppState& state_;

@@ -70,9 +70,13 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   article::installNavigation(*this);
 }
 
-CommandTargets& MainWindow::commandTargets() { return commands_->targets; }
+core::CommandTargets& MainWindow::commandTargets() { return commands_->targets; }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::popUpMenu(const QString& bandName, const QPoint& globalPos) {
+  toolbar_->popUp(bandName, globalPos);
+}
 
 void MainWindow::provideOwnSteps() {
   using core::Outcome;
@@ -97,7 +101,7 @@ void MainWindow::provideOwnSteps() {
     if (splash_) splash_->close();
     return Outcome::success();
   });
-  startup_.provide(StartupSequence::pathsStep(),
+  startup_.provide(core::StartupSequence::pathsStep(),
                    [this] { return core::MTextModul::InitApplicationPaths(state_); });
   startup_.provide(QStringLiteral("DeleteRefreshMarker"), [this] {
     if (FirstStart::DeleteRefreshMarker(state_.ContentPath)) return Outcome::success();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
-#include "shell/startup_sequence.h"
+#include "core/main_window_access.h"
+#include "core/startup_sequence.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,25 +15,27 @@ class QMdiArea;
 namespace shell {
 
 class Toolbar;
-struct CommandTargets;
 struct MainWindowCommands;
 
 // The program's main window: the child windows inside its window area, the
 // menu bar, icon toolbar and context menus of its `toolbar`, the start-up
 // of the whole program and the question before it closes. It owns the
 // program's state and hands it to the windows it opens.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public core::MainWindowAccess {
   Q_OBJECT
 
  public:
   MainWindow(core::Environment environment, core::Services services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  core::AppState& state() { return state_; }
+  QWidget* mainWidget() override { return this; }
+  core::AppState& state() override { return state_; }
   Toolbar& toolbar() { return *toolbar_; }
-  QMdiArea* mdiArea() const { return mdiArea_; }
+  QMdiArea* mdiArea() const override { return mdiArea_; }
   // The steps of the start-up; subsystems provide theirs here.
-  StartupSequence& startup() { return startup_; }
+  core::StartupSequence& startup() override { return startup_; }
+  void popUpMenu(const QString& bandName, const QPoint& globalPos) override;
+  bool reinitialise() override { return MDIForm_LoadG(); }
 
   // Runs the start-up. False when the program cannot start (the user has
   // been told why); the caller then ends the program.
@@ -42,7 +45,7 @@ class MainWindow : public QMainWindow {
   // module table, which the new scan may give to other modules.
   bool MDIForm_LoadG();
   bool StartupDone() const { return startupDone_; }
-  const StartupSequence::Report& lastStartup() const { return lastStartup_; }
+  const core::StartupSequence::Report& lastStartup() const { return lastStartup_; }
 
   // "Beenden": asks when the options say so, then closes the window the
   // usual way, so every child window (an unsaved note) has its say.
@@ -51,7 +54,7 @@ class MainWindow : public QMainWindow {
   // Every click on a tool of the toolbar arrives here with the tool's name.
   void DispatchToolClick(const QString& name);
   // The entry points the commands call; each part of the program fills its own.
-  CommandTargets& commandTargets();
+  core::CommandTargets& commandTargets() override;
 
   // How long the splash window stays (ms); tests set 0.
   void setSplashMilliseconds(int ms) { splashMilliseconds_ = ms; }
@@ -79,8 +82,8 @@ class MainWindow : public QMainWindow {
   core::AppState state_;
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<Toolbar> toolbar_;
-  StartupSequence startup_;
-  StartupSequence::Report lastStartup_;
+  core::StartupSequence startup_;
+  core::StartupSequence::Report lastStartup_;
 
   bool startupDone_ = false;
   bool markerPresent_ = false;

@@ -2,7 +2,7 @@
 
 #include "shell/active_window_commands.h"
 #include "shell/command_dispatch.h"
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 #include "shell/window_commands.h"
 
 #include <QList>
@@ -35,7 +35,7 @@ struct MainWindowCommands {
   // module, or the module the overview shows on its current tab.
   std::optional<int> infoModuleRow() const;
 
-  CommandTargets targets;
+  core::CommandTargets targets;
   ActiveWindowCommands active;
   WindowCommands windows;
   CommandDispatch dispatch;

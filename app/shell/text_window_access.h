@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/child_access.h"
+#include "core/child_access.h"
 
 #include <QObject>
 
@@ -12,7 +12,7 @@ namespace shell {
 
 // The commands' view of an article window: a small object that the window
 // holds as its child, so it lives exactly as long as the window.
-class TextWindowAccess : public QObject, public ArticleAccess {
+class TextWindowAccess : public QObject, public core::ArticleAccess {
   Q_OBJECT
 
  public:

@@ -2,7 +2,7 @@
 #include "annotations/tests/annotations_fixture.h"
 
 #include "platform/tool_registry.h"
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 #include "testkit/annotation_files.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ class StartupSteps : public ::testing::Test, public testing::StoreFixture {
     tools.add(u8("NoteList"));
     tools.add(u8("MenuNotesLoad"));
   }
-  shell::StartupSequence::Report run() {
-    shell::StartupSequence startup;
+  core::StartupSequence::Report run() {
+    core::StartupSequence startup;
     provideStartupSteps(startup, state, tools);
     return startup.run();
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "article/bib_access_module.h"
+#include "core/bib_access_module.h"
 #include "article/bib_vostikon.h"
 #include "article/bibel_st.h"
 #include "article/bible_bridge.h"
@@ -63,7 +63,7 @@ class ProgramsLauncher final : public platform::Launcher {
 
 // The table of edge cases: Mt 40, 1 Kor 46, Joh with blanks around its code,
 // Ps 19 and Gen with the small code 1.
-void loadBooks(article::BibAccessModule& names, const testkit::TempDir& dir) {
+void loadBooks(core::BibAccessModule& names, const testkit::TempDir& dir) {
   testkit::writeFile(dir.file("content/bib_inf.cbs"),
                      testkit::bibleBookFile({{"40", {"Mt", "Matth\xC3\xA4us"}},
                                              {"46", {"1 Kor", "1Kor"}},
@@ -84,7 +84,7 @@ TEST(BibleCommands, KindOneTakesTheReferenceWithoutBlanks) {
 
 TEST(BibleCommands, ConcordanceReferenceFromALink) {
   testkit::TempDir dir;
-  article::BibAccessModule names;
+  core::BibAccessModule names;
   loadBooks(names, dir);
   const std::pair<const char*, const char*> cases[] = {
       {"Mt 5,3-12", "40 5,3"},     {"1 Kor 13", "46 13,1"},
@@ -102,7 +102,7 @@ TEST(BibleCommands, ConcordanceReferenceFromALink) {
 
 TEST(BibleCommands, ConcordanceReferenceFromTheDialogAndTheStarts) {
   testkit::TempDir dir;
-  article::BibAccessModule names;
+  core::BibAccessModule names;
   loadBooks(names, dir);
   EXPECT_EQ(article::ConcordanceReferenceFromDialog(QStringLiteral(" Mt "), QStringLiteral(" 3 "),
                                                     QStringLiteral("16 "), names),

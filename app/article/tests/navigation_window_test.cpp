@@ -6,7 +6,7 @@
 #include "article/navigation_commands.h"
 #include "article/tests/article_fixture.h"
 #include "core/recording_text_library_calls.h"
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 #include "shell/main_window.h"
 #include "shell/toolbar.h"
 

@@ -86,9 +86,9 @@ TEST(TextWindow, HistoryAndSearchHooksSeeEveryShownArticle) {
     history << caption + u'|' + ref;
   };
   QString matchWords;
-  f.state.ArticleHooks.CreateMatchList = [&](TextWindow& w, const QString&, const QString& words) {
+  f.state.ArticleHooks.CreateMatchList = [&](QWidget& w, const QString&, const QString& words) {
     matchWords = words;
-    w.MatchList = {{5, 3}};
+    static_cast<TextWindow&>(w).MatchList = {{5, 3}};
   };
   f.state.Search.SearchWordList = QStringLiteral("Licht|");
   f.state.Search.OpenedFromSearch = -1;

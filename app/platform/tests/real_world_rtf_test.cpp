@@ -5,8 +5,10 @@
 #include "platform/rtf_reader.h"
 #include "platform/tests/rich_text_test_support.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +22,35 @@ class RealWorldRtf : public ::testing::Test {
   static void SetUpTestSuite() { testing::ensureApplication(); }
 };
 
+// The document as the control draws it: each list item's label (what Qt
+// draws before it) and a tab, bold text between "*", italic between "/".
+QString look(const QTextDocument& doc) {
+  QString out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b != doc.begin()) out += QStringLiteral("\r\n");
+    if (const QTextList* list = b.textList()) {
+      const bool bullet = list->format().style() == QTextListFormat::ListDisc ||
+                          list->format().style() == QTextListFormat::ListCircle ||
+                          list->format().style() == QTextListFormat::ListSquare;
+      out += (bullet ? QStringLiteral("\u2022") : list->itemText(b)) + u'\t';
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      QString text = f.text();
+      if (f.charFormat().fontItalic()) text = u'/' + text + u'/';
+      if (f.charFormat().fontWeight() >= QFont::DemiBold) text = u'*' + text + u'*';
+      out += text;
+    }
+  }
+  return out;
+}
+
 TEST_F(RealWorldRtf, ShowsTheTextAWordProcessorShows) {
   for (const testkit::RtfCase& c : testkit::realWorldRtfCases()) {
     RichTextBox box;
     box.setTextRtfBytes(c.rtf);
     EXPECT_EQ(box.text(), QString::fromStdString(c.text)) << c.name;
+    if (!c.look.empty()) EXPECT_EQ(look(*box.document()), QString::fromStdString(c.look)) << c.name;
   }
 }
 
@@ -37,6 +63,8 @@ TEST_F(RealWorldRtf, WrittenBackTheTextStaysTheSame) {
     RichTextBox again;
     again.setTextRtf(box.textRtf());
     EXPECT_EQ(again.text(), box.text()) << c.name;
+    // List numbers, bold and italic come back too.
+    EXPECT_EQ(look(*again.document()), look(*box.document())) << c.name;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/rtf_reader.h"
 
+#include "platform/rtf_lists.h"
+
 #include "platform/tests/rich_text_test_support.h"
 
 #include <QTextBlock>
@@ -188,6 +190,65 @@ TEST_F(RtfReaderTest, BulletsAreListFormattingOfTheirParagraphsOnly) {
   EXPECT_EQ(doc_.findBlockByNumber(2).textList(), list);
   EXPECT_EQ(doc_.findBlockByNumber(3).textList(), nullptr);
   EXPECT_NEAR(doc_.findBlockByNumber(1).blockFormat().leftMargin(), 48.0, 0.01);
+}
+
+TEST_F(RtfReaderTest, ListsKeepTheNumberTheyStartWith) {
+  // A list table with levels starting at 3 (decimal) and 1 (letters), an
+  // override that starts level 0 of list 2 at 5.
+  const std::string tables =
+      "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}}"
+      "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'01);}}\\listid11}"
+      "{\\list{\\listlevel\\levelnfc1\\levelstartat1{\\leveltext\\'02\\'00.;}}\\listid12}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid11\\listoverridecount0\\ls1}"
+      "{\\listoverride\\listid12\\listoverridecount1{\\lfolevel\\listoverridestartat"
+      "\\levelstartat5}\\ls2}}";
+  struct Case {
+    const char* name;
+    std::string body;
+    QTextListFormat::Style style;
+    const char* suffix;
+    int start;
+  };
+  const Case cases[] = {
+      {"level of the list table", "\\pard\\ls1 x\\par", QTextListFormat::ListDecimal, ".", 3},
+      {"second level", "\\pard\\ls1\\ilvl1 x\\par", QTextListFormat::ListLowerAlpha, ")", 1},
+      {"start of the override", "\\pard\\ls2 x\\par", QTextListFormat::ListUpperRoman, ".", 5},
+      {"older writer's \\pnstart", "\\pard{\\*\\pn\\pnlvlbody\\pnlcrm\\pnstart4{\\pntxta )}}x\\par",
+       QTextListFormat::ListLowerRoman, ")", 4},
+      {"label of an unknown list", "{\\listtext 7.\\tab}\\pard\\ls9 x\\par",
+       QTextListFormat::ListDecimal, ".", 7},
+      {"lettered label", "{\\listtext (c)\\tab}\\pard\\ls9 x\\par", QTextListFormat::ListLowerAlpha,
+       ")", 3},
+      {"roman label", "{\\listtext XIV.\\tab}\\pard\\ls9 x\\par", QTextListFormat::ListUpperRoman,
+       ".", 14},
+  };
+  for (const Case& c : cases) {
+    read("{\\rtf1\\ansi" + tables + c.body + "}");
+    const QTextList* list = doc_.begin().textList();
+    ASSERT_NE(list, nullptr) << c.name;
+    EXPECT_EQ(list->format().style(), c.style) << c.name;
+    EXPECT_EQ(list->format().numberSuffix(), QString::fromLatin1(c.suffix)) << c.name;
+    EXPECT_EQ(rtf_lists::start(list->format()), c.start) << c.name;
+    EXPECT_EQ(legacyText(doc_), "x\r\n") << c.name;
+  }
+}
+
+TEST_F(RtfReaderTest, ListItemsWithoutANumberAreNoItems) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+  };
+  const Case cases[] = {
+      {"level without a number",
+       "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid1}}"
+       "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}{\\listtext 1.\\tab}\\pard\\ls1 x}"},
+      {"a word as the label", "{\\rtf1{\\listtext Schritt\\tab}\\pard\\ls3 x}"},
+      {"the empty paragraph after the last one", "{\\rtf1{\\listtext 1.\\tab}\\pard\\ls3 x\\par}"},
+  };
+  for (const Case& c : cases) {
+    read(c.rtf);
+    EXPECT_EQ(doc_.lastBlock().textList(), nullptr) << c.name;
+  }
 }
 
 TEST_F(RtfReaderTest, ColourTableWithAutomaticFirstEntry) {

@@ -1,5 +1,6 @@
 #include "platform/rtf_writer.h"
 
+#include "platform/rtf_lists.h"
 #include "platform/rtf_reader.h"
 #include "platform/tests/rich_text_test_support.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -84,6 +86,86 @@ TEST_F(RtfWriterTest, RoundTripKeepsTextAndFormats) {
     // A second round gives the same bytes: nothing drifts.
     EXPECT_EQ(writeRtf(second), written);
   }
+}
+
+// Each list item of the document: its text, its label as Qt draws it and
+// the number its list starts with.
+struct Item {
+  QString text;
+  QString label;
+  int start;
+  bool operator==(const Item&) const = default;
+};
+std::vector<Item> itemsOf(const QTextDocument& doc) {
+  std::vector<Item> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextList* list = b.textList();
+    if (!list) continue;
+    if (list->format().style() == QTextListFormat::ListDisc)
+      out.push_back({b.text(), QStringLiteral("\u2022"), 0});  // a bullet has no number
+    else
+      out.push_back({b.text(), list->itemText(b), rtf_lists::start(list->format())});
+  }
+  return out;
+}
+void PrintTo(const Item& i, std::ostream* os) {
+  *os << i.label.toStdString() << " " << i.text.toStdString() << " (" << i.start << ")";
+}
+
+TEST_F(RtfWriterTest, ListsComeBackWithTheirNumbers) {
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  auto listFormat = [](QTextListFormat::Style style, const char* prefix, const char* suffix,
+                       int start) {
+    QTextListFormat f;
+    f.setStyle(style);
+    f.setIndent(0);
+    f.setNumberPrefix(QString::fromLatin1(prefix));
+    f.setNumberSuffix(QString::fromLatin1(suffix));
+    rtf_lists::setStart(f, start);
+    return f;
+  };
+  c.insertText(QStringLiteral("Eins"));
+  QTextList* decimal = c.createList(listFormat(QTextListFormat::ListDecimal, "", ".", 1));
+  c.insertBlock();
+  c.insertText(QStringLiteral("a"));
+  c.createList(listFormat(QTextListFormat::ListLowerAlpha, "", ")", 1));
+  c.insertBlock();
+  c.insertText(QStringLiteral("b"));
+  c.insertBlock(QTextBlockFormat());
+  c.insertText(QStringLiteral("Zwei"));
+  decimal->add(c.block());  // the list goes on after its lettered items
+  for (const auto style : {QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman,
+                           QTextListFormat::ListUpperRoman, QTextListFormat::ListDisc}) {
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("x"));
+    c.createList(listFormat(style, "(", ")", 3));
+  }
+  c.insertBlock(QTextBlockFormat());
+  c.insertText(QStringLiteral("Ende"));
+
+  QTextDocument back;
+  readRtf(writeRtf(doc), back);
+  EXPECT_EQ(legacyText(back), legacyText(doc));
+  EXPECT_EQ(itemsOf(back), itemsOf(doc));
+  ASSERT_EQ(itemsOf(back).size(), 8u);
+  EXPECT_EQ(itemsOf(back)[3].label, QStringLiteral("2."));
+  EXPECT_EQ(back.findBlockByNumber(4).textList()->format().style(),
+            QTextListFormat::ListUpperAlpha);
+  EXPECT_EQ(rtf_lists::start(back.findBlockByNumber(6).textList()->format()), 3);
+  EXPECT_EQ(back.findBlockByNumber(7).textList()->format().style(), QTextListFormat::ListDisc);
+
+  // A part of a list starts at the number of its first item: "b" and "Zwei"
+  // come as an item 2 and an item 2.
+  QTextDocument part;
+  const QTextBlock zwei = doc.findBlockByNumber(3);
+  readRtf(writeRtf(doc, doc.findBlockByNumber(2).position(), zwei.position() + zwei.length() - 1),
+          part);
+  EXPECT_EQ(legacyText(part), "b\r\nZwei");
+  const std::vector<Item> items = itemsOf(part);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].start, 2);
+  EXPECT_EQ(items[1].start, 2);
 }
 
 TEST_F(RtfWriterTest, EncodesCodePageAndUnicode) {

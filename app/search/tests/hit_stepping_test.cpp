@@ -3,7 +3,7 @@
 #include "article/match_list.h"
 #include "platform/scripted_dialogs.h"
 #include "search/msearch.h"
-#include "search/search_state.h"
+#include "core/search_state.h"
 
 #include <QMap>
 
@@ -18,7 +18,7 @@ using namespace MSearch;
 // one window that shows one of them, with a caret and a selection.
 class FakeSteppingWorld : public HitStepping, public HitWindow {
  public:
-  explicit FakeSteppingWorld(SearchState& s) : s_(s) {}
+  explicit FakeSteppingWorld(core::SearchState& s) : s_(s) {}
 
   void addArticle(int row, int article, std::vector<int> positions, int length = 100) {
     std::vector<article::MatchEntry> list;
@@ -91,7 +91,7 @@ class FakeSteppingWorld : public HitStepping, public HitWindow {
     std::vector<article::MatchEntry> matches;
     int length = 0;
   };
-  SearchState& s_;
+  core::SearchState& s_;
   QMap<QString, Article> articles_;
   bool open_ = false;
   QString search_, resultList_, ref_, current_;
@@ -123,7 +123,7 @@ TEST(HitStepping, HitIdsOfRowsAndArticles) {
 // main window's commands take them (the commands themselves are tested with
 // real article windows in HitsInArticle).
 TEST(HitStepping, AcrossTheListedArticles) {
-  SearchState s;
+  core::SearchState s;
   FakeSteppingWorld w(s);
   const QString ids = list({"1000001", "1000002", "1020005"});
   w.addArticle(0, 1, {3, 20});

@@ -89,7 +89,7 @@ TEST(Module2, ScanOfTheLabels) {
                                        "KGL 1/2010",                         // outside the range
                                        "KGL 3/2006 Nachdruck",               // row 4: slot 15 again
                                        "TiS 1/2009", "TiS 1/2007"});
-  IssueTable kgl;
+  core::IssueTable kgl;
   kgl.installed[20] = true;  // an earlier scan's slot goes
   kgl.module[20] = QStringLiteral("9");
   ScanIssues(Periodical::KGL, t, kgl);
@@ -101,7 +101,7 @@ TEST(Module2, ScanOfTheLabels) {
   EXPECT_EQ(kgl.module[1], QStringLiteral("1"));
   EXPECT_TRUE(kgl.module[20].isEmpty());
 
-  IssueTable tis;
+  core::IssueTable tis;
   ScanIssues(Periodical::TiS, t, tis);
   installed.clear();
   for (int s = 0; s <= 100; ++s)
@@ -111,7 +111,7 @@ TEST(Module2, ScanOfTheLabels) {
 }
 
 TEST(Module2, MarksAreDelimited) {
-  IssueTable t;
+  core::IssueTable t;
   t.installed[1] = true;
   struct Case {
     const char* text;
@@ -126,7 +126,7 @@ TEST(Module2, MarksAreDelimited) {
 }
 
 TEST(Module2, TreeOfAList) {
-  IssueTable t;
+  core::IssueTable t;
   t.installed[15] = true;
   t.module[15] = QStringLiteral("5");
   t.installed[9] = true;
@@ -179,7 +179,7 @@ TEST(Module2, TreeOfAList) {
 
   // No installed issue: an empty tree.
   RecordingSink none;
-  BuildIndexTree(list, Periodical::KGL, IssueTable{}, QStringLiteral("bible"), facts, none);
+  BuildIndexTree(list, Periodical::KGL, core::IssueTable{}, QStringLiteral("bible"), facts, none);
   EXPECT_TRUE(none.nodes.empty());
 }
 

@@ -30,13 +30,13 @@ QStringList nodesOf(const overview::ContentsTree& t) {
   return out;
 }
 
-void store(SearchState& s, std::vector<NewMatchRow> rows) {
+void store(core::SearchState& s, std::vector<core::NewMatchRow> rows) {
   s.NewMatchCount = static_cast<int>(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) s.NewMatchStore[i] = rows[i];
 }
 
 TEST(NewMatchList, NodesOfTheStoredHits) {
-  SearchState s;
+  core::SearchState s;
   store(s, {{"Titel A", "", "", " 1000001", "n1"},
             {"Titel B", "Untertitel", "Anna/Bernd", " 1000002", "n1"},
             {"Titel C", "", "Carla", " 1010003", "n1"},

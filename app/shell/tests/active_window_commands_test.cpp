@@ -153,14 +153,14 @@ TEST_F(ActiveWindowCommandsTest, DeleteRemovesTheSelectionOrTheCharacterRightOfT
     EXPECT_EQ(box.selLength(), 0);
   }
 
-  note.focus = shell::NoteAccess::FocusedControl::Caption;
+  note.focus = core::NoteAccess::FocusedControl::Caption;
   note.NCaption().setText(QStringLiteral("Titel"));
   note.NCaption().setCursorPosition(0);
   commands.Delete();
   EXPECT_EQ(note.NCaption().text(), QStringLiteral("itel"));
   EXPECT_EQ(box.text(), QStringLiteral("mahl"));
 
-  note.focus = shell::NoteAccess::FocusedControl::None;
+  note.focus = core::NoteAccess::FocusedControl::None;
   commands.Delete();
   EXPECT_EQ(note.NCaption().text(), QStringLiteral("itel"));
   active = &article;

@@ -6,7 +6,7 @@
 #include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
 #include "shell/command_dispatch.h"
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 #include "shell/tests/command_fakes.h"
 #include "shell/tool_catalog.h"
 
@@ -242,7 +242,7 @@ class DispatchFixture : public ::testing::Test {
   platform::ScriptedDialogs dialogs;
   platform::RecordingLauncher launcher;
   platform::ToolRegistry tools;
-  shell::CommandTargets targets;
+  core::CommandTargets targets;
   FakeArticle article{&log};
   FakeNote note{&log};
   FakePicture picture{&log};
@@ -554,7 +554,7 @@ TEST_F(DispatchFixture, SavingANoteFromTheMenuLightsTheFirstMatchingArticleOnly)
 }
 
 TEST(CommandTargets, UnfilledNamesTheEmptyEntryPoints) {
-  shell::CommandTargets targets;
+  core::CommandTargets targets;
   const QStringList all = targets.unfilled();
   EXPECT_TRUE(all.contains(QStringLiteral("ShowSearchDialog")));
   EXPECT_TRUE(all.contains(QStringLiteral("FindJumpMark")));

@@ -4,8 +4,8 @@
 // them, for the tests of the command dispatch and the window commands.
 
 #include "platform/rich_text_box.h"
-#include "shell/child_access.h"
-#include "shell/command_targets.h"
+#include "core/child_access.h"
+#include "core/command_targets.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace shell_test {
 
 // An article window: its text box, references and search state.
-class FakeArticle : public QWidget, public shell::ArticleAccess {
+class FakeArticle : public QWidget, public core::ArticleAccess {
  public:
   explicit FakeArticle(QStringList* log, QWidget* parent = nullptr)
       : QWidget(parent), log_(log), box_(new platform::RichTextBox(this)) {
@@ -70,7 +70,7 @@ class FakeArticle : public QWidget, public shell::ArticleAccess {
 
 // A note window: text, title box, focus and slot; it can refuse to close,
 // as a note whose save question is cancelled does.
-class FakeNote : public QWidget, public shell::NoteAccess {
+class FakeNote : public QWidget, public core::NoteAccess {
  public:
   explicit FakeNote(QStringList* log, QWidget* parent = nullptr)
       : QWidget(parent),
@@ -124,7 +124,7 @@ class FakeNote : public QWidget, public shell::NoteAccess {
 };
 
 // A picture window.
-class FakePicture : public QWidget, public shell::PictureAccess {
+class FakePicture : public QWidget, public core::PictureAccess {
  public:
   explicit FakePicture(QStringList* log, QWidget* parent = nullptr) : QWidget(parent), log_(log) {
     setProperty("childKind", QStringLiteral("GraphicWindow"));
@@ -155,7 +155,7 @@ inline QWidget* kindWindow(const char* kind, QWidget* parent = nullptr) {
 }
 
 // Every entry point writes its name and arguments to the log.
-inline void recordAll(shell::CommandTargets& t, QStringList* log) {
+inline void recordAll(core::CommandTargets& t, QStringList* log) {
   const auto rec = [log](const char* name) {
     return [log, name] { *log << QString::fromLatin1(name); };
   };

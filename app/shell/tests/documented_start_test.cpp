@@ -9,7 +9,7 @@
 #include "platform/recording_launcher.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 #include "shell/toolbar.h"
 
 #include <QLabel>
@@ -57,11 +57,11 @@ TEST(DocumentedStart, TheTwentySevenStepsRunInThisOrder) {
       "NewBook.Show",                        // 26
       "StartupDone",                         // 27
   };
-  EXPECT_EQ(shell::StartupSequence::order(), documented);
-  EXPECT_EQ(shell::StartupSequence::pathsStep(), QStringLiteral("MTextModul.InitApplicationPaths"));
+  EXPECT_EQ(core::StartupSequence::order(), documented);
+  EXPECT_EQ(core::StartupSequence::pathsStep(), QStringLiteral("MTextModul.InitApplicationPaths"));
 
   // Provided in reverse, they still run in the documented order.
-  shell::StartupSequence sequence;
+  core::StartupSequence sequence;
   for (qsizetype i = documented.size() - 1; i >= 0; --i)
     ASSERT_TRUE(sequence.provide(documented[i], [] { return core::Outcome::success(); }));
   EXPECT_EQ(sequence.run().ran, documented);

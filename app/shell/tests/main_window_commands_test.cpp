@@ -6,7 +6,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 #include "shell/main_window.h"
 #include "shell/tests/command_fakes.h"
 #include "shell/toolbar.h"

@@ -1,8 +1,8 @@
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 
 #include <exception>
 
-namespace shell {
+namespace core {
 
 const QStringList& StartupSequence::order() {
   static const QStringList names = {
@@ -88,4 +88,4 @@ StartupSequence::Report StartupSequence::run() const {
   return report;
 }
 
-}  // namespace shell
+}  // namespace core

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace article {
+namespace core {
 
 // The navigation history: every article shown while the program runs, as
 // its window caption and its ArticleRef, oldest first. Each ref occurs at
@@ -51,4 +51,4 @@ class MHistory {
   std::vector<Entry> entries_;
 };
 
-}  // namespace article
+}  // namespace core

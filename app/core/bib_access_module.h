@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace article {
+namespace core {
 
 // The Bible book names: for each book its designation for the concordance
 // program (column 0, the book code) and further spellings (columns 1..10),
@@ -46,4 +46,4 @@ class BibAccessModule {
   Table table_;
 };
 
-}  // namespace article
+}  // namespace core

@@ -1,6 +1,6 @@
-#include "article/mhistory.h"
+#include "core/mhistory.h"
 
-namespace article {
+namespace core {
 
 void MHistory::AddEntry(const QString& caption, const QString& ref) {
   for (int slot = 0; slot < count(); ++slot) {
@@ -35,4 +35,4 @@ std::optional<QString> MHistory::RefAtPosition(int position) const {
   return entries_[static_cast<size_t>(count() - 1 - position)].ref;
 }
 
-}  // namespace article
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "article/bib_access_module.h"
+#include "core/bib_access_module.h"
 
 #include "core/app_state.h"
 #include "core/global_fe_functions.h"
@@ -6,7 +6,7 @@
 
 #include "common/lines.h"
 
-namespace article {
+namespace core {
 namespace {
 
 // The file holds a few kilobytes; anything far larger is not a book table.
@@ -63,4 +63,4 @@ QString BibAccessModule::NormalizeBookName(const QString& name) const {
   return {};
 }
 
-}  // namespace article
+}  // namespace core

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace search {
+namespace core {
 
 // A listed hit: the module row and the article number (from 1).
 struct HitRef {
@@ -85,4 +85,4 @@ struct SearchState {
   QString ResultListForArticleWindow() const;
 };
 
-}  // namespace search
+}  // namespace core

@@ -10,7 +10,7 @@ namespace platform {
 class RichTextBox;
 }
 
-namespace shell {
+namespace core {
 
 // What the main window's commands read and call on an article window
 // (`TextWindow`). The article window offers it directly or through an
@@ -89,4 +89,4 @@ class PictureAccess {
   virtual void OpenRelText() = 0;
 };
 
-}  // namespace shell
+}  // namespace core

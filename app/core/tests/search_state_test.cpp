@@ -1,26 +1,26 @@
-#include "search/search_state.h"
+#include "core/search_state.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using search::HitRef;
-using search::SearchState;
+using core::HitRef;
+using core::SearchState;
 
 TEST(SearchHitId, BuildsWithLeadingBlankAndDecodesByRow) {
-  EXPECT_EQ(search::BuildSearchHitId(3, 12), QStringLiteral(" 1030012"));
-  EXPECT_EQ(search::BuildSearchHitId(12, 7), QStringLiteral(" 1120007"));
-  EXPECT_EQ(search::DecodeSearchHitId(QStringLiteral(" 1030012"), 5), (HitRef{3, 12}));
-  EXPECT_EQ(search::DecodeSearchHitId(QStringLiteral("1120007"), 12), (HitRef{12, 7}));
-  EXPECT_EQ(search::DecodeSearchHitId(QStringLiteral(" 1000001"), 0), (HitRef{0, 1}));
+  EXPECT_EQ(core::BuildSearchHitId(3, 12), QStringLiteral(" 1030012"));
+  EXPECT_EQ(core::BuildSearchHitId(12, 7), QStringLiteral(" 1120007"));
+  EXPECT_EQ(core::DecodeSearchHitId(QStringLiteral(" 1030012"), 5), (core::HitRef{3, 12}));
+  EXPECT_EQ(core::DecodeSearchHitId(QStringLiteral("1120007"), 12), (core::HitRef{12, 7}));
+  EXPECT_EQ(core::DecodeSearchHitId(QStringLiteral(" 1000001"), 0), (core::HitRef{0, 1}));
   // No row fits: article 0 of row 0, or text that is no number.
-  EXPECT_EQ(search::DecodeSearchHitId(QStringLiteral(" 1000000"), 4), std::nullopt);
-  EXPECT_EQ(search::DecodeSearchHitId(QString(), 4), std::nullopt);
-  EXPECT_EQ(search::DecodeSearchHitId(QStringLiteral(" 1030012"), -1), std::nullopt);
+  EXPECT_EQ(core::DecodeSearchHitId(QStringLiteral(" 1000000"), 4), std::nullopt);
+  EXPECT_EQ(core::DecodeSearchHitId(QString(), 4), std::nullopt);
+  EXPECT_EQ(core::DecodeSearchHitId(QStringLiteral(" 1030012"), -1), std::nullopt);
 }
 
 TEST(SearchHistory, KeepsTwentyOneTermsNewestFirst) {
-  SearchState s;
+  core::SearchState s;
   s.AddSearchHistory(QStringLiteral("gott"));
   s.AddSearchHistory(QStringLiteral("gott"));
   s.AddSearchHistory(QStringLiteral("liebe"));
@@ -33,7 +33,7 @@ TEST(SearchHistory, KeepsTwentyOneTermsNewestFirst) {
   s.AddSearchHistory(QStringLiteral(" Liebe "));
   EXPECT_EQ(s.FillSearchHistory().size(), 4);
 
-  SearchState full;
+  core::SearchState full;
   for (int i = 0; i < 21; ++i) full.AddSearchHistory(QString::number(i));
   full.AddSearchHistory(QStringLiteral("20"));  // the last slot holds it: stored again
   EXPECT_EQ(full.SearchHistory[0], QStringLiteral("1"));
@@ -44,8 +44,8 @@ TEST(SearchHistory, KeepsTwentyOneTermsNewestFirst) {
 }
 
 TEST(SearchState, ResultListTakesAtMost1200IdsUpToTheFirstGap) {
-  SearchState s;
-  for (int n = 1; n <= 1300; ++n) s.SearchResultIds[n] = search::BuildSearchHitId(0, n % 100 + 1);
+  core::SearchState s;
+  for (int n = 1; n <= 1300; ++n) s.SearchResultIds[n] = core::BuildSearchHitId(0, n % 100 + 1);
   const QString list = s.ResultListForArticleWindow();
   EXPECT_EQ(list.count(u'\r'), 1200);
   EXPECT_EQ(list.size(), 1200 * 8);
@@ -56,7 +56,7 @@ TEST(SearchState, ResultListTakesAtMost1200IdsUpToTheFirstGap) {
 }
 
 TEST(SearchState, ClearNewMatchListEmptiesTextsAndCount) {
-  SearchState s;
+  core::SearchState s;
   s.NewMatchStore[0] = {"Titel", "Unter", "Autor", " 1000001", "n1"};
   s.NewMatchCount = 1;
   s.ClearNewMatchList();

@@ -2,7 +2,7 @@
 
 #include "core/module_table.h"
 #include "shell/first_start.h"
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 #include "testkit/temp_dir.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@
 namespace {
 
 using core::Outcome;
-using shell::StartupSequence;
+using core::StartupSequence;
 
 TEST(StartupSequence, RunsInTheFixedOrderWhateverOrderTheStepsWereProvidedIn) {
   StartupSequence sequence;

@@ -1,6 +1,6 @@
-#include "shell/command_targets.h"
+#include "core/command_targets.h"
 
-namespace shell {
+namespace core {
 
 QStringList CommandTargets::unfilled() const {
   QStringList names;
@@ -65,4 +65,4 @@ QStringList CommandTargets::unfilled() const {
   return names;
 }
 
-}  // namespace shell
+}  // namespace core

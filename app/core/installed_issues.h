@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace search {
+namespace core {
 
 // The installed issues of one periodical, by issue slot (0 to 100): whether
 // an installed module is that issue, and its module row as decimal text
@@ -21,4 +21,4 @@ struct InstalledIssues {
   IssueTable Tis;
 };
 
-}  // namespace search
+}  // namespace core

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-namespace shell {
+namespace core {
 
 // The start-up of the program as a fixed list of named steps. Each subsystem
 // provides the steps it owns under their names; the order is fixed here, not
@@ -51,4 +51,4 @@ class StartupSequence {
   std::map<QString, Step> steps_;
 };
 
-}  // namespace shell
+}  // namespace core

@@ -6,10 +6,10 @@
 #include <functional>
 
 class QPrinter;
+class QWidget;
 
-namespace article {
+namespace core {
 
-class TextWindow;
 
 // What the article window calls of the windows and stores that other parts
 // of the program provide: the history, the search, pictures, the author
@@ -26,7 +26,7 @@ struct ArticleHooks {
 
   // TextWindow.CreateMatchList: fills the window's MatchList with the
   // occurrences of the words in the shown plain text (CR LF, as `Text`).
-  std::function<void(TextWindow& window, const QString& plainText, const QString& words)>
+  std::function<void(QWidget& window, const QString& plainText, const QString& words)>
       CreateMatchList;
 
   // Graphics.ShowPicture: shows the picture a picture link names.
@@ -44,7 +44,7 @@ struct ArticleHooks {
 
   // The note of the article (tool "nok"): Notes.OpenNoteForArticle with the
   // window's thisRef and caption.
-  std::function<void(TextWindow& window)> OpenNoteForArticle;
+  std::function<void(const QString& thisRef, const QString& caption)> OpenNoteForArticle;
 
   // The text-marker manager "Textmarker verwalten" (button `test`), modal.
   std::function<void()> ShowTextMarkerManager;
@@ -59,7 +59,7 @@ struct ArticleHooks {
       PrintRichText;
 
   // TextWindow.SList2_DblClick: a double click on the hit-list pane.
-  std::function<void(TextWindow& window)> HitListDoubleClick;
+  std::function<void(QWidget& window)> HitListDoubleClick;
 };
 
-}  // namespace article
+}  // namespace core

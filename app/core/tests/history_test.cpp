@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "article/d_history.h"
-#include "article/mhistory.h"
+#include "core/mhistory.h"
 #include "platform/tests/qt_app.h"
 
 #include <QKeyEvent>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using article::MHistory;
+using core::MHistory;
 
 // "b<row>*<article>" with the caption "Artikel <article>".
 QString ref(int row, int articleNo) { return QStringLiteral("b%1*%2").arg(row).arg(articleNo); }
@@ -47,7 +47,7 @@ TEST(MHistory, OperationsGiveTheListNewestFirst) {
       {"removing from an empty history", {removeAt(0)}, {}},
   };
   for (const auto& c : cases) {
-    MHistory history;
+    core::MHistory history;
     for (const Step& step : c.steps) {
       if (step.remove)
         history.RemoveSelected(step.at);
@@ -60,12 +60,12 @@ TEST(MHistory, OperationsGiveTheListNewestFirst) {
 }
 
 TEST(MHistory, ShowingAgainMovesToTheNewestSlotWithTheNewCaption) {
-  MHistory history;
+  core::MHistory history;
   history.AddEntry(QStringLiteral("Alt"), ref(1, 5));
   history.AddEntry(caption(6), ref(1, 6));
   history.AddEntry(QStringLiteral("Neu"), ref(1, 5));
   ASSERT_EQ(history.count(), 2);
-  EXPECT_EQ(history.entries()[1], (MHistory::Entry{QStringLiteral("Neu"), ref(1, 5)}));
+  EXPECT_EQ(history.entries()[1], (core::MHistory::Entry{QStringLiteral("Neu"), ref(1, 5)}));
   EXPECT_EQ(history.RefAtPosition(0), ref(1, 5));
   EXPECT_EQ(history.RefAtPosition(1), ref(1, 6));
   EXPECT_EQ(history.RefAtPosition(2), std::nullopt);
@@ -73,7 +73,7 @@ TEST(MHistory, ShowingAgainMovesToTheNewestSlotWithTheNewCaption) {
 }
 
 TEST(MHistory, The302ndArticleGivesUpTheOldest) {
-  MHistory history;
+  core::MHistory history;
   for (int i = 1; i <= 301; ++i) history.AddEntry(caption(i), ref(0, i));
   ASSERT_EQ(history.count(), 301);
   history.AddEntry(caption(302), ref(0, 302));
@@ -102,7 +102,7 @@ class DHistoryTest : public ::testing::Test {
     return items;
   }
 
-  MHistory history;
+  core::MHistory history;
   std::vector<std::pair<int, int>> opened;  // article, row
   article::DHistory::ArticleOpener opener = [this](int articleNo, int row) {
     opened.emplace_back(articleNo, row);

@@ -1,6 +1,6 @@
-#include "search/search_state.h"
+#include "core/search_state.h"
 
-namespace search {
+namespace core {
 
 namespace {
 constexpr int kIdBase = 1000000;
@@ -66,4 +66,4 @@ QString SearchState::ResultListForArticleWindow() const {
   return list;
 }
 
-}  // namespace search
+}  // namespace core

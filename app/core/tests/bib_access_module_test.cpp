@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "article/bib_access_module.h"
+#include "core/bib_access_module.h"
 #include "article/bib_vostikon.h"
 #include "article/navigation_commands.h"
 #include "core/app_state.h"
-#include "shell/startup_sequence.h"
+#include "core/startup_sequence.h"
 #include "testkit/program_folder.h"
 #include "testkit/temp_dir.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using article::BibAccessModule;
+using core::BibAccessModule;
 using testkit::BibleBook;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -44,7 +44,7 @@ class BibAccessModuleTest : public ::testing::Test {
     testkit::writeFile(dir.file("bib_inf.cbs"), testkit::bibleBookFile(books));
   }
   testkit::TempDir dir;
-  BibAccessModule names;
+  core::BibAccessModule names;
 };
 
 TEST_F(BibAccessModuleTest, LooksUpAnySpellingAndGivesTheCodeAsStored) {
@@ -78,10 +78,10 @@ TEST_F(BibAccessModuleTest, LooksUpAnySpellingAndGivesTheCodeAsStored) {
     EXPECT_EQ(names.NormalizeBookName(QString::fromUtf8(c.name)), QString::fromUtf8(c.code))
         << c.name;
   const auto& table = names.BibleBookNames();
-  for (const QString& cell : table[4]) EXPECT_EQ(cell, BibAccessModule::kUnfilled);
+  for (const QString& cell : table[4]) EXPECT_EQ(cell, core::BibAccessModule::kUnfilled);
   EXPECT_EQ(table[5][10], QStringLiteral("f10"));
   EXPECT_EQ(table[7][2], QString());
-  EXPECT_EQ(table[7][3], BibAccessModule::kUnfilled);
+  EXPECT_EQ(table[7][3], core::BibAccessModule::kUnfilled);
   EXPECT_EQ(table[80][0], QStringLiteral("980"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(BibAccessModuleTest, AMissingFileLeavesTheTableEmpty) {
   EXPECT_EQ(names.NormalizeBookName(QStringLiteral("Mt")), QString());
   EXPECT_EQ(names.NormalizeBookName(QString()), QString());
   for (const auto& row : names.BibleBookNames())
-    for (const QString& cell : row) EXPECT_EQ(cell, BibAccessModule::kUnfilled);
+    for (const QString& cell : row) EXPECT_EQ(cell, core::BibAccessModule::kUnfilled);
 }
 
 TEST_F(BibAccessModuleTest, LinesEndingInLineFeedOnlyAndNoEndAreRead) {
@@ -117,7 +117,7 @@ TEST_F(BibAccessModuleTest, TheStartUpStepReadsTheNamesAndEmptiesTheHistory) {
   core::AppState state;
   state.ContentPath = q(dir.path()) + u'/';
   state.History.AddEntry(QStringLiteral("Alt"), QStringLiteral("b0*1"));
-  shell::StartupSequence startup;
+  core::StartupSequence startup;
   article::provideStartupSteps(startup, state);
   EXPECT_TRUE(startup.isProvided(QStringLiteral("BibAccessModule.LoadBibInfo")));
   startup.run();

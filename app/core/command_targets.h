@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace shell {
+namespace core {
 
 // The entry points through which the command dispatch reaches the windows
 // and procedures of the other parts of the program. Each part fills its own
@@ -100,4 +100,4 @@ struct CommandTargets {
   QStringList unfilled() const;
 };
 
-}  // namespace shell
+}  // namespace core
