@@ -37,9 +37,8 @@ const core::ModuleRow* moduleRowOf(const core::AppState& state, int row) {
   return state.Modules ? state.Modules->moduleTable().rowAt(row) : nullptr;
 }
 
-// The module folder "<ContentPath>/<folder>/" of a module folder name.
 QString moduleFolderPath(const core::AppState& state, const QString& folder) {
-  return core::withTrailingSlash(core::joinPath(state.ContentPath, folder.trimmed()));
+  return core::moduleFolderPath(state.ContentPath, folder);
 }
 
 std::optional<QStringList> contentsLines(const core::AppState& state, const QString& folder) {
@@ -330,28 +329,7 @@ ArticleInfo MTextModul::ReadArticleInfo(const core::AppState& state, const QStri
                                         const QString& folder) {
   const auto lines = contentsLines(state, folder);
   if (!lines) return ResetArticleInfo();
-  return ReadArticleInfoFromLines(*lines, title);
-}
-
-ArticleInfo MTextModul::ReadArticleInfoFromLines(const QStringList& lines, const QString& title) {
-  ArticleInfo info = ResetArticleInfo();
-  const QString wanted = TrimBlanks(QStringLiteral("|T") + title);
-  for (const QString& line : lines) {
-    if (line.contains(QLatin1String("MrO"))) {
-      info.ArticleInfoNoMrO = false;
-      info.ArticleInfoMrO = true;
-    }
-    if (info.ArticleInfoTitleFound && info.ArticleInfoNoMrO && line.contains(QLatin1String("|U"))) {
-      info.ArticleInfoSubtitle = line.mid(2);
-      info.result = info.ArticleInfoSubtitle;
-    }
-    if (info.ArticleInfoTitleFound && line.contains(QLatin1String("|A"))) {
-      info.ArticleInfoAuthor = line.mid(2);
-      break;
-    }
-    if (line.contains(QLatin1String("|T"))) info.ArticleInfoTitleFound = TrimBlanks(line) == wanted;
-  }
-  return info;
+  return core::ReadArticleInfo(*lines, title);
 }
 
 namespace {

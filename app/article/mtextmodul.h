@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/article_info.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -16,15 +18,7 @@ class TextWindow;
 
 // The facts MTextModul::ReadArticleInfo finds for an article in the table
 // of contents; "#" means none.
-struct ArticleInfo {
-  QString ArticleInfoSubtitle = QStringLiteral("#");
-  QString ArticleInfoAuthor = QStringLiteral("#");
-  bool ArticleInfoTitleFound = false;
-  bool ArticleInfoNoMrO = true;
-  bool ArticleInfoMrO = false;
-  // The subtitle taken, "" when none.
-  QString result;
-};
+using ArticleInfo = core::ArticleInfo;
 
 // Opening and showing articles, their neighbours, facts about them from the
 // module's files, and re-rendering the open article windows. Every article
@@ -64,10 +58,6 @@ class MTextModul {
   // Subtitle and author of the article titled `title` in the module folder.
   static ArticleInfo ReadArticleInfo(const core::AppState& state, const QString& title,
                                      const QString& folder);
-  // The same over the lines of that table of contents, read once by a
-  // caller that asks for many titles.
-  static ArticleInfo ReadArticleInfoFromLines(const QStringList& contentsLines,
-                                              const QString& title);
   static ArticleInfo ResetArticleInfo() { return {}; }
 
   // Shows the article of every article window again (new styles, bookmarks

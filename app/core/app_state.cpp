@@ -24,6 +24,10 @@ QString joinPath(const QString& folder, const QString& name) {
   return QString::fromStdString(common::joinPath(folder.toStdString(), name.toStdString()));
 }
 
+QString moduleFolderPath(const QString& contentPath, const QString& folder) {
+  return withTrailingSlash(joinPath(contentPath, folder.trimmed()));
+}
+
 QString withTrailingSlash(const QString& folder) {
   return QString::fromStdString(common::withTrailingSlash(folder.toStdString()));
 }

@@ -126,5 +126,7 @@ struct AppState {
 // its trailing "/" from withTrailingSlash.
 QString joinPath(const QString& folder, const QString& name);
 QString withTrailingSlash(const QString& folder);
+// The folder of a module, "<contentPath><folder>/", from its folder name.
+QString moduleFolderPath(const QString& contentPath, const QString& folder);
 
 }  // namespace core

@@ -12,6 +12,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/article_info.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
@@ -117,44 +118,20 @@ QString MapAuthorName(const QString& contentPath, const QString& name) {
 
 namespace {
 
-std::string_view trimBlankBytes(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-// A module's table of contents as its bytes and their lines. The fill asks
-// it for many titles; it is decoded only where an answer is found.
-struct ContentsLines {
-  std::string bytes;
-  std::vector<std::string_view> lines;
-  explicit ContentsLines(std::string b) : bytes(std::move(b)) {
-    common::LineReader reader(bytes);
-    while (auto line = reader.next()) lines.push_back(*line);
-  }
-};
-
-std::string subtitleInLines(const std::vector<std::string_view>& lines, std::string_view title) {
-  bool titleFound = false;
-  bool noMrO = true;
-  std::string_view subtitle;
-  const std::string wanted = std::string(trimBlankBytes("|T" + std::string(title)));
-  for (std::string_view line : lines) {
-    if (line.find("MrO") != std::string_view::npos) noMrO = false;
-    if (titleFound && noMrO && line.find("|U") != std::string_view::npos) subtitle = line.substr(2);
-    if (titleFound && line.find("|A") != std::string_view::npos) break;
-    if (line.find("|T") != std::string_view::npos) titleFound = trimBlankBytes(line) == wanted;
-  }
-  return std::string(subtitle);
+// A module's table of contents as its lines; empty when it cannot be read.
+QStringList contentsLinesOf(const core::AppState& state, int row) {
+  QStringList lines;
+  const auto bytes = contentsBytes(state, row);
+  if (!bytes) return lines;
+  common::LineReader reader(*bytes);
+  while (auto line = reader.next()) lines.push_back(platform::fromCp1252(*line));
+  return lines;
 }
 
 }  // namespace
 
 QString SubtitleIn(const QStringList& lines, const QString& title) {
-  std::vector<std::string> bytes;
-  for (const QString& line : lines) bytes.push_back(platform::toCp1252(line));
-  const std::vector<std::string_view> views(bytes.begin(), bytes.end());
-  return platform::fromCp1252(subtitleInLines(views, platform::toCp1252(title)));
+  return core::ReadArticleInfo(lines, title).result;
 }
 
 void FillAuthorEntries(const core::AppState& state, const std::vector<QString>& block,
@@ -164,7 +141,7 @@ void FillAuthorEntries(const core::AppState& state, const std::vector<QString>& 
   const core::ModuleTable& table = state.Modules->moduleTable();
   // Each module's files are read once per fill, however many of the
   // author's articles it holds.
-  std::map<int, std::unique_ptr<ContentsLines>> contents;
+  std::map<int, QStringList> contents;
   std::map<int, QStringList> readingYears;
   for (size_t i = 1; i < block.size(); ++i) {
     const QString& record = block[i];
@@ -177,10 +154,8 @@ void FillAuthorEntries(const core::AppState& state, const std::vector<QString>& 
     const core::ModuleRow* module = row ? table.rowAt(*row) : nullptr;
     if (!module) continue;
     const auto folder = state.Modules->GetModulePath(*row);
-    auto& toc = contents[*row];
-    if (!toc) toc = std::make_unique<ContentsLines>(contentsBytes(state, *row).value_or(""));
-    e[AuthorEntryTable::Subtitle] = platform::fromCp1252(
-        subtitleInLines(toc->lines, platform::toCp1252(e[AuthorEntryTable::Title])));
+    if (!contents.count(*row)) contents[*row] = contentsLinesOf(state, *row);
+    e[AuthorEntryTable::Subtitle] = SubtitleIn(contents[*row], e[AuthorEntryTable::Title]);
     e[AuthorEntryTable::Label] = module->label();
     e[AuthorEntryTable::Product] = module->product();
     e[AuthorEntryTable::Group] = module->group();

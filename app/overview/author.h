@@ -54,7 +54,7 @@ QString MapAuthorNameIn(const QStringList& eauthorLines, const QString& name);
 QString MapAuthorName(const QString& contentPath, const QString& name);
 
 // The subtitle of the article in the lines of a module's table of contents:
-// the last "|U" line between its "|T" line and its "|A" line, none in a
+// the last "|U" line between its "|T" or "|C" line and its "|A" line, none in a
 // Morovelle module; the empty text when there is none.
 QString SubtitleIn(const QStringList& contentsLines, const QString& title);
 

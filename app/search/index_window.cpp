@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "overview/info_child_window.h"
 #include "overview/keyed_tree.h"
+#include "search/module2.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 
@@ -98,16 +99,8 @@ bool articleOfKey(const QString& key, int& row, int& article) {
   const QString target = key.mid(bar + 1, end - bar - 1);
   const qsizetype star = target.indexOf(u'*');
   if (star < 0) return false;
-  const auto leading = [](const QString& t) {
-    long long v = 0;
-    for (const QChar c : t) {
-      if (c < u'0' || c > u'9') break;
-      v = std::min(v * 10 + (c.unicode() - '0'), 2147483647LL);
-    }
-    return static_cast<int>(v);
-  };
-  row = leading(target.left(star));
-  article = leading(target.mid(star + 1));
+  row = Module2::LeadingNumber(target.left(star));
+  article = Module2::LeadingNumber(target.mid(star + 1));
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "search/module2.h"
 
-#include "article/mtextmodul.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/article_info.h"
 #include "core/article_titles.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
@@ -24,16 +24,6 @@ Range rangeOf(Periodical p) {
   return p == Periodical::KGL ? Range{"KGL", 2004, 2009} : Range{"TiS", 2008, 2012};
 }
 
-// The leading decimal number of a text; 0 when it starts with none.
-int leadingNumber(const QString& text) {
-  long long value = 0;
-  for (const QChar c : text) {
-    if (!c.isDigit() || c.unicode() > '9') break;
-    value = std::min(value * 10 + (c.unicode() - '0'), 1000000000LL);
-  }
-  return static_cast<int>(value);
-}
-
 core::IssueTable& tableOf(core::AppState& state, Periodical p) {
   return p == Periodical::KGL ? state.Issues.Kgl : state.Issues.Tis;
 }
@@ -47,8 +37,7 @@ ContentsFacts::Contents& ContentsFacts::contentsOf(int row) {
   const core::ModuleRow* mod = state_.Modules ? state_.Modules->moduleTable().rowAt(row) : nullptr;
   if (mod) {
     ++filesRead_;
-    const QString folder =
-        core::withTrailingSlash(core::joinPath(state_.ContentPath, mod->folder().trimmed()));
+    const QString folder = core::moduleFolderPath(state_.ContentPath, mod->folder());
     if (auto toc = core::TableOfContents::load(folder)) {
       c.readable = true;
       c.lines = toc->lines();
@@ -69,11 +58,20 @@ ArticleFacts::Info ContentsFacts::info(int row, const QString& title) {
   if (!c.readable) return {};
   auto it = c.infoByTitle.find(title);
   if (it != c.infoByTitle.end()) return *it;
-  const article::ArticleInfo found = article::MTextModul::ReadArticleInfoFromLines(c.lines, title);
+  const core::ArticleInfo found = core::ReadArticleInfo(c.lines, title);
   return *c.infoByTitle.insert(title, Info{found.ArticleInfoSubtitle, found.ArticleInfoAuthor});
 }
 
 namespace Module2 {
+
+int LeadingNumber(const QString& text) {
+  long long value = 0;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') break;
+    value = std::min(value * 10 + (c.unicode() - '0'), 1000000000LL);
+  }
+  return static_cast<int>(value);
+}
 
 int IssueSlot(Periodical p, int issue, int year) {
   const Range r = rangeOf(p);
@@ -188,10 +186,10 @@ IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const co
       const QStringList parts = fields[idx].split(u'+');
       if (parts.size() < 3) continue;
       // The element's own issue decides, never a further mark in it.
-      const int slot = leadingNumber(parts[1]);
+      const int slot = Module2::LeadingNumber(parts[1]);
       if (slot < 1 || slot > lastSlot || !issues.installed[static_cast<size_t>(slot)]) continue;
-      const int article = leadingNumber(parts[2]);
-      const int row = leadingNumber(issues.module[static_cast<size_t>(slot)]);
+      const int article = Module2::LeadingNumber(parts[2]);
+      const int row = Module2::LeadingNumber(issues.module[static_cast<size_t>(slot)]);
       const QString base = QStringLiteral("itemMain") + n + u'&' + QString::number(idx);
       const QString target = u'|' + QString::number(row) + u'*' + QString::number(article);
       const QString title = facts.title(row, article);

@@ -78,6 +78,10 @@ struct IndexBuildReport {
 
 namespace Module2 {
 
+// The leading decimal digits of a text as a number (slots, rows and article
+// numbers in index lists and node keys); 0 when it starts with none.
+int LeadingNumber(const QString& text);
+
 // The issue slot of issue `issue` of `year` (KGL 2004 to 2009: 1 to 36; TiS
 // 2008 to 2012: 1 to 30); 0 for an issue outside those ranges.
 int IssueSlot(Periodical p, int issue, int year);

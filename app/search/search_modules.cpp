@@ -72,30 +72,7 @@ QString ModuleContents::title(int article) const {
 
 const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
   if (auto it = infos_.constFind(title); it != infos_.cend()) return *it;
-  ArticleInfo info;
-  const QString wanted = title.trimmed();
-  bool mroSeen = false;
-  for (const QString& line : lines_) {
-    if (core::TableOfContents::isArticleLine(line)) {
-      const QString trimmed = line.trimmed();
-      info.ArticleInfoTitleFound =
-          trimmed.size() == wanted.size() + 2 &&
-          (trimmed.startsWith(QStringLiteral("|T")) || trimmed.startsWith(QStringLiteral("|C"))) &&
-          QStringView(trimmed).mid(2) == wanted;
-    }
-    if (info.ArticleInfoTitleFound) {
-      if (core::TableOfContents::hasCode(line, u'U') && !mroSeen) {
-        info.ArticleInfoSubtitle = core::TableOfContents::entryText(line);
-        info.subtitle = info.ArticleInfoSubtitle;
-      }
-      if (core::TableOfContents::hasCode(line, u'A')) {
-        info.ArticleInfoAuthor = core::TableOfContents::entryText(line);
-        break;
-      }
-    }
-    if (line.contains(QStringLiteral("MrO"))) mroSeen = true;
-  }
-  return *infos_.insert(title, info);
+  return *infos_.insert(title, core::ReadArticleInfo(lines_, title));
 }
 
 }  // namespace search

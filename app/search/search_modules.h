@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/article_info.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -49,12 +51,7 @@ SearchModules CollectSelectedModules(const std::vector<std::pair<QString, bool>>
 void ResetSearch(FullTextLibrary& library);
 
 // `MTextModul.ReadArticleInfo`'s answer for one title.
-struct ArticleInfo {
-  QString ArticleInfoAuthor = QStringLiteral("#");
-  QString ArticleInfoSubtitle = QStringLiteral("#");
-  bool ArticleInfoTitleFound = false;
-  QString subtitle;  // the result: the subtitle taken, or empty
-};
+using ArticleInfo = core::ArticleInfo;
 
 // The table of contents of one module, read once per search: line 1 (which
 // engine), the article titles and the subtitle and author of a title.
@@ -69,11 +66,7 @@ class ModuleContents {
   const std::vector<QString>& titles() const { return titles_; }
   QString title(int article) const;
 
-  // The scan of `MTextModul.ReadArticleInfo` over these lines: an article
-  // line sets whether the title was found (its trimmed text equals the code
-  // and the trimmed title); while found, a "|U" line gives the subtitle
-  // unless a line holding "MrO" came before, and an "|A" line gives the
-  // author and ends the scan. Answers are kept per title.
+  // core::ReadArticleInfo over these lines; answers are kept per title.
   const ArticleInfo& ReadArticleInfo(const QString& title);
 
  private:

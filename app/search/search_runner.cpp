@@ -91,9 +91,9 @@ class SearchRunner::Listing {
       core::NewMatchRow entry;
       entry.title = title;
       entry.imageKey = QStringLiteral("n1");
-      if (info.ArticleInfoTitleFound && info.subtitle.size() > 2) {
-        out_.nodes.push_back({key + u'a', key, info.subtitle, QStringLiteral("n2")});
-        entry.subtitle = info.subtitle;
+      if (info.ArticleInfoTitleFound && info.result.size() > 2) {
+        out_.nodes.push_back({key + u'a', key, info.result, QStringLiteral("n2")});
+        entry.subtitle = info.result;
       }
       if (info.ArticleInfoAuthor.size() > 2) {
         addAuthorNodes(key, info.ArticleInfoAuthor);
@@ -132,7 +132,7 @@ SearchRunner::SearchRunner(core::AppState& state, FullTextLibrary& library)
     : state_(state), library_(library) {}
 
 QString SearchRunner::modulePath(const QString& folder) const {
-  return core::joinPath(state_.ContentPath, folder) + u'/';
+  return core::moduleFolderPath(state_.ContentPath, folder);
 }
 
 SearchOutcome SearchRunner::Run(const SearchRequest& request) {

@@ -2,18 +2,10 @@
 
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
-#include "core/app_state.h"
-#include "core/module_def.h"
-#include "core/text_library.h"
-#include "platform/fixed_printer_probe.h"
-#include "platform/recording_launcher.h"
 #include "platform/rich_text_box.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
-#include "testkit/display_settings.h"
 #include "testkit/program_folder.h"
-#include "testkit/temp_dir.h"
+#include "testkit/program_state.h"
 
 #include <QMdiArea>
 
@@ -23,7 +15,7 @@
 // A program folder with one Kalvoriten issue of three articles, read by the
 // built text library, and a window area with the main tools the article
 // window switches.
-struct ArticleFixture {
+struct ArticleFixture : testkit::ProgramState {
   static testkit::ModuleSpec module() {
     using namespace testkit::markup;
     auto m = testkit::periodicalIssue(testkit::Family::Kalvoriten, 1, 3, 2005);
@@ -51,20 +43,7 @@ struct ArticleFixture {
     return m;
   }
 
-  ArticleFixture() {
-    ensureQtApplication();
-    testkit::ProgramFolderSpec spec;
-    spec.modules = {module()};
-    testkit::writeProgramFolder(program, spec);
-    testkit::writeDisplaySettings(user, testkit::standardDisplaySettings());
-    library.setAppPath(QString::fromStdString(user));
-    library.readSetting();
-    state = core::AppState(core::Environment{q(program), q(dir.file("appdata"))},
-                           core::Services{&dialogs, &launcher, &library, &printer, &tools});
-    state.ContentPath = q(program + "/");
-    state.Modules = std::make_unique<core::Module_Def>(state.ContentPath);
-    state.Modules->setWriteDescriptionFiles(false);
-    state.Modules->ScanModules();
+  ArticleFixture() : ProgramState(specOf({module()})) {
     state.TextBackColour = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("212")};
     state.ProgramOptions.ini_len = QStringLiteral("70");
     for (const char* t : {"MenuOverviewIndex",
@@ -120,24 +99,7 @@ struct ArticleFixture {
   ArticleFixture(const ArticleFixture&) = delete;
   ArticleFixture& operator=(const ArticleFixture&) = delete;
 
-  static QString q(const std::string& s) { return QString::fromStdString(s); }
-
   article::TextWindow* open(int articleNo) {
     return article::MTextModul::OpenArticle(state, &area, articleNo, 0);
   }
-
-  // The application comes first: the text library finds itself beside it.
-  struct ApplicationFirst {
-    ApplicationFirst() { ensureQtApplication(); }
-  } applicationFirst;
-  testkit::TempDir dir;
-  std::string program = dir.file("programm");
-  std::string user = dir.file("user") + "/";
-  platform::ScriptedDialogs dialogs;
-  platform::RecordingLauncher launcher;
-  core::TextLibrary library;
-  platform::FixedPrinterProbe printer{true};
-  platform::ToolRegistry tools;
-  core::AppState state;
-  QMdiArea area;
 };

@@ -45,7 +45,7 @@ TEST(ArticleFiles, ArticleInfoTakesTheLastSubtitleBeforeTheAuthor) {
        "|OHeft\r\n|TAndere\r\n|UX\r\n|AY\r\n|TPredigt\r\n|UEins\r\n|UZwei\r\n|AMaier\r\n", "Zwei",
        "Maier"},
       {"MrO above", "|OMrO 12/2004\r\n|TPredigt\r\n|UEins\r\n|AMaier\r\n", "#", "Maier"},
-      {"title listed with |C", "|CPredigt\r\n|UEins\r\n|AMaier\r\n", "#", "#"},
+      {"title listed with |C", "|CPredigt\r\n|UEins\r\n|AMaier\r\n", "Eins", "Maier"},
       {"title never found", "|TAndere\r\n|UEins\r\n", "#", "#"},
   };
   for (const Case& c : cases) {

@@ -4,17 +4,11 @@
 #include "article/text_window.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
-#include "core/text_library.h"
 #include "output/graphics.h"
-#include "platform/fixed_printer_probe.h"
-#include "platform/recording_launcher.h"
 #include "platform/recording_print_job.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/tests/qt_app.h"
 #include "platform/tool_registry.h"
-#include "testkit/display_settings.h"
 #include "testkit/program_folder.h"
-#include "testkit/temp_dir.h"
+#include "testkit/program_state.h"
 
 #include <QMdiArea>
 
@@ -51,7 +45,7 @@ class KeptPrintJob : public platform::PrintJob {
 // A program folder with an issue of each periodical and a CD volume, the
 // built text library, and a window area with the main tools the picture
 // window switches. Print jobs are recorded.
-struct OutputFixture {
+struct OutputFixture : testkit::ProgramState {
   static testkit::Image picture(int w, int h, uint32_t colour) {
     testkit::Image image(w, h, 0xFFFFFF);
     image.fillRect(w / 4, h / 4, w / 2, h / 2, colour);
@@ -96,21 +90,8 @@ struct OutputFixture {
     return {kgl, tis, mro, cd};
   }
 
-  OutputFixture() {
-    ensureQtApplication();
-    testkit::ProgramFolderSpec spec;
-    spec.modules = modules();
-    testkit::writeProgramFolder(program, spec);
-    testkit::writeDisplaySettings(user, testkit::standardDisplaySettings());
-    library.setAppPath(QString::fromStdString(user));
-    library.readSetting();
-    state = core::AppState(core::Environment{q(program), q(dir.file("appdata"))},
-                           core::Services{&dialogs, &launcher, &library, &printer, &tools});
-    state.ContentPath = q(program + "/");
+  OutputFixture() : ProgramState(specOf(modules())) {
     state.UserPath = q(user);
-    state.Modules = std::make_unique<core::Module_Def>(state.ContentPath);
-    state.Modules->setWriteDescriptionFiles(false);
-    state.Modules->ScanModules();
     state.TextBackColour = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("212")};
     state.ProgramOptions.ini_len = QStringLiteral("70");
     for (const char* t : {"MenuEdit",
@@ -173,8 +154,6 @@ struct OutputFixture {
   OutputFixture(const OutputFixture&) = delete;
   OutputFixture& operator=(const OutputFixture&) = delete;
 
-  static QString q(const std::string& s) { return QString::fromStdString(s); }
-
   int row(const char* folder) const {
     return state.Modules->moduleTable().FindModuleByFolder(QString::fromUtf8(folder)).value_or(-1);
   }
@@ -193,19 +172,6 @@ struct OutputFixture {
     };
   }
 
-  struct ApplicationFirst {
-    ApplicationFirst() { ensureQtApplication(); }
-  } applicationFirst;
-  testkit::TempDir dir;
-  std::string program = dir.file("programm");
-  std::string user = dir.file("user") + "/";
-  platform::ScriptedDialogs dialogs;
-  platform::RecordingLauncher launcher;
-  core::TextLibrary library;
-  platform::FixedPrinterProbe printer{true};
-  platform::ToolRegistry tools;
-  core::AppState state;
-  QMdiArea area;
   output::Graphics* graphics = nullptr;  // owned by the area
   QStringList popUps;
   std::vector<std::unique_ptr<platform::RecordingPrintJob>> jobs;

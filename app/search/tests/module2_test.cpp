@@ -8,6 +8,7 @@
 #include "testkit/program_folder.h"
 #include "testkit/temp_dir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace search {
@@ -247,6 +248,39 @@ TEST(Module2, ListsOfAProgramFolder) {
   RecordingSink ts;
   LoadList(state, IndexKind::BibTs, ts);
   EXPECT_TRUE(ts.nodes.empty());
+}
+
+TEST(Module2, AnArticleOutsideEveryHeadingShowsItsSubtitleAndAuthor) {
+  testkit::TempDir dir;
+  const std::string program = dir.file("programm");
+  testkit::ProgramFolderSpec spec;
+  auto m = testkit::periodicalIssue(testkit::Family::Kalvoriten, 0, 3, 2005);  // slot 9
+  m.article({.title = "Vorwort",
+             .headings = {"Zum Geleit"},
+             .authors = "Clara Muster",
+             .text = testkit::markup::title("Vorwort"),
+             .topLevel = true});
+  spec.modules = {m};
+  testkit::writeProgramFolder(program, spec);
+  testkit::writeIndexList(program, "swlst.tqx",
+                          {testkit::indexHeadingLine("Geleit", {9}),
+                           testkit::indexEntryLine("Geleit", {{9, 1}})});
+  core::AppState state;
+  state.ContentPath = QString::fromStdString(program + "/");
+  state.Modules = std::make_unique<core::Module_Def>(state.ContentPath);
+  state.Modules->setWriteDescriptionFiles(false);
+  state.Modules->ScanModules();
+
+  RecordingSink sw;
+  LoadList(state, IndexKind::Sw, sw);
+  const auto has = [&](const QString& text, const char* image) {
+    return std::any_of(sw.nodes.begin(), sw.nodes.end(), [&](const auto& n) {
+      return n.text == text && n.image == QLatin1String(image);
+    });
+  };
+  EXPECT_TRUE(has(QStringLiteral("Vorwort"), "article"));
+  EXPECT_TRUE(has(QStringLiteral("Zum Geleit"), "info"));
+  EXPECT_TRUE(has(QStringLiteral("Clara Muster"), "author"));
 }
 
 }  // namespace

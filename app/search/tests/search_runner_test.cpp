@@ -293,21 +293,21 @@ TEST(SearchModules, TitlesCountArticleLinesAndInfoFollowsTheScan) {
   EXPECT_EQ(contents.title(2), QStringLiteral("Zweiter"));
   EXPECT_EQ(contents.title(4), QString());
   const auto first = contents.ReadArticleInfo("Erster");
-  EXPECT_EQ(first.subtitle, QStringLiteral("Unter eins"));
+  EXPECT_EQ(first.result, QStringLiteral("Unter eins"));
   EXPECT_EQ(first.ArticleInfoAuthor, QStringLiteral("Autorin"));
   // The scan of an article without author runs on past the next title: the
   // subtitle was taken, but the title is no longer found at the end, so the
   // hit shows no subtitle node. The last article's scan ends inside it.
   const auto second = contents.ReadArticleInfo(" Zweiter ");
-  EXPECT_EQ(second.subtitle, QStringLiteral("Unter zwei"));
+  EXPECT_EQ(second.result, QStringLiteral("Unter zwei"));
   EXPECT_FALSE(second.ArticleInfoTitleFound);
   EXPECT_EQ(second.ArticleInfoAuthor, QStringLiteral("#"));
   const auto third = contents.ReadArticleInfo("Dritter");
   EXPECT_TRUE(third.ArticleInfoTitleFound);
-  EXPECT_EQ(third.subtitle, QStringLiteral("Ohne Autor"));
+  EXPECT_EQ(third.result, QStringLiteral("Ohne Autor"));
 
   auto mro = search::ModuleContents::FromLines({"|OMrO 1/2005", "|TErster", "|UKein Untertitel"});
-  EXPECT_EQ(mro.ReadArticleInfo("Erster").subtitle, QString());
+  EXPECT_EQ(mro.ReadArticleInfo("Erster").result, QString());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 // A program folder with a KGL issue of 2005 (slot 9) whose articles speak of
 // God and love, its index lists, the built text library and a window area
 // with the search hooks in place.
-struct SearchWindowFixture {
+struct SearchWindowFixture : testkit::ProgramState {
   static testkit::ModuleSpec module() {
     using namespace testkit::markup;
     auto m = testkit::periodicalIssue(testkit::Family::Kalvoriten, 0, 3, 2005);
@@ -33,27 +33,16 @@ struct SearchWindowFixture {
     return m;
   }
 
-  SearchWindowFixture() {
-    ensureQtApplication();
-    testkit::ProgramFolderSpec spec;
-    spec.modules = {module()};
-    testkit::writeProgramFolder(program, spec);
-    for (const auto& m : spec.modules)
-      testkit::writeWordIndex(program + "/" + testkit::moduleFolderName(m),
-                              testkit::articleTexts(m));
-    testkit::writeIndexList(
-        program, "swlst.tqx",
-        {testkit::indexHeadingLine("G", {9}), testkit::indexEntryLine("Gott", {{9, 1}, {9, 3}}),
-         testkit::indexHeadingLine("X", {2}), testkit::indexEntryLine("Fremd", {{2, 1}})});
-    testkit::writeDisplaySettings(user, testkit::standardDisplaySettings());
-    library.setAppPath(QString::fromStdString(user));
-    library.readSetting();
-    state = core::AppState(core::Environment{q(program), q(dir.file("appdata"))},
-                           core::Services{&dialogs, &launcher, &library, &printer, &tools});
-    state.ContentPath = q(program + "/");
-    state.Modules = std::make_unique<core::Module_Def>(state.ContentPath);
-    state.Modules->setWriteDescriptionFiles(false);
-    state.Modules->ScanModules();
+  SearchWindowFixture()
+      : ProgramState(specOf({module()}), [](const std::string& program) {
+          testkit::writeWordIndex(program + "/" + testkit::moduleFolderName(module()),
+                                  testkit::articleTexts(module()));
+          testkit::writeIndexList(program, "swlst.tqx",
+                                  {testkit::indexHeadingLine("G", {9}),
+                                   testkit::indexEntryLine("Gott", {{9, 1}, {9, 3}}),
+                                   testkit::indexHeadingLine("X", {2}),
+                                   testkit::indexEntryLine("Fremd", {{2, 1}})});
+        }) {
     search::Module2::ScanKglIssues(state);
     search::Module2::ScanTisIssues(state);
     state.ArticleHooks.ShowAuthor = [this](const QString& name, int mode) {
@@ -71,20 +60,5 @@ struct SearchWindowFixture {
   SearchWindowFixture(const SearchWindowFixture&) = delete;
   SearchWindowFixture& operator=(const SearchWindowFixture&) = delete;
 
-  static QString q(const std::string& s) { return QString::fromStdString(s); }
-
-  struct ApplicationFirst {
-    ApplicationFirst() { ensureQtApplication(); }
-  } applicationFirst;
-  testkit::TempDir dir;
-  std::string program = dir.file("programm");
-  std::string user = dir.file("user") + "/";
-  platform::ScriptedDialogs dialogs;
-  platform::RecordingLauncher launcher;
-  core::TextLibrary library;
-  platform::FixedPrinterProbe printer{true};
-  platform::ToolRegistry tools;
-  core::AppState state;
-  QMdiArea area;
   QStringList authors;
 };
