@@ -3,6 +3,7 @@
 // first painted screen; beside it, as the yardstick, loading the same
 // article's RTF into a shown rich-text control.
 #include "article/mtextmodul.h"
+#include "bench/qt_bench.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
@@ -23,15 +24,6 @@
 #include <string>
 
 namespace {
-
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_article_window";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
 
 // One module with one long article: headings, paragraphs with Bible, author
 // and jump links, bullets and indented paragraphs, about 200 KB of RTF.
@@ -69,20 +61,13 @@ struct LongArticle {
     area.show();
     QApplication::processEvents();
   }
-  // The application first: the text library finds itself beside it.
-  struct ApplicationFirst {
-    ApplicationFirst() { ensureApplication(); }
-  } applicationFirst;
   testkit::TempDir dir;
   core::TextLibrary library;
   core::AppState state;
   QMdiArea area;
 };
 
-LongArticle& fixture() {
-  static LongArticle f;
-  return f;
-}
+LongArticle& fixture() { return bench::fixture<LongArticle>(); }
 
 void BM_OpenArticleToShownWindow(benchmark::State& st) {
   LongArticle& f = fixture();

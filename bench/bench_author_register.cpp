@@ -12,6 +12,7 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "bench/qt_bench.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
 #include "overview/author.h"
@@ -50,10 +51,7 @@ struct Content {
   core::AppState state;
 };
 
-Content& content() {
-  static Content c;
-  return c;
-}
+Content& content() { return bench::fixture<Content>(); }
 
 void readContentsFiles(benchmark::State& state, int modules) {
   const std::string root = content().dir.path();
@@ -86,11 +84,6 @@ void BM_ReadTheAuthorsContentsFiles(benchmark::State& state) { readContentsFiles
 BENCHMARK(BM_ReadTheAuthorsContentsFiles)->Unit(benchmark::kMillisecond);
 
 void BM_ShowAuthor(benchmark::State& state) {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
   core::AppState& appState = content().state;
   if (!overview::author::AuthorIndexIsCurrent(appState))
     (void)overview::author::BuildAuthorIndex(appState);

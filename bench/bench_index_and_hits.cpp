@@ -14,6 +14,7 @@
 #include <string>
 
 #include "article/match_list.h"
+#include "bench/qt_bench.h"
 #include "common/cp1252.h"
 #include "common/paths.h"
 #include "core/app_state.h"
@@ -34,18 +35,8 @@ constexpr int kEntryLines = 5000;
 constexpr int kElementsPerEntry = 4;
 constexpr int kArticlesPerIssue = 30;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "bench_index_and_hits";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
-
 struct IndexFixture {
   IndexFixture() {
-    app();
     testkit::ProgramFolderSpec spec;
     spec.authorRegister = false;
     int folder = 0;
@@ -83,19 +74,13 @@ struct IndexFixture {
     area.resize(1000, 800);
     area.show();
   }
-  struct ApplicationFirst {
-    ApplicationFirst() { app(); }
-  } applicationFirst;
   testkit::TempDir dir;
   QString root;
   core::AppState state;
   QMdiArea area;
 };
 
-IndexFixture& indexFixture() {
-  static IndexFixture f;
-  return f;
-}
+IndexFixture& indexFixture() { return bench::fixture<IndexFixture>(); }
 
 void BM_ReadListAndEveryContentsFile(benchmark::State& state) {
   IndexFixture& f = indexFixture();
@@ -117,6 +102,8 @@ void BM_KeywordIndexWindowShown(benchmark::State& state) {
     search::IndexWindow* w = search::ShowIndexWindow(f.state, &f.area, search::IndexKind::Sw);
     w->repaint();
     state.PauseTiming();
+    // Every entry opened: the nodes the index has in all.
+    w->SelectList_Click();
     nodes = w->nodeCount();
     qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,10 +143,7 @@ struct Article {
   QString text;
 };
 
-const Article& article() {
-  static Article a;
-  return a;
-}
+const Article& article() { return bench::fixture<Article>(); }
 
 void BM_PlainCaseInsensitiveCount(benchmark::State& state) {
   const Article& a = article();

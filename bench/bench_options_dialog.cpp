@@ -19,17 +19,7 @@
 
 namespace {
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_options_dialog";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
-
 void BM_FoptionsFirstShow(benchmark::State& run) {
-  ensureApplication();
   testkit::TempDir dir;
   const std::string user = dir.file("user") + "/";
   testkit::writeUserFiles(user);
@@ -48,7 +38,6 @@ void BM_FoptionsFirstShow(benchmark::State& run) {
 BENCHMARK(BM_FoptionsFirstShow)->Unit(benchmark::kMillisecond);
 
 void BM_FontComboBoxShow(benchmark::State& run) {
-  ensureApplication();
   for (auto _ : run) {
     QFontComboBox box;
     box.show();

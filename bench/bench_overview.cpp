@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/qt_bench.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
 #include "core/table_of_contents.h"
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr int kLines = 400;
-
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "bench_overview";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
 
 // One CD volume whose table of contents has 400 lines: sections, each with
 // articles of two headings and two authors.
@@ -51,7 +43,6 @@ testkit::ModuleSpec bigVolume() {
 
 struct Fixture {
   Fixture() {
-    app();
     testkit::ProgramFolderSpec spec;
     spec.modules = {bigVolume()};
     spec.authorRegister = false;
@@ -71,10 +62,7 @@ struct Fixture {
   std::unique_ptr<overview::NewBook> book;
 };
 
-Fixture& fixture() {
-  static Fixture f;
-  return f;
-}
+Fixture& fixture() { return bench::fixture<Fixture>(); }
 
 void BM_ReadContentsFile(benchmark::State& state) {
   Fixture& f = fixture();

@@ -20,15 +20,6 @@
 
 namespace {
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_printing";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
-
 // An article in the library's dialect: headings, normal paragraphs with
 // umlauts, Bible and author links, bullets and indented paragraphs.
 std::string articleRtf(size_t targetBytes) {
@@ -69,7 +60,6 @@ std::unique_ptr<QTextDocument> articleDocument() {
 QString pdfPath(const char* name) { return QDir::temp().filePath(QString::fromUtf8(name)); }
 
 void BM_PrintRichText(benchmark::State& state) {
-  ensureApplication();
   const auto doc = articleDocument();
   core::AppState app;
   const QString path = pdfPath("corvana_bench_print.pdf");
@@ -100,7 +90,6 @@ BENCHMARK(BM_PrintRichText)->Unit(benchmark::kMillisecond);
 
 // The peer: Qt prints the same document into a PDF with its own pagination.
 void BM_QTextDocumentPrint(benchmark::State& state) {
-  ensureApplication();
   const auto doc = articleDocument();
   const QString path = pdfPath("corvana_bench_qt_print.pdf");
   for (auto _ : state) {

@@ -14,15 +14,6 @@
 
 namespace {
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_rich_text";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
-
 // An article in the library's dialect: headings, normal paragraphs with
 // umlauts, Bible and author links, bullets and indented paragraphs.
 std::string articleRtf(size_t targetBytes) {
@@ -59,7 +50,6 @@ const std::string& article() {
 }
 
 void BM_ReadRtfIntoDocument(benchmark::State& state) {
-  ensureApplication();
   const std::string& rtf = article();
   for (auto _ : state) {
     QTextDocument doc;
@@ -73,7 +63,6 @@ BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
 // Set the RTF, put the caret at 0 and paint the first screen, as opening an
 // article does.
 void BM_LoadIntoShownRichTextBox(benchmark::State& state) {
-  ensureApplication();
   const std::string& rtf = article();
   platform::RichTextBox box;
   box.resize(900, 700);
@@ -92,7 +81,6 @@ BENCHMARK(BM_LoadIntoShownRichTextBox)->Unit(benchmark::kMillisecond);
 // The same, and the layout of the whole article (which the control may
 // otherwise finish after the first screen is shown), as jumping to its end needs.
 void BM_LoadAndLayOutWholeArticle(benchmark::State& state) {
-  ensureApplication();
   const std::string& rtf = article();
   platform::RichTextBox box;
   box.resize(900, 700);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/qt_bench.h"
 #include "common/cp1252.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
@@ -204,18 +205,7 @@ struct Corpus {
   }
 };
 
-Corpus& corpus() {
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_search";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
-  static Corpus c;
-  return c;
-}
+Corpus& corpus() { return bench::fixture<Corpus>(); }
 
 void BM_SearchDialog(benchmark::State& state) {
   Corpus& c = corpus();

@@ -1,12 +1,11 @@
 #include "fulltext/full_text_index.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "common/lines.h"
+#include "common/file_stamp.h"
 #include "common/little_endian.h"
 #include "common/paths.h"
 
@@ -15,21 +14,6 @@ namespace {
 
 enum FileIndex { kSp, kSfv, kSfb, kPl, kPi, kFileCount };
 constexpr const char* kFileNames[kFileCount] = {"sp.tqx", "sfv.tqx", "sfb.tqx", "pl.tqx", "pi.tqx"};
-
-struct Stamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  int64_t mtimeNs = 0;
-  bool operator==(const Stamp&) const = default;
-};
-
-std::optional<Stamp> stampOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return Stamp{st.st_dev, st.st_ino, st.st_size,
-               static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
 
 // A 32-bit little-endian value at a place known to lie inside the bytes.
 inline int32_t int32At(const char* p) {
@@ -50,81 +34,134 @@ int compareBytes(std::string_view a, std::string_view b) {
 // One index file as read last, with what was made of its bytes.
 struct CachedFile {
   std::string path;  // resolved in the folder, empty until found
-  std::optional<Stamp> stamp;
+  // The folder as it was when the file was looked for in vain.
+  std::optional<common::FileStamp> missingUnder;
+  std::optional<common::FileStamp> stamp;
   bool valid = false;
   std::string bytes;                            // "pl.tqx", "pi.tqx"
   std::shared_ptr<const WordList> words;        // "sfv.tqx", "sfb.tqx"
   std::shared_ptr<const ArticleRanges> ranges;  // "sp.tqx"
+
+  size_t keptBytes() const { return valid && stamp ? static_cast<size_t>(stamp->size) : 0; }
 };
 
 struct FullTextIndex::Cache {
+  explicit Cache(std::string f) : folder(std::move(f)) {}
   std::string folder;
   std::array<CachedFile, kFileCount> files;
   // Files compared with the disk since the folder was last named.
   std::array<bool, kFileCount> checked{};
+  // The folder's stamp, taken at most once per naming when a missing file
+  // is asked for.
+  std::optional<common::FileStamp> folderNow;
+  bool folderStamped = false;
+  uint64_t lastUse = 0;
 
-  // Brings the entry up to date with the file on disk, once after every
-  // naming of the folder. False when the file is missing or unreadable; the
-  // entry then holds nothing.
-  bool refresh(int which) {
-    CachedFile& f = files[static_cast<size_t>(which)];
-    if (checked[static_cast<size_t>(which)]) return f.valid;
-    checked[static_cast<size_t>(which)] = true;
-    if (folder.empty()) {
-      f = CachedFile{};
-      return false;
+  size_t keptBytes() const {
+    size_t total = 0;
+    for (const CachedFile& f : files) total += f.keptBytes();
+    return total;
+  }
+
+  const std::optional<common::FileStamp>& folderStamp() {
+    if (!folderStamped) {
+      folderStamped = true;
+      folderNow = common::stampOf(folder);
     }
-    std::optional<Stamp> now = f.path.empty() ? std::nullopt : stampOf(f.path);
-    if (!now) {
-      const auto resolved = common::resolveCaseInsensitive(folder, kFileNames[which]);
-      f = CachedFile{};
-      if (!resolved) return false;
-      f.path = *resolved;
-      now = stampOf(f.path);
-      if (!now) return false;
-    }
-    if (f.valid && f.stamp == now) return true;
-    auto bytes = common::readFileBytes(f.path);
-    f.valid = false;
-    f.bytes.clear();
-    f.words.reset();
-    f.ranges.reset();
-    if (!bytes) return false;
-    f.stamp = now;
-    f.valid = true;
-    switch (which) {
-      case kSfv:
-      case kSfb: f.words = std::make_shared<const WordList>(WordList::parse(*bytes)); break;
-      case kSp:
-        f.ranges = std::make_shared<const ArticleRanges>(ArticleRanges::parse(*bytes));
-        break;
-      default: f.bytes = std::move(*bytes); break;
-    }
-    return true;
+    return folderNow;
   }
 };
 
-FullTextIndex::FullTextIndex()
-    : cache_(std::make_unique<Cache>()), loaded_(std::make_shared<const WordList>()) {}
+FullTextIndex::FullTextIndex() : loaded_(std::make_shared<const WordList>()) {
+  setSearchModulePath({});
+}
 
 FullTextIndex::~FullTextIndex() = default;
 
 void FullTextIndex::setSearchModulePath(std::string_view folder) {
-  if (folder == cache_->folder) {
-    // The same module: its files are compared with the disk again before
-    // they are used, and read again only when they changed.
-    cache_->checked = {};
-    return;
+  const std::string key(folder);
+  auto it = folders_.find(key);
+  if (it == folders_.end()) it = folders_.emplace(key, std::make_unique<Cache>(key)).first;
+  cache_ = it->second.get();
+  // Named (again): its files are compared with the disk before they are
+  // used, and read again only when they changed.
+  cache_->checked = {};
+  cache_->folderStamped = false;
+  cache_->lastUse = ++uses_;
+}
+
+// Brings the entry up to date with the file on disk, once after every naming
+// of the folder. False when the file is missing or unreadable; the entry then
+// holds nothing.
+bool FullTextIndex::refresh(int which) {
+  Cache& c = *cache_;
+  CachedFile& f = c.files[static_cast<size_t>(which)];
+  if (c.checked[static_cast<size_t>(which)]) return f.valid;
+  c.checked[static_cast<size_t>(which)] = true;
+  if (c.folder.empty()) {
+    f = CachedFile{};
+    return false;
   }
-  cache_ = std::make_unique<Cache>();
-  cache_->folder = std::string(folder);
+  std::optional<common::FileStamp> now = f.path.empty() ? std::nullopt : common::stampOf(f.path);
+  if (!now || !now->regularFile) {
+    // Not where it was found: look for it by name, unless the folder has
+    // not changed since it was looked for in vain.
+    if (f.path.empty() && common::unchangedSince(f.missingUnder, c.folderStamp())) return false;
+    const std::optional<common::FileStamp> folderBefore = c.folderStamp();
+    f = CachedFile{};
+    ++filesOpened_;
+    const auto resolved = common::resolveCaseInsensitive(c.folder, kFileNames[which]);
+    if (resolved) now = common::stampOf(*resolved);
+    if (!resolved || !now || !now->regularFile) {
+      f.missingUnder = folderBefore;
+      return false;
+    }
+    f.path = *resolved;
+  }
+  if (f.valid && common::unchangedSince(f.stamp, now)) return true;
+  ++filesOpened_;
+  auto bytes = common::readFileBytes(f.path);
+  f.valid = false;
+  f.bytes.clear();
+  f.words.reset();
+  f.ranges.reset();
+  if (!bytes) return false;
+  // The stamp taken before the read: a write during it shows as a change.
+  // Bytes of another size than stamped came from a file in the middle of a
+  // change: they vouch for nothing.
+  if (now->size != static_cast<int64_t>(bytes->size())) now->takenNs = 0;
+  f.stamp = now;
+  f.valid = true;
+  switch (which) {
+    case kSfv:
+    case kSfb: f.words = std::make_shared<const WordList>(WordList::parse(*bytes)); break;
+    case kSp: f.ranges = std::make_shared<const ArticleRanges>(ArticleRanges::parse(*bytes)); break;
+    default: f.bytes = std::move(*bytes); break;
+  }
+  forgetOldFolders();
+  return true;
+}
+
+void FullTextIndex::forgetOldFolders() {
+  size_t total = 0;
+  for (const auto& [path, c] : folders_) total += c->keptBytes();
+  while (total > kKeptBytes && folders_.size() > 1) {
+    auto oldest = folders_.end();
+    for (auto it = folders_.begin(); it != folders_.end(); ++it)
+      if (it->second.get() != cache_ &&
+          (oldest == folders_.end() || it->second->lastUse < oldest->second->lastUse))
+        oldest = it;
+    if (oldest == folders_.end()) break;
+    total -= oldest->second->keptBytes();
+    folders_.erase(oldest);
+  }
 }
 
 std::shared_ptr<const WordList> FullTextIndex::loadList(int32_t list) {
   const int which = list == 2 ? kSfb : kSfv;
   // A list that cannot be read leaves no lines loaded, never the lines of an
   // earlier module.
-  if (cache_->refresh(which)) {
+  if (refresh(which)) {
     loaded_ = cache_->files[static_cast<size_t>(which)].words;
   } else {
     loaded_ = std::make_shared<const WordList>();
@@ -179,7 +216,7 @@ std::optional<std::string> FullTextIndex::startSearch(int32_t lastIndex, std::st
   std::string hits;
   // Postings that cannot all be read give the empty hit list: a posting
   // range reaching outside "pi.tqx" means the files do not belong together.
-  if (!cache_->refresh(kPl) || !cache_->refresh(kPi)) return hits;
+  if (!refresh(kPl) || !refresh(kPi)) return hits;
   const std::string_view pl = cache_->files[kPl].bytes;
   const std::string_view pi = cache_->files[kPi].bytes;
   const auto first = common::readInt32LE(pl, static_cast<size_t>(w) * 4);
@@ -191,7 +228,7 @@ std::optional<std::string> FullTextIndex::startSearch(int32_t lastIndex, std::st
     return hits;
   }
 
-  cache_->refresh(kSp);
+  refresh(kSp);
   const auto ranges = cache_->files[kSp].ranges;
   if (!ranges) return hits;  // no offset table: no posting lies in an article
   ArticleRanges::Walker walker(*ranges);

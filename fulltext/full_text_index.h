@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "fulltext/article_ranges.h"
 #include "fulltext/word_list.h"
@@ -19,11 +20,15 @@ inline constexpr int32_t kAbsent = -5;
 // the current module folder, the word list loaded last and the line found by
 // the last exact lookup.
 //
-// The index files of the current folder are read once and kept until another
-// folder is named. Naming the same folder again has each file compared with
-// the disk (size, modification time, inode) before its next use, and read
-// again when it changed. So the lookups of one module answer from memory,
-// with the answers a fresh read of the files would give.
+// What was read of a module folder's index files is kept per folder, so a
+// search that goes through many modules, and the next search after it,
+// answers from memory. Every naming of a folder (again) has each of its
+// files compared with the disk (size, times, inode) before its next use,
+// and read again when it changed or when it changed too recently for the
+// comparison to be sure: the lookups give the answers a fresh read of the
+// files would give. A file that was missing is looked for again when the
+// folder changed. The folders used longest ago are forgotten once the kept
+// bytes exceed a bound.
 class FullTextIndex {
  public:
   FullTextIndex();
@@ -60,12 +65,26 @@ class FullTextIndex {
   // lookup, 0 after freeMemSearch.
   int32_t lastFoundLine() const { return lastFoundLine_; }
 
+  // Index files read from disk, and files looked up by name in a folder,
+  // so far: the openings that the kept folders save.
+  int64_t filesOpened() const { return filesOpened_; }
+
+  // Bytes of file content kept over all folders before the folders used
+  // longest ago are forgotten (the current one stays).
+  static constexpr size_t kKeptBytes = size_t{256} << 20;
+
  private:
   struct Cache;
 
   std::shared_ptr<const WordList> loadList(int32_t list);
+  bool refresh(int which);
+  void forgetOldFolders();
 
-  std::unique_ptr<Cache> cache_;
+  // The kept folders by path.
+  std::unordered_map<std::string, std::unique_ptr<Cache>> folders_;
+  Cache* cache_ = nullptr;
+  int64_t filesOpened_ = 0;
+  uint64_t uses_ = 0;
   std::shared_ptr<const WordList> loaded_;
   int32_t lastFoundLine_ = 0;
 };

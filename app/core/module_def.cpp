@@ -107,6 +107,7 @@ std::optional<ModuleConfig> Module_Def::CreateCdVolumeConfig(const QString& modu
 Module_Def::ScanReport Module_Def::ScanModules() {
   ScanReport report;
   table_.clear();
+  files_->clear();
   family_ = FamilyFound{};
 
   for (const Candidate& candidate : findModuleFolders()) {

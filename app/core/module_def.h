@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/book_registry.h"
 #include "core/module_config.h"
+#include "core/module_file_cache.h"
 #include "core/module_table.h"
 #include "core/mro_functions.h"
 
@@ -104,7 +106,16 @@ class Module_Def {
   // Set by every write of a description file and by the module manager; the
   // author register is rebuilt at start-up only when it is set.
   bool ModulesChanged() const { return modulesChanged_; }
-  void setModulesChanged(bool changed) { modulesChanged_ = changed; }
+  // A change of the module set (removal, import) also drops what was kept
+  // of the module files.
+  void setModulesChanged(bool changed) {
+    modulesChanged_ = changed;
+    if (changed) files_->clear();
+  }
+
+  // What the search, the index windows and the article window read again
+  // and again of the module folders; emptied by every scan.
+  ModuleFileCache& files() const { return *files_; }
 
  private:
   struct Candidate {
@@ -123,6 +134,7 @@ class Module_Def {
   FamilyFound family_;
   BookRegistry registry_;
   bool modulesChanged_ = false;
+  std::unique_ptr<ModuleFileCache> files_ = std::make_unique<ModuleFileCache>();
 };
 
 }  // namespace core

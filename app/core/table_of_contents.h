@@ -36,6 +36,11 @@ class TableOfContents {
   static std::optional<TableOfContents> load(const QString& moduleFolder);
   // From the file's bytes (code page 1252; CR LF, LF or no final line end).
   static TableOfContents fromBytes(std::string_view bytes);
+  static TableOfContents fromLines(QStringList lines) {
+    TableOfContents toc;
+    toc.lines_ = std::move(lines);
+    return toc;
+  }
   // Line 1 alone, without reading the rest of the file; empty for an empty
   // file, nothing when there is no readable file.
   static std::optional<QString> readFirstLine(const QString& moduleFolder);

@@ -8,6 +8,7 @@
 #include "common/lines.h"
 #include "common/little_endian.h"
 #include "common/paths.h"
+#include "core/module_file_cache.h"
 
 namespace search::FullTextSearchEngine {
 
@@ -73,6 +74,16 @@ HitSet SearchWordIndex(std::string_view word, const std::string& modulePath) {
   const auto postings = readModuleFile(modulePath, kPostingsFile);
   return SearchWordIndexInFiles(word, *wordList, starts.value_or(std::string()),
                                 postings.value_or(std::string()));
+}
+
+HitSet SearchWordIndex(std::string_view word, core::ModuleFileCache& files,
+                       const QString& modulePath) {
+  const auto wordList = files.bytes(modulePath, kWordListFile);
+  if (!wordList) return {};
+  const auto starts = files.bytes(modulePath, kStartsFile);
+  const auto postings = files.bytes(modulePath, kPostingsFile);
+  return SearchWordIndexInFiles(word, *wordList, starts ? *starts : std::string_view(),
+                                postings ? *postings : std::string_view());
 }
 
 }  // namespace search::FullTextSearchEngine

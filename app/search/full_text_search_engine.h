@@ -5,6 +5,11 @@
 
 #include "search/hit_sets.h"
 
+class QString;
+namespace core {
+class ModuleFileCache;
+}
+
 // `FullTextSearchEngine`: the word index that every module outside the
 // family MrO carries, three files in the module folder. The engine only
 // reads them and keeps no state.
@@ -27,5 +32,8 @@ HitSet SearchWordIndexInFiles(std::string_view word, std::string_view wordList,
 // module folder (names in any case). A missing or unreadable file gives the
 // empty hit set: the module simply has no hits.
 HitSet SearchWordIndex(std::string_view word, const std::string& modulePath);
+// The same with the files read through the module file cache.
+HitSet SearchWordIndex(std::string_view word, core::ModuleFileCache& files,
+                       const QString& modulePath);
 
 }  // namespace search::FullTextSearchEngine

@@ -187,25 +187,17 @@ QMdiSubWindow* IndexWindow::subWindow() const {
 void IndexWindow::LoadTree() {
   platform::UpdatesLock lock(this);
   GatheringSink sink;
-  build_ = Module2::LoadList(state_, kind_, sink);
-  nodes_ = std::move(sink.tree);
-  populated_.clear();
-  // Headings and entries are shown at once; the articles of an entry, with
+  // Headings and entries are made at once; the articles of an entry, with
   // their subtitles and authors, when the entry is first opened. The tree
   // looks the same, and a big index comes up without making every node.
-  overview::ContentsTree shown;
-  for (int i = 0; i < nodes_.size(); ++i) {
-    const auto& n = nodes_.node(i);
-    const bool deep = n.parent >= 0 && nodes_.node(n.parent).parent >= 0;
-    if (deep) continue;
-    shown.addNode(n.parent < 0 ? QString() : nodes_.node(n.parent).key, n.key, n.text, n.image);
-    shown.node(shown.last()).expanded = n.expanded;
-  }
-  ItemView_->showContents(shown);
+  build_ = Module2::LoadList(state_, kind_, sink, &deferred_);
+  nodes_ = std::move(sink.tree);
+  facts_ = std::make_unique<ContentsFacts>(state_);
+  populated_.clear();
+  ItemView_->showContents(nodes_);
   for (QTreeWidgetItemIterator it(ItemView_); *it; ++it) {
     decorate(*it);
-    const int index = nodes_.find(overview::KeyedTree::key(*it));
-    if (index >= 0 && (*it)->childCount() == 0 && !nodes_.node(index).children.empty())
+    if (deferred_.withArticles.contains(overview::KeyedTree::key(*it)))
       (*it)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   }
 }
@@ -220,9 +212,16 @@ void IndexWindow::decorate(QTreeWidgetItem* item) {
 void IndexWindow::populate(QTreeWidgetItem* item) {
   const QString key = overview::KeyedTree::key(item);
   if (key.isEmpty() || populated_.contains(key)) return;
-  const int index = nodes_.find(key);
+  int index = nodes_.find(key);
   if (index < 0 || item->childCount() > 0) return;
   populated_.insert(key);
+  if (deferred_.lineOfEntry.contains(key) && facts_) {
+    GatheringSink into;
+    into.tree = std::move(nodes_);
+    Module2::AddEntryArticles(deferred_, key, *facts_, into);
+    nodes_ = std::move(into.tree);
+    index = nodes_.find(key);
+  }
   item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
   std::vector<int> pending(nodes_.node(index).children);
   for (size_t k = 0; k < pending.size(); ++k) {

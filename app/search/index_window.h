@@ -8,6 +8,8 @@
 #include <QSet>
 
 #include <QPointer>
+
+#include <memory>
 #include <QRect>
 #include <QWidget>
 
@@ -53,8 +55,8 @@ class IndexWindow : public QWidget {
   IndexKind kind() const { return kind_; }
   overview::KeyedTree* ItemView() const { return ItemView_; }
   const IndexBuildReport& lastBuild() const { return build_; }
-  // The nodes of the index, made in the tree control or still waiting under
-  // an entry not yet opened.
+  // The nodes of the index made so far: headings and entries, and the
+  // articles of the entries opened.
   int nodeCount() const { return nodes_.size(); }
   // How often the window laid itself out (not while minimised).
   int layoutCount() const { return layouts_; }
@@ -89,6 +91,9 @@ class IndexWindow : public QWidget {
   int layouts_ = 0;
   IndexBuildReport build_;
   overview::ContentsTree nodes_;
+  // The entries whose articles are made when they are first opened.
+  Module2::DeferredEntries deferred_;
+  std::unique_ptr<ContentsFacts> facts_;
   QSet<QString> populated_;
   QHash<QString, QIcon> icons_;
   QLabel* Label1_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/article_info.h"
 #include "core/article_titles.h"
 #include "core/module_def.h"
+#include "core/module_file_cache.h"
 #include "core/module_table.h"
 #include "core/table_of_contents.h"
 #include "core/text_file.h"
@@ -38,10 +39,10 @@ ContentsFacts::Contents& ContentsFacts::contentsOf(int row) {
   if (mod) {
     ++filesRead_;
     const QString folder = core::moduleFolderPath(state_.ContentPath, mod->folder());
-    if (auto toc = core::TableOfContents::load(folder)) {
+    if (auto file = state_.Modules->files().contents(folder)) {
       c.readable = true;
-      c.lines = toc->lines();
-      c.titles = core::ArticleTitles(c.lines);
+      c.lines = file->contents.lines();
+      c.titles = file->titles;
     }
   }
   return *byRow_.insert(row, std::move(c));
@@ -149,12 +150,57 @@ QStringList ListLinesFromBytes(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// The articles of the entry on `line` (numbered `n` from 1); with a null
+// sink, only whether there is one.
+bool entryArticles(const QString& line, const QString& n, const QString& entryKey,
+                   Periodical p, const core::IssueTable& issues, ArticleFacts* facts,
+                   IndexTreeSink* sink) {
+  const int lastSlot = LastSlot(p);
+  const QStringList fields = line.split(u'|');
+  bool any = false;
+  // Fields 1 to the one before the last; the text after the last "|" is
+  // never read.
+  for (qsizetype idx = 1; idx + 1 < fields.size(); ++idx) {
+    const QStringList parts = fields[idx].split(u'+');
+    if (parts.size() < 3) continue;
+    // The element's own issue decides, never a further mark in it.
+    const int slot = LeadingNumber(parts[1]);
+    if (slot < 1 || slot > lastSlot || !issues.installed[static_cast<size_t>(slot)]) continue;
+    any = true;
+    if (!sink) return true;
+    const int article = LeadingNumber(parts[2]);
+    const int row = LeadingNumber(issues.module[static_cast<size_t>(slot)]);
+    const QString base = QStringLiteral("itemMain") + n + u'&' + QString::number(idx);
+    const QString target = u'|' + QString::number(row) + u'*' + QString::number(article);
+    const QString title = facts->title(row, article);
+    const QString articleKey = base + u'a' + target;
+    if (!sink->add(entryKey, articleKey, title, QStringLiteral("article"), false)) continue;
+    const ArticleFacts::Info info = facts->info(row, title);
+    if (info.subtitle.size() > 1)
+      sink->add(articleKey, base + u'b' + target, info.subtitle, QStringLiteral("info"), false);
+    if (info.author.size() > 1)
+      sink->add(articleKey, base + QStringLiteral("author"), info.author, QStringLiteral("author"),
+                false);
+  }
+  return any;
+}
+
+}  // namespace
+
 IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const core::IssueTable& issues,
                                 const QString& headingImage, ArticleFacts& facts,
-                                IndexTreeSink& sink) {
+                                IndexTreeSink& sink, DeferredEntries* deferred) {
   IndexBuildReport report;
+  if (deferred) {
+    deferred->lines = lines;
+    deferred->periodical = p;
+    deferred->issues = issues;
+    deferred->lineOfEntry.clear();
+    deferred->withArticles.clear();
+  }
   QString lastHeading;  // an entry before any shown heading goes to the top
-  const int lastSlot = LastSlot(p);
   long long lineNumber = 0;
   for (const QString& line : lines) {
     const QString n = QString::number(++lineNumber);
@@ -173,37 +219,30 @@ IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const co
       ++report.skippedLines;
       continue;
     }
-    const QStringList fields = line.split(u'|');
     const QString entryKey = QStringLiteral("itemMain") + n + QStringLiteral("&0");
-    if (!sink.add(lastHeading, entryKey, fields.front(), QStringLiteral("chapter"), false)) {
+    if (!sink.add(lastHeading, entryKey, line.left(line.indexOf(u'|')), QStringLiteral("chapter"),
+                  false)) {
       ++report.skippedLines;
       continue;
     }
     ++report.shownLines;
-    // Fields 1 to the one before the last; the text after the last "|" is
-    // never read.
-    for (qsizetype idx = 1; idx + 1 < fields.size(); ++idx) {
-      const QStringList parts = fields[idx].split(u'+');
-      if (parts.size() < 3) continue;
-      // The element's own issue decides, never a further mark in it.
-      const int slot = Module2::LeadingNumber(parts[1]);
-      if (slot < 1 || slot > lastSlot || !issues.installed[static_cast<size_t>(slot)]) continue;
-      const int article = Module2::LeadingNumber(parts[2]);
-      const int row = Module2::LeadingNumber(issues.module[static_cast<size_t>(slot)]);
-      const QString base = QStringLiteral("itemMain") + n + u'&' + QString::number(idx);
-      const QString target = u'|' + QString::number(row) + u'*' + QString::number(article);
-      const QString title = facts.title(row, article);
-      const QString articleKey = base + u'a' + target;
-      if (!sink.add(entryKey, articleKey, title, QStringLiteral("article"), false)) continue;
-      const ArticleFacts::Info info = facts.info(row, title);
-      if (info.subtitle.size() > 1)
-        sink.add(articleKey, base + u'b' + target, info.subtitle, QStringLiteral("info"), false);
-      if (info.author.size() > 1)
-        sink.add(articleKey, base + QStringLiteral("author"), info.author, QStringLiteral("author"),
-                 false);
+    if (deferred) {
+      deferred->lineOfEntry.insert(entryKey, static_cast<qsizetype>(lineNumber - 1));
+      if (entryArticles(line, n, entryKey, p, issues, nullptr, nullptr))
+        deferred->withArticles.insert(entryKey);
+    } else {
+      entryArticles(line, n, entryKey, p, issues, &facts, &sink);
     }
   }
   return report;
+}
+
+void AddEntryArticles(const DeferredEntries& deferred, const QString& entryKey,
+                      ArticleFacts& facts, IndexTreeSink& sink) {
+  const auto it = deferred.lineOfEntry.constFind(entryKey);
+  if (it == deferred.lineOfEntry.cend() || *it < 0 || *it >= deferred.lines.size()) return;
+  entryArticles(deferred.lines[*it], QString::number(*it + 1), entryKey, deferred.periodical,
+                deferred.issues, &facts, &sink);
 }
 
 QString ListFileName(IndexKind kind) {
@@ -219,7 +258,8 @@ Periodical PeriodicalOf(IndexKind kind) {
   return kind == IndexKind::BibTs ? Periodical::TiS : Periodical::KGL;
 }
 
-IndexBuildReport LoadList(core::AppState& state, IndexKind kind, IndexTreeSink& sink) {
+IndexBuildReport LoadList(core::AppState& state, IndexKind kind, IndexTreeSink& sink,
+                          DeferredEntries* deferred) {
   const std::string folder = core::joinPath(state.ContentPath, QStringLiteral("xrk")).toStdString();
   const auto file = common::resolveCaseInsensitive(folder, ListFileName(kind).toStdString());
   const QStringList lines = file ? ReadListFile(QString::fromStdString(*file)) : QStringList();
@@ -228,7 +268,7 @@ IndexBuildReport LoadList(core::AppState& state, IndexKind kind, IndexTreeSink& 
   ContentsFacts facts(state);
   return BuildIndexTree(lines, p, tableOf(state, p),
                         kind == IndexKind::Sw ? QStringLiteral("info") : QStringLiteral("bible"),
-                        facts, sink);
+                        facts, sink, deferred);
 }
 
 }  // namespace Module2

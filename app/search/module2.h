@@ -3,6 +3,7 @@
 #include "core/installed_issues.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -106,12 +107,29 @@ QStringList ReadListFile(const QString& path);
 // The same over the bytes of a list file.
 QStringList ListLinesFromBytes(std::string_view bytes);
 
+// What an index needs to make the articles of its entries later, when an
+// entry is first opened: the list's lines and the installed issues as they
+// were when the headings and entries were made, and the line of each entry.
+struct DeferredEntries {
+  QStringList lines;
+  Periodical periodical = Periodical::KGL;
+  core::IssueTable issues;
+  QHash<QString, qsizetype> lineOfEntry;  // entry key -> index in lines
+  // The entries that will get at least one article node.
+  QSet<QString> withArticles;
+};
+
 // The tree of an index list: headings at the top (expanded), entries under
 // the last shown heading, under each entry its articles in installed
-// issues, with subtitle and author.
+// issues, with subtitle and author. With `deferred`, the articles are not
+// made: each shown entry is noted there for AddEntryArticles.
 IndexBuildReport BuildIndexTree(const QStringList& lines, Periodical p, const core::IssueTable& issues,
                                 const QString& headingImage, ArticleFacts& facts,
-                                IndexTreeSink& sink);
+                                IndexTreeSink& sink, DeferredEntries* deferred = nullptr);
+
+// The articles under a deferred entry, as BuildIndexTree makes them.
+void AddEntryArticles(const DeferredEntries& deferred, const QString& entryKey,
+                      ArticleFacts& facts, IndexTreeSink& sink);
 
 // The list file's name in "xrk", its periodical and its heading image.
 QString ListFileName(IndexKind kind);
@@ -120,7 +138,8 @@ Periodical PeriodicalOf(IndexKind kind);
 // LoadSwList, LoadBibList, LoadBibListTs: reads the list of the program
 // folder and builds its tree; the keyword index scans the KGL issues anew
 // first.
-IndexBuildReport LoadList(core::AppState& state, IndexKind kind, IndexTreeSink& sink);
+IndexBuildReport LoadList(core::AppState& state, IndexKind kind, IndexTreeSink& sink,
+                          DeferredEntries* deferred = nullptr);
 
 }  // namespace Module2
 }  // namespace search

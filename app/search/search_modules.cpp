@@ -52,27 +52,41 @@ SearchModules CollectSelectedModules(const std::vector<std::pair<QString, bool>>
 
 void ResetSearch(FullTextLibrary& library) { library.FreeMemSearch(); }
 
-std::optional<ModuleContents> ModuleContents::Load(const QString& moduleFolderPath) {
-  auto toc = core::TableOfContents::load(moduleFolderPath);
-  if (!toc) return std::nullopt;
-  return FromLines(toc->lines());
+std::optional<ModuleContents> ModuleContents::Load(core::ModuleFileCache& files,
+                                                   const QString& moduleFolderPath) {
+  auto file = files.contents(moduleFolderPath);
+  if (!file) return std::nullopt;
+  ModuleContents contents;
+  contents.file_ = std::move(file);
+  return contents;
 }
 
 ModuleContents ModuleContents::FromLines(QStringList lines) {
+  auto file = std::make_shared<core::ModuleContentsFile>();
+  file->titles = core::ArticleTitles(lines);
+  file->contents = core::TableOfContents::fromLines(std::move(lines));
   ModuleContents contents;
-  contents.lines_ = std::move(lines);
-  contents.titles_ = core::ArticleTitles(contents.lines_);
+  contents.file_ = std::move(file);
   return contents;
 }
 
 QString ModuleContents::title(int article) const {
-  if (article < 1 || article >= static_cast<int>(titles_.size())) return {};
-  return titles_[static_cast<size_t>(article)];
+  const std::vector<QString>& all = titles();
+  if (article < 1 || article >= static_cast<int>(all.size())) return {};
+  return all[static_cast<size_t>(article)];
 }
 
+namespace {
+// The answers of ReadArticleInfo, kept with the lines they were read from.
+struct ArticleInfos {
+  QHash<QString, ArticleInfo> byTitle;
+};
+}  // namespace
+
 const ArticleInfo& ModuleContents::ReadArticleInfo(const QString& title) {
-  if (auto it = infos_.constFind(title); it != infos_.cend()) return *it;
-  return *infos_.insert(title, core::ReadArticleInfo(lines_, title));
+  QHash<QString, ArticleInfo>& infos = file_->derived<ArticleInfos>().byTitle;
+  if (auto it = infos.constFind(title); it != infos.cend()) return *it;
+  return *infos.insert(title, core::ReadArticleInfo(lines(), title));
 }
 
 }  // namespace search

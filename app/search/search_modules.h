@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "core/module_file_cache.h"
 
 namespace core {
 class ModuleTable;
@@ -58,21 +61,22 @@ using ArticleInfo = core::ArticleInfo;
 class ModuleContents {
  public:
   // Nothing when the module folder has no readable "inhalt.cbs".
-  static std::optional<ModuleContents> Load(const QString& moduleFolderPath);
+  static std::optional<ModuleContents> Load(core::ModuleFileCache& files,
+                                            const QString& moduleFolderPath);
   static ModuleContents FromLines(QStringList lines);
 
-  QString firstLine() const { return lines_.isEmpty() ? QString() : lines_.front(); }
+  QString firstLine() const { return lines().isEmpty() ? QString() : lines().front(); }
   // `MSearch.LoadArticleTitles`: index n the title of article n.
-  const std::vector<QString>& titles() const { return titles_; }
+  const std::vector<QString>& titles() const { return file_->titles; }
   QString title(int article) const;
 
   // core::ReadArticleInfo over these lines; answers are kept per title.
   const ArticleInfo& ReadArticleInfo(const QString& title);
 
  private:
-  QStringList lines_;
-  std::vector<QString> titles_;
-  QHash<QString, ArticleInfo> infos_;
+  const QStringList& lines() const { return file_->contents.lines(); }
+
+  std::shared_ptr<const core::ModuleContentsFile> file_;
 };
 
 }  // namespace search

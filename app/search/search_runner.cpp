@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 #include "common/cp1252.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
+#include "core/module_file_cache.h"
 #include "overview/contents_tree.h"
 #include "overview/module_def.h"
 #include "search/full_text_library.h"
@@ -48,15 +48,11 @@ std::optional<std::string> strictCp1252(const QString& text) {
 
 // Line 1 of the module's "data.cbs" as a rounded number: the last line of
 // its full-text word list. Nothing when the file cannot be read.
-std::optional<int> readLastIndex(const QString& modulePath) {
-  const auto path = common::resolveCaseInsensitive(modulePath.toStdString(), "data.cbs");
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string line;
-  char c;
-  while (line.size() < 256 && in.get(c) && c != '\n') line += c;
-  if (in.bad()) return std::nullopt;
+std::optional<int> readLastIndex(core::ModuleFileCache& files, const QString& modulePath) {
+  const auto bytes = files.bytes(modulePath, "data.cbs");
+  if (!bytes) return std::nullopt;
+  std::string_view line(*bytes);
+  line = line.substr(0, std::min<size_t>(256, line.find('\n')));
   return common::readLenientInt(line);
 }
 
@@ -130,6 +126,14 @@ class SearchRunner::Listing {
 
 SearchRunner::SearchRunner(core::AppState& state, FullTextLibrary& library)
     : state_(state), library_(library) {}
+
+SearchRunner::~SearchRunner() = default;
+
+core::ModuleFileCache& SearchRunner::moduleFiles() {
+  if (state_.Modules) return state_.Modules->files();
+  if (!ownFiles_) ownFiles_ = std::make_unique<core::ModuleFileCache>();
+  return *ownFiles_;
+}
 
 QString SearchRunner::modulePath(const QString& folder) const {
   return core::moduleFolderPath(state_.ContentPath, folder);
@@ -219,24 +223,28 @@ void SearchRunner::runPlain(const QString& term, int linkType, const SearchModul
     out.searchWordList += word + u'|';
   }
   Listing listing(out, /*fillStore=*/true);
+  core::ModuleFileCache& files = moduleFiles();
+  const core::ModuleFileCache::Pass pass(files);
   for (int i = 0; i < modules.SearchModuleCount(); ++i) {
     const QString path = modulePath(modules.SearchModuleFolders[i]);
-    auto contents = ModuleContents::Load(path);
+    auto contents = ModuleContents::Load(files, path);
     // A module without a readable table of contents has no hits.
     if (!contents) continue;
     const bool fullText = contents->firstLine().toLower().contains(QStringLiteral("mro"));
-    const std::optional<int> lastIndex = readLastIndex(path);
-    const std::string pathBytes = path.toStdString();
+    const std::optional<int> lastIndex =
+        fullText ? readLastIndex(files, path) : std::optional<int>();
 
     auto lookUp = [&](size_t w) -> HitSet {
       if (!wordBytes[w]) return {};
-      if (!fullText) return FullTextSearchEngine::SearchWordIndex(*wordBytes[w], pathBytes);
+      if (!fullText) return FullTextSearchEngine::SearchWordIndex(*wordBytes[w], files, path);
       // Without "data.cbs" the full-text index cannot be entered.
       if (!lastIndex) return {};
-      library_.SetSearchModulePath(path);
       return library_.StartSearch(*lastIndex, words[static_cast<int>(w)]).value_or(HitSet());
     };
 
+    // Named once per module: the library compares the module's files with
+    // the disk once, not once per word.
+    if (fullText && lastIndex) library_.SetSearchModulePath(path);
     TermHitSet accumulator{linkType, {}};
     for (size_t w = 0; w < wordBytes.size(); ++w) {
       if (linkType != kSingleSearch) ResetSearch(library_);
@@ -259,10 +267,12 @@ void SearchRunner::runWildcard(const QString& pattern, const SearchModules& modu
   // A fixed start that code page 1252 cannot carry begins no word.
   const bool searchable = strictCp1252(fixedStart).has_value();
   Listing listing(out, /*fillStore=*/false);
+  core::ModuleFileCache& files = moduleFiles();
+  const core::ModuleFileCache::Pass pass(files);
   for (int i = 0; i < modules.SearchModuleCount(); ++i) {
     const QString path = modulePath(modules.SearchModuleFolders[i]);
-    auto contents = ModuleContents::Load(path);
-    const std::optional<int> lastIndex = readLastIndex(path);
+    auto contents = ModuleContents::Load(files, path);
+    const std::optional<int> lastIndex = readLastIndex(files, path);
     if (!contents || !lastIndex || !searchable) continue;
 
     library_.SetSearchModulePath(path);

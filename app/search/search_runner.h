@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace core {
 struct AppState;
+class ModuleFileCache;
 }
 
 namespace search {
@@ -81,6 +83,7 @@ inline constexpr const char* kNoHitText = "Es wurde keine entsprechende Eintragu
 class SearchRunner {
  public:
   SearchRunner(core::AppState& state, FullTextLibrary& library);
+  ~SearchRunner();
 
   SearchOutcome Run(const SearchRequest& request);
 
@@ -90,9 +93,12 @@ class SearchRunner {
                 SearchOutcome& out);
   void runWildcard(const QString& pattern, const SearchModules& modules, SearchOutcome& out);
   QString modulePath(const QString& folder) const;
+  // The module registry's file cache; without a registry, one of the runner's own.
+  core::ModuleFileCache& moduleFiles();
 
   core::AppState& state_;
   FullTextLibrary& library_;
+  std::unique_ptr<core::ModuleFileCache> ownFiles_;
 };
 
 }  // namespace search

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/little_endian.h"
@@ -316,6 +317,60 @@ TEST(FullTextIndex, ChangedFilesAreReadAgain) {
   std::filesystem::copy_file(again.dir.file("sfv.tqx"), module.dir.file("sfv.tqx"));
   index.setSearchModulePath(module.folder());
   EXPECT_EQ(index.startSearch(5, "wort"), std::string());
+}
+
+// A file rewritten in the tick in which it was read keeps its size and may
+// keep its times: its bytes are read again all the same.
+TEST(FullTextIndex, FileRewrittenRightAfterItsReadIsReadAgain) {
+  SmallModule module;
+  FullTextIndex index;
+  index.setSearchModulePath(module.folder());
+  ASSERT_EQ(index.startSearch(5, "gott"), bytes({1, 2, 3}));
+  // The same size: "gnade" now at 5 and 50, "gott" at 260 to 320.
+  module.write("pi.tqx", ints({5, 50, 260, 300, 310, 320, 260, 99, 100, 399}));
+  index.setSearchModulePath(module.folder());
+  EXPECT_EQ(index.startSearch(5, "gott"), bytes({3}));
+  EXPECT_EQ(index.startSearch(5, "gnade"), bytes({1}));
+}
+
+// The folders of a search are kept: searching them again, with other words,
+// opens no file while they are unchanged, and a change of one of them is
+// seen at its next naming.
+TEST(FullTextIndex, KeptFoldersAreSearchedAgainWithoutOpeningFiles) {
+  SmallModule first;
+  SmallModule second;
+  second.write("sfv.tqx", "amen\ngott\nheil\nliebe\nwort\n\xE4rger\n");
+  Module withoutIndex;
+  withoutIndex.write("inhalt.cbs", "|OKGL 1/2005\r\n");
+  // File times are kept in ticks: only files older than a few seconds can
+  // be trusted without reading them.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+
+  FullTextIndex index;
+  auto searchAll = [&](const std::string& word) {
+    std::vector<std::optional<std::string>> answers;
+    const std::vector<const Module*> modules = {&first, &second, &withoutIndex};
+    for (const Module* m : modules) {
+      index.setSearchModulePath(m->folder());
+      answers.push_back(index.startSearch(5, word));
+    }
+    return answers;
+  };
+  using Answers = std::vector<std::optional<std::string>>;
+  ASSERT_EQ(searchAll("gott"), (Answers{bytes({1, 2, 3}), bytes({1, 2, 3}), std::nullopt}));
+  const int64_t opened = index.filesOpened();
+  EXPECT_EQ(searchAll("liebe"), (Answers{bytes({1, 2}), bytes({1, 2}), std::nullopt}));
+  EXPECT_EQ(searchAll("heil"), (Answers{std::nullopt, bytes({3}), std::nullopt}));
+  EXPECT_EQ(index.returnPos(5, "wo", 1), kAbsent);  // the folder without index
+  EXPECT_EQ(index.filesOpened(), opened);
+
+  // Same size, new postings; and an index that appears in the third folder.
+  first.write("pi.tqx", ints({10, 120, 5, 50, 130, 300, 260, 5, 10, 399}));
+  SmallModule copy;
+  for (const char* name : {"Sp.tqx", "sfv.tqx", "pl.tqx", "pi.tqx"})
+    std::filesystem::copy_file(copy.dir.file(name), withoutIndex.dir.file(name));
+  EXPECT_EQ(searchAll("liebe"), (Answers{bytes({1}), bytes({1, 2}), bytes({1, 2})}));
+  EXPECT_GT(index.filesOpened(), opened);
 }
 
 TEST(FullTextIndex, ArticleDataOffsetTableIsFoundIgnoringCase) {

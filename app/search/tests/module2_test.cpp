@@ -178,6 +178,29 @@ TEST(Module2, TreeOfAList) {
   EXPECT_EQ(r.shownLines, 7);
   EXPECT_EQ(r.skippedLines, 2);
 
+  // Made when the entries are opened: headings and entries first, then each
+  // entry's articles as the whole build makes them.
+  RecordingSink shown;
+  DeferredEntries deferred;
+  const IndexBuildReport lazy =
+      BuildIndexTree(list, Periodical::KGL, t, QStringLiteral("bible"), facts, shown, &deferred);
+  EXPECT_EQ(lazy.shownLines, 7);
+  EXPECT_EQ(lazy.skippedLines, 2);
+  std::vector<Node> opened;
+  QStringList withArticles;
+  for (const Node& n : shown.nodes) {
+    opened.push_back(n);
+    if (n.image != QStringLiteral("chapter")) continue;
+    if (deferred.withArticles.contains(n.key)) withArticles << n.key;
+    RecordingSink articles;
+    articles.keys << n.key;  // the entry is there to take them
+    AddEntryArticles(deferred, n.key, facts, articles);
+    opened.insert(opened.end(), articles.nodes.begin(), articles.nodes.end());
+  }
+  EXPECT_EQ(opened, expected);
+  EXPECT_EQ(withArticles, (QStringList{"itemMain1&0", "itemMain3&0", "itemMain5&0",
+                                       "itemMain8&0", "itemMain9&0"}));
+
   // No installed issue: an empty tree.
   RecordingSink none;
   BuildIndexTree(list, Periodical::KGL, core::IssueTable{}, QStringLiteral("bible"), facts, none);

@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+#include <chrono>
+#include <thread>
+
+#include "core/module_file_cache.h"
 #include "search_fixture.h"
 
 namespace {
@@ -139,6 +143,36 @@ TEST_F(SearchRunnerTest, NoHitNodeOnlyWhenNothingWasFoundAnywhere) {
   EXPECT_TRUE(skipped.nodes.empty());
   // A character outside code page 1252 finds nothing, not the word with "?".
   EXPECT_EQ(tree(run(QStringLiteral("gΩtt"))).size(), 1);
+}
+
+// The modules' files are kept between searches: a search with another word
+// opens none of them again while they are unchanged, and gives the hits a
+// first search gives; a module whose word index changed is read anew.
+TEST_F(SearchRunnerTest, NextSearchOpensNoFileOfUnchangedModules) {
+  // File times are kept in ticks: only files older than a few seconds are
+  // trusted without reading them again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  core::ModuleFileCache& files = fx.state.Modules->files();
+  ASSERT_EQ(run(QStringLiteral("Segen")).kind, Kind::Searched);
+  const int64_t opened = files.filesOpened();
+  const auto liebe = run(QStringLiteral("Liebe Hirte"), 1);
+  EXPECT_EQ(files.filesOpened(), opened);
+  EXPECT_EQ(tree(liebe),
+            (QStringList{"k1||Liebe Gottes|n1", "k1a|k1|Predigt zum Sonntag|n2",
+                         "k1b|k1|Bernd Muster|n3", "k2||Der gute Hirte|n1",
+                         "k3||Gottes Wort heute|n1", "k3b|k3|Anna Berg|n3"}));
+  SearchFixture fresh;
+  EXPECT_EQ(tree(search::SearchRunner(fresh.state, fresh.library)
+                     .Run({QStringLiteral("Liebe Hirte"), 1, fresh.allModules()})),
+            tree(liebe));
+
+  // The KGL issue's word index now names "liebe" in article 2 only.
+  writeWordIndexModule(fx.dir.file("b2"), "|OKGL 3/2005",
+                       {"Liebe Gottes", "Der gute Hirte"}, {{"liebe", {2}}, {"hirte", {2}}});
+  EXPECT_EQ(tree(run(QStringLiteral("Liebe"))),
+            (QStringList{"k1||Der gute Hirte|n1", "k2||Gottes Wort heute|n1",
+                         "k2b|k2|Anna Berg|n3"}));
+  EXPECT_GT(files.filesOpened(), opened);
 }
 
 TEST_F(SearchRunnerTest, WildcardSearchUsesTheFullTextIndexOfEveryModule) {
