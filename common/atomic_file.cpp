@@ -11,6 +11,19 @@
 namespace common {
 namespace {
 
+FileStepWatch& watch() {
+  static FileStepWatch w;
+  return w;
+}
+
+// Whether the step may run; a refused step fails with EIO.
+bool mayRun(FileStep step, const std::string& path) {
+  const FileStepWatch& w = watch();
+  if (!w || w(step, path)) return true;
+  errno = EIO;
+  return false;
+}
+
 bool fail(std::string* error, const std::string& what, int err) {
   if (error) *error = what + ": " + std::strerror(err);
   return false;
@@ -25,19 +38,40 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+void setFileStepWatch(FileStepWatch w) { watch() = std::move(w); }
+
+bool isTemporaryNameOf(std::string_view name, std::string_view base) {
+  if (name.size() != base.size() + kTemporarySuffix.size() + 6) return false;
+  if (name.substr(0, base.size()) != base) return false;
+  if (name.substr(base.size(), kTemporarySuffix.size()) != kTemporarySuffix) return false;
+  for (const char c : name.substr(base.size() + kTemporarySuffix.size()))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  std::string pattern = path + ".tmp-XXXXXX";
+  std::string pattern = path + std::string(kTemporarySuffix) + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
+  if (!mayRun(FileStep::CreateTemp, path)) return fail(error, path, errno);
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return fail(error, path, errno);
   const std::string tempPath(name.data());
+  auto giveUp = [&](int err) {
+    ::unlink(tempPath.c_str());
+    return fail(error, path, err);
+  };
 
   // Keep the mode of the file being replaced; a new file gets the usual one.
   struct stat old {};
   const mode_t mode = (::stat(path.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
   ::fchmod(fd, mode);
 
+  if (!mayRun(FileStep::WriteTemp, tempPath)) {
+    const int err = errno;
+    ::close(fd);
+    return giveUp(err);
+  }
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -45,33 +79,36 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      ::unlink(tempPath.c_str());
-      return fail(error, path, err);
+      return giveUp(err);
     }
     written += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (!mayRun(FileStep::SyncTemp, tempPath) || ::fsync(fd) != 0) {
     const int err = errno;
     ::close(fd);
-    ::unlink(tempPath.c_str());
-    return fail(error, path, err);
+    return giveUp(err);
   }
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tempPath.c_str());
-    return fail(error, path, err);
-  }
-  if (::rename(tempPath.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tempPath.c_str());
-    return fail(error, path, err);
-  }
+  if (::close(fd) != 0) return giveUp(errno);
+  if (!mayRun(FileStep::Rename, path) || ::rename(tempPath.c_str(), path.c_str()) != 0)
+    return giveUp(errno);
   // Make the rename itself durable.
-  const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  const std::string folder = folderOf(path);
+  if (mayRun(FileStep::SyncFolder, folder)) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+      ::fsync(dirFd);
+      ::close(dirFd);
+    }
   }
+  return true;
+}
+
+bool removeFile(const std::string& path, std::string* error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return fail(error, path, errno);
+  if (S_ISDIR(st.st_mode)) return fail(error, path, EISDIR);
+  if (!mayRun(FileStep::Remove, path) || ::unlink(path.c_str()) != 0)
+    return fail(error, path, errno);
   return true;
 }
 

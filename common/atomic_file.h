@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,26 @@ namespace common {
 // same folder, flushes it to disk and renames it over the target, so a
 // reader sees the old file or the new one, never half of one. On failure the
 // old file is untouched, the temporary file is gone, false is returned and
-// `error` (when given) says why.
+// `error` (when given) says why. The temporary file is named `path` +
+// kTemporarySuffix + six letters or digits.
 bool replaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::string* error = nullptr);
+inline constexpr std::string_view kTemporarySuffix = ".tmp-";
+
+// Whether `name` is a temporary file name replaceFileAtomically makes for a
+// file named `base` (names only, no folders).
+bool isTemporaryNameOf(std::string_view name, std::string_view base);
+
+// Removes the file, or a link itself (never what it points to); a folder is
+// refused. False when nothing was removed, a missing file included.
+bool removeFile(const std::string& path, std::string* error = nullptr);
+
+// The single steps of the writes and removals above. A watch set here sees
+// each step before it is taken; answering false makes the step fail as a
+// full or failing disk would. Tests use it to fail or to end the program at
+// a chosen step. Without a watch every step runs.
+enum class FileStep { CreateTemp, WriteTemp, SyncTemp, Rename, SyncFolder, Remove };
+using FileStepWatch = std::function<bool(FileStep step, const std::string& path)>;
+void setFileStepWatch(FileStepWatch watch);
 
 }  // namespace common

@@ -51,6 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const textlib::RtfStyles styles = textlib::buildRtfStyles(values);
   if (styles.header.rfind("{\\rtf1", 0) != 0) __builtin_trap();
 
+  // What the library builds its RTF from: whatever the file holds, the
+  // header is one open group whose tables close inside it.
+  const std::string header =
+      textlib::buildRtfStyles(textlib::readUsableSettings(settings)).header;
+  int depth = 0;
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (header[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (header[i] == '{') ++depth;
+    if (header[i] == '}' && --depth < 1) __builtin_trap();
+  }
+  if (depth != 1) __builtin_trap();
+
   static textlib::LibraryState state;
   state.setAppPath(folder().c_str());
   state.readSetting();

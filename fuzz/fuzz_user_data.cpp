@@ -1,8 +1,12 @@
 // The user-data import over an export folder of arbitrary bytes ("_findex.tqx",
-// "cindex.tqx", "zh_n.tqx" and the record files) and the module removal's
-// planner over an arbitrary removal list. Every write of the import stays
-// in the user folder under a plain name; every removal target is a name of
-// the folder's listing.
+// "cindex.tqx", "zh_n.tqx", the record files, a settings file and a note),
+// any of them a link to a file outside, and the module removal's planner
+// over an arbitrary removal list. Every write of the import stays in the
+// user folder under a plain name, takes nothing through a link, writes a
+// note only as rich text and "settings.dat" only as the program reads it;
+// every removal target is a name of the folder's listing.
+#include "common/file_unit.h"
+#include "common/settings_lines.h"
 #include "core/app_state.h"
 #include "core/import_information.h"
 #include "output/module_removal.h"
@@ -44,12 +48,19 @@ class SandboxOps : public output::UserFileOps {
     const QString rest = path.mid(user_.size());
     require(!rest.contains(QStringLiteral("..")) && !rest.contains(u'\\'));
     require(rest.count(u'/') <= 1);
+    // Nothing of a linked file comes in.
+    require(std::string_view(bytes).find("GEHEIM") == std::string_view::npos);
+    if (rest.startsWith(QStringLiteral("anm/b"))) require(std::string_view(bytes).starts_with("{\\rtf"));
+    if (rest == QStringLiteral("settings.dat"))
+      require(common::unusableSettingsLines(bytes).empty());
     written_[path] = std::string(bytes);
     return true;
   }
-  bool remove(const QString&) override {
-    require(false);
-    return false;
+  // Only the commit record of a unit is ever removed.
+  bool remove(const QString& path) override {
+    require(path == user_ + QString::fromLatin1(common::kCommitRecordName.data(),
+                                                qsizetype(common::kCommitRecordName.size())));
+    return written_.erase(path) > 0;
   }
   bool makeFolder(const QString& path) override { return path.startsWith(user_); }
 
@@ -94,12 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static QTemporaryDir dir;
   const QString exportFolder = dir.path() + QStringLiteral("/ZH_Export");
+  const QString secret = dir.path() + QStringLiteral("/geheim.dat");
+  QDir(exportFolder).removeRecursively();
   QDir().mkpath(exportFolder);
-  const char* names[] = {"_findex.tqx", "cindex.tqx", "zh_n.tqx",
-                         "zh_u_1.tqx",  "zh_u_2.tqx", "b1_1.rtf"};
-  const auto parts = sections(bytes, 6);
-  for (size_t i = 0; i < 6; ++i) {
-    QFile file(exportFolder + u'/' + QLatin1String(names[i]));
+  {
+    QFile file(secret);
+    if (!file.open(QIODevice::WriteOnly)) return 0;
+    file.write("GEHEIM\r\n");
+  }
+  const char* names[] = {"_findex.tqx", "cindex.tqx", "zh_n.tqx", "zh_u_1.tqx",
+                         "zh_u_2.tqx",  "b1_1.rtf",   "zh_1.tqx"};
+  const auto parts = sections(bytes, 7);
+  for (size_t i = 0; i < 7; ++i) {
+    const QString path = exportFolder + u'/' + QLatin1String(names[i]);
+    // The first byte's bits make some of the files links to the secret.
+    if (i > 0 && (data[0] >> i) & 1) {
+      if (!QFile::link(secret, path)) return 0;
+      continue;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return 0;
     file.write(parts[i].data(), qint64(parts[i].size()));
   }

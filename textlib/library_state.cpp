@@ -32,7 +32,7 @@ void LibraryState::setMPath(const char* folder) {
 }
 
 void LibraryState::readSetting() {
-  values_ = readSettingsFile(settingsPath_);
+  values_ = readUsableSettings(settingsPath_);
   styles_ = buildRtfStyles(values_);
 }
 

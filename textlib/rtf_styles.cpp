@@ -4,26 +4,24 @@
 #include <string_view>
 
 #include "common/lines.h"
+#include "common/settings_lines.h"
 
 namespace textlib {
 namespace {
 
-constexpr size_t kSettingsLines = 60;
-
-// A value is a C text in the stored format; a damaged file must not put a
-// NUL into the answer, so a value ends at its first NUL.
-std::string valueOf(std::string_view line) { return std::string(line.substr(0, line.find('\0'))); }
-
-void storeLine(DisplayValues& values, size_t n, std::string_view line) {
-  std::string value = valueOf(line);
-  if (n < 10)
-    values.fonts[n] = std::move(value);
-  else if (n < 20)
-    values.styles[n - 10] = std::move(value);
-  else if (n < 50)
-    values.colours[n - 20] = std::move(value);
-  else if (n < 60)
-    values.sizes[n - 50] = std::move(value);
+DisplayValues fromLines(const common::SettingsValues& lines) {
+  DisplayValues values;
+  for (size_t n = 0; n < common::kSettingsLines; ++n) {
+    if (n < 10)
+      values.fonts[n] = lines[n];
+    else if (n < 20)
+      values.styles[n - 10] = lines[n];
+    else if (n < 50)
+      values.colours[n - 20] = lines[n];
+    else
+      values.sizes[n - 50] = lines[n];
+  }
+  return values;
 }
 
 std::string elementStyle(const DisplayValues& v, int k) {
@@ -34,20 +32,20 @@ std::string elementStyle(const DisplayValues& v, int k) {
 }  // namespace
 
 DisplayValues readSettingsFile(const std::string& path) {
-  DisplayValues values;
-  if (path.empty()) return values;
+  if (path.empty()) return {};
   const std::optional<std::string> bytes = common::readFileBytes(path, size_t{16} << 20);
-  if (!bytes) return values;
-  const bool endsWithLineFeed = !bytes->empty() && bytes->back() == '\n';
-  common::LineReader reader(*bytes);
-  for (size_t n = 0; n < kSettingsLines; ++n) {
-    const std::optional<std::string_view> line = reader.next();
-    if (!line) break;
-    // The text after the last line feed never becomes a value.
-    if (reader.atEnd() && !endsWithLineFeed) break;
-    storeLine(values, n, *line);
-  }
-  return values;
+  if (!bytes) return {};
+  return fromLines(common::settingsValues(*bytes));
+}
+
+DisplayValues readUsableSettings(const std::string& path) {
+  if (path.empty()) return {};
+  const std::optional<std::string> bytes = common::readFileBytes(path, size_t{16} << 20);
+  if (!bytes) return {};
+  common::SettingsValues lines = common::settingsValues(*bytes);
+  for (const size_t n : common::unusableSettingsLines(*bytes))
+    lines[n] = std::string(common::standardSettingsValue(n));
+  return fromLines(lines);
 }
 
 RtfStyles buildRtfStyles(const DisplayValues& v) {

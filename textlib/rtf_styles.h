@@ -47,6 +47,11 @@ struct RtfStyles {
 // text after the last line feed is not a line. A file that cannot be read
 // leaves every value empty.
 DisplayValues readSettingsFile(const std::string& path);
+// The same, for building the RTF: a line whose value would break the RTF
+// (a "}" in a font name, a colour that is no number) or that is missing
+// takes its standard value. A file that cannot be read leaves every value
+// empty.
+DisplayValues readUsableSettings(const std::string& path);
 
 RtfStyles buildRtfStyles(const DisplayValues& values);
 

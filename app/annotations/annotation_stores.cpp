@@ -1,10 +1,13 @@
 #include "annotations/annotation_stores.h"
 
 #include "common/atomic_file.h"
+#include "common/file_unit.h"
+#include "common/lines.h"
 #include "core/app_state.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
+#include "core/user_data_recovery.h"
 #include "platform/cp1252_text.h"
 #include "platform/dialogs.h"
 
@@ -26,7 +29,7 @@ AnnotationStores& AnnotationStores::of(core::AppState& state) {
   return *state.Annotations;
 }
 
-QString AnnotationStores::lockFileName() { return QStringLiteral("KQ_Corvana.lock"); }
+QString AnnotationStores::lockFileName() { return core::userFolderLockName(); }
 
 bool AnnotationStores::lockUserFolder(const QString& userPath) {
   const QString folder = QDir::cleanPath(userPath);
@@ -62,6 +65,36 @@ core::Outcome AnnotationStores::write(const core::AppState& state, StoreKind kin
                                       const QString& path, std::string_view bytes) const {
   if (core::Outcome may = mayWrite(state); !may) return may;
   if (!writer_(path, bytes)) return core::Outcome::failure(accessDeniedMessage(kind));
+  return core::Outcome::success();
+}
+
+core::Outcome AnnotationStores::commit(const core::AppState& state, StoreKind kind,
+                                       const std::vector<StoreChange>& changes) const {
+  if (core::Outcome may = mayWrite(state); !may) return may;
+  const QString folder = state.UserPath;
+  std::vector<common::FileChange> unit;
+  for (const StoreChange& c : changes) {
+    const QString name = c.path.startsWith(folder) ? c.path.mid(folder.size()) : QString();
+    if (folder.isEmpty() || !core::isUnitFileName(name)) {
+      unit.clear();
+      break;
+    }
+    unit.push_back({QFile::encodeName(name).toStdString(), c.bytes});
+  }
+  common::FileUnitOps ops = common::FileUnitOps::standard();
+  ops.write = [this](const std::string& path, std::string_view bytes) {
+    return writer_(QFile::decodeName(path.c_str()), bytes);
+  };
+  bool written = true;
+  if (unit.size() == changes.size()) {
+    written = common::commitFiles(QFile::encodeName(folder).toStdString(), unit, ops);
+  } else {
+    // Files outside the user folder's own names: one after the other.
+    for (const StoreChange& c : changes)
+      written = written && (c.bytes ? writer_(c.path, *c.bytes)
+                                    : ops.remove(QFile::encodeName(c.path).toStdString()));
+  }
+  if (!written) return core::Outcome::failure(accessDeniedMessage(kind));
   return core::Outcome::success();
 }
 

@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QLockFile;
 
@@ -62,6 +64,15 @@ class AnnotationStores {
   // mayWrite, then the writer; the failure names the store.
   core::Outcome write(const core::AppState& state, StoreKind kind, const QString& path,
                       std::string_view bytes) const;
+
+  // Files written together: after a crash the next start finds them all old
+  // or all new (see common::commitFiles); a failed write leaves them all old.
+  struct StoreChange {
+    QString path;
+    std::optional<std::string> bytes;  // nothing: the file is removed
+  };
+  core::Outcome commit(const core::AppState& state, StoreKind kind,
+                       const std::vector<StoreChange>& changes) const;
 
  private:
   std::unique_ptr<QLockFile> lock_;

@@ -27,26 +27,16 @@ const QString kBookmarkFile = QStringLiteral("bookmark.cbs");
 QString bookmarkPath(const core::AppState& state) {
   return core::joinPath(state.UserPath, kBookmarkFile);
 }
-// Writes the text markers (when they moved) and then the bookmarks. When the
-// bookmarks cannot be written the markers' file is put back, so the two
-// files never disagree; the tables change only when both were written.
+// Writes the text markers (when they moved) and the bookmarks as one unit:
+// after a failed write or a crash the two files are both old or both new,
+// so no marker is ever shifted by a sign the bookmarks do not hold. The
+// tables change only when both were written.
 core::Outcome commit(core::AppState& state, AnnotationStores& stores, BookmarkTable nextBookmarks,
                      const TextMarkerTable* nextMarkers) {
-  if (core::Outcome may = stores.mayWrite(state); !may) return may;
-  const std::string oldMarkers = stores.markers.bytes();
-  if (nextMarkers) {
-    if (core::Outcome m =
-            stores.write(state, StoreKind::Bookmarks, textMarkerPath(state), nextMarkers->bytes());
-        !m)
-      return m;
-  }
-  if (core::Outcome b =
-          stores.write(state, StoreKind::Bookmarks, bookmarkPath(state), nextBookmarks.bytes());
-      !b) {
-    if (nextMarkers)
-      (void)stores.write(state, StoreKind::Markers, textMarkerPath(state), oldMarkers);
-    return b;
-  }
+  std::vector<AnnotationStores::StoreChange> changes;
+  if (nextMarkers) changes.push_back({textMarkerPath(state), nextMarkers->bytes()});
+  changes.push_back({bookmarkPath(state), nextBookmarks.bytes()});
+  if (core::Outcome done = stores.commit(state, StoreKind::Bookmarks, changes); !done) return done;
   stores.bookmarks = std::move(nextBookmarks);
   if (nextMarkers) stores.markers = *nextMarkers;
   return core::Outcome::success();

@@ -4,10 +4,15 @@
 #include "annotations/article_view.h"
 #include "common/lines.h"
 #include "core/app_state.h"
+#include "core/article_titles.h"
+#include "core/module_def.h"
+#include "core/table_of_contents.h"
 #include "platform/cp1252_text.h"
 #include "platform/tool_registry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace annotations {
@@ -24,6 +29,49 @@ void setListTools(core::AppState& state, platform::ToolRegistry* tools, bool ena
 
 QString indexPath(const core::AppState& state) {
   return core::joinPath(state.NotesPath, kIndexFile);
+}
+
+// The title of the note's article ("b" folder "_" article), from the
+// module's table of contents; a plain title when the module is gone.
+QString articleTitleOf(const core::AppState& state, const QString& noteKey) {
+  const qsizetype sep = noteKey.indexOf(u'_');
+  bool ok = false;
+  const int article = noteKey.mid(sep + 1).toInt(&ok);
+  if (sep > 0 && ok && article > 0) {
+    const QString root = state.Modules ? state.Modules->contentPath() : state.ContentPath;
+    const auto contents = core::TableOfContents::load(core::joinPath(root, noteKey.left(sep)));
+    if (contents) {
+      const std::vector<QString> titles = core::ArticleTitles(*contents);
+      if (static_cast<size_t>(article) < titles.size()) {
+        const QString title = NoteIndexTable::cleanTitle(titles[static_cast<size_t>(article)]);
+        if (!title.trimmed().isEmpty()) return title;
+      }
+    }
+  }
+  return QStringLiteral("Notiz ") + noteKey;
+}
+
+// A note file that the index does not list (the program ended between the
+// two, or the index was lost) is listed again under its article's title,
+// so that opening the article's note shows it and no save replaces it.
+void takeBackUnlistedNotes(core::AppState& state, AnnotationStores& stores) {
+  QStringList unlisted;
+  const QDir folder(state.NotesPath);
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files, QDir::Name)) {
+    const QString name = entry.fileName();
+    if (entry.isSymLink() || !NoteIndexTable::isNoteFileName(name)) continue;
+    if (stores.notes.FindNoteByFile(name) == 0) unlisted << name;
+  }
+  if (unlisted.isEmpty()) return;
+  NoteIndexTable next = stores.notes;
+  for (const QString& name : unlisted) {
+    const QString key = name.chopped(4);
+    if (next.put(articleTitleOf(state, key), key) == 0) break;  // the index is full
+  }
+  // Listed in memory even when the index cannot be written now: the next
+  // save of any note writes the line.
+  (void)stores.write(state, StoreKind::Notes, indexPath(state), next.bytes());
+  stores.notes = std::move(next);
 }
 
 }  // namespace
@@ -117,6 +165,7 @@ core::Outcome MNotes::LoadNotesIndex(core::AppState& state, platform::ToolRegist
     return core::Outcome::failure(
         QStringLiteral("Das Notizverzeichnis \"%1\" konnte nicht gelesen werden.").arg(path));
   stores.notes.parse(*bytes);
+  if (locked && stores.holdsLock()) takeBackUnlistedNotes(state, stores);
   if (stores.notes.count() == 0) setListTools(state, tools, false);
   if (!locked) return core::Outcome::failure(userDataBusyMessage());
   return core::Outcome::success();
@@ -150,18 +199,16 @@ MNotes::Stored MNotes::StoreNote(core::AppState& state, const QString& title,
   if (slot == 0)
     return refuse(core::Outcome::failure(
         QStringLiteral("Es können höchstens 499 Notizen gespeichert werden.")));
-  // The note's own text first: an index line never names a file that was
-  // not written.
+  // The note's text and its index line as one unit: after a crash the note
+  // is listed with its text, or neither is new.
   // RichTextBox::textRtf gives the document's bytes one per character.
   const QByteArray bytes = rtf.toLatin1();
-  if (core::Outcome saved =
-          stores.write(state, StoreKind::Notes, core::joinPath(state.NotesPath, file),
-                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (core::Outcome saved = stores.commit(
+          state, StoreKind::Notes,
+          {{core::joinPath(state.NotesPath, file), std::string(bytes.constData(), size_t(bytes.size()))},
+           {indexPath(state), next.bytes()}});
       !saved)
     return refuse(saved);
-  if (core::Outcome indexed = stores.write(state, StoreKind::Notes, indexPath(state), next.bytes());
-      !indexed)
-    return refuse(indexed);
   stores.notes = std::move(next);
   setListTools(state, nullptr, true);
   return Stored{core::Outcome::success(), slot};
@@ -174,13 +221,17 @@ core::Outcome MNotes::DeleteNote(core::AppState& state, int slot) {
   const QString file = entry->file2;
   NoteIndexTable next = stores.notes;
   next.remove(slot);
-  core::Outcome written = stores.write(state, StoreKind::Notes, indexPath(state), next.bytes());
+  // The index line and the note's file go together: a file left without its
+  // line would come back as a note at the next start. Only a name of the
+  // note-file form is a file of this folder; anything else in the index is
+  // never used as a path.
+  std::vector<AnnotationStores::StoreChange> changes{{indexPath(state), next.bytes()}};
+  if (NoteIndexTable::isNoteFileName(file))
+    changes.push_back({core::joinPath(state.NotesPath, file), std::nullopt});
+  core::Outcome written = stores.commit(state, StoreKind::Notes, changes);
   tell(state, written);
   if (!written) return written;
   stores.notes = std::move(next);
-  // Only a name of the note-file form is a file of this folder; anything
-  // else in the index is never used as a path.
-  if (NoteIndexTable::isNoteFileName(file)) QFile::remove(core::joinPath(state.NotesPath, file));
   return written;
 }
 

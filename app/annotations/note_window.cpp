@@ -11,6 +11,7 @@
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -79,6 +80,20 @@ constexpr OwnTool kOwnTools[] = {
     {"Suchen", "Weitersuchen"},
 };
 
+// Tools of the note's own toolbar and the main window's tools for the same
+// command: while the note is the active window, the main one follows its
+// twin, so the menu never offers what the note's toolbar refuses.
+struct OwnTwin {
+  const char* own;
+  const char* main;
+};
+constexpr OwnTwin kOwnTwins[] = {
+    {"Speichern", "MenuNoteSave"},
+    {"font", "MenuNoteFont"},
+    {"Weitersuchen", "MenuNoteSearchStart"},
+    {"Suchen", "MenuNoteSearchAgain"},
+};
+
 int twipsToPixels(int twips, int dpi) { return twips * dpi / 1440; }
 
 }  // namespace
@@ -107,6 +122,11 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
     }
     band1_->addAction(act);
   }
+  for (const OwnTwin& twin : kOwnTwins)
+    connect(toolbar1_->action(QString::fromUtf8(twin.own)), &QAction::enabledChanged, this,
+            [this, main = twin.main](bool enabled) {
+              if (active_) setMainTool(main, enabled);
+            });
   toolbar1_->setIcon(QStringLiteral("Speichern"),
                      style()->standardIcon(QStyle::SP_DialogSaveButton));
   toolbar1_->setIcon(QStringLiteral("notizen_liste 1"),
@@ -137,7 +157,6 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   textFont.setPointSizeF(9.75);
   notizfeld_->setFont(textFont);
   notizfeld_->document()->setDefaultFont(textFont);
-  notizfeld_->setContextMenuPolicy(Qt::NoContextMenu);
 
   NLink_ = new QToolButton(this);
   NLink_->setObjectName(QStringLiteral("NLink"));
@@ -153,7 +172,7 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   connect(notizfeld_, &QTextEdit::textChanged, this, &NoteWindow::textEdited);
   connect(notizfeld_, &platform::RichTextBox::keyPressed, this, &NoteWindow::textEdited);
   connect(notizfeld_, &platform::RichTextBox::selChange, this, &NoteWindow::onSelChange);
-  connect(notizfeld_, &platform::RichTextBox::rightButtonPressed, this, [this](QPoint p) {
+  connect(notizfeld_, &platform::RichTextBox::contextMenuRequested, this, [this](QPoint p) {
     if (auto* main = core::MainWindowAccess::of(this))
       main->popUpMenu(QStringLiteral("NotePopUp"), notizfeld_->viewport()->mapToGlobal(p));
   });
@@ -250,27 +269,25 @@ void NoteWindow::Form_Activate() {
   for (const char* t : {"Fett", "Kursiv", "Unterstrichen", "font", "Suchen"}) setOwnTool(t, false);
   setOwnTool("Weitersuchen", !textEmpty());
   setOwnTool("notizen_liste 1", tools_ && tools_->isEnabled(QStringLiteral("NoteList")));
+  for (const OwnTwin& twin : kOwnTwins)
+    setMainTool(twin.main, toolbar1_->isEnabled(QString::fromUtf8(twin.own)));
 }
 
 void NoteWindow::watchActivation() {
-  QMdiSubWindow* sub = subWindow();
-  if (!sub) return;
-  // The frame's own state change comes before the area reports the next
-  // window active when this one loses the focus, and after it when this one
-  // gains it: what this window switches off on leaving never undoes what the
-  // next window switches on.
-  connect(sub, &QMdiSubWindow::windowStateChanged, this,
-          [this](Qt::WindowStates, Qt::WindowStates now) {
-            if (closing_) return;
-            const bool active = now.testFlag(Qt::WindowActive);
-            if (active && !active_) {
-              active_ = true;
-              Form_Activate();
-            } else if (!active && active_) {
-              active_ = false;
-              switchMainTools(NoteEvent::Deactivate);
-            }
-          });
+  // Told in turn with the other child windows: the window left first, the
+  // window entered after it.
+  platform::ChildActivation::watch(
+      area_, this,
+      [this] {
+        if (closing_ || active_) return;
+        active_ = true;
+        Form_Activate();
+      },
+      [this] {
+        if (closing_ || !active_) return;
+        active_ = false;
+        switchMainTools(NoteEvent::Deactivate);
+      });
 }
 
 // ---- edits, selection, focus ----
@@ -292,7 +309,7 @@ void NoteWindow::textEdited() {
 
 void NoteWindow::onSelChange() {
   const bool selected = notizfeld_->selLength() > 0;
-  for (const char* t : {"Kopieren", "MenuEditCopy", "MenuEDitCut", "TNCut", "TCCopy"})
+  for (const char* t : {"Kopieren", "MenuEditCopy", "MenuEDitCut", "TNCopy", "TNCut", "TCCopy"})
     setMainTool(t, selected);
   for (const char* t : {"Fett", "Kursiv", "Unterstrichen", "font"}) setOwnTool(t, selected);
   if (selected && !suchtext.isEmpty()) setOwnTool("Suchen", true);

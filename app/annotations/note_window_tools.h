@@ -31,26 +31,33 @@ struct NoteToolRow {
 
 // The main tools a note window switches as it is loaded, activated,
 // deactivated and closed. Printing and the export of the note follow the
-// note commands: a note window prints its own text.
-inline constexpr std::array<NoteToolRow, 20> kNoteMainTools = {{
+// note commands: a note window prints its own text, from the menu and from
+// the toolbar alike. The tools that act only on an article (a note for the
+// shown article) stay off; the save, font and search commands follow their
+// twins on the note's own toolbar and the copy and
+// cut commands the selection, so both are off until the note is changed or
+// text is selected.
+inline constexpr std::array<NoteToolRow, 22> kNoteMainTools = {{
     // clang-format off
     //  tool                   load                       activate                   deactivate         close
     {"MenuNote",              ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::On,    ToolSwitch::On},
-    {"MenuNoteNew",           ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
-    {"MenuNoteSave",          ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteNew",           ToolSwitch::Off,           ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteSave",          ToolSwitch::Off,           ToolSwitch::Untouched,     ToolSwitch::Off,   ToolSwitch::Off},
     {"MenuNoteExport",        ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
     {"MenuMainPrint",         ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
-    {"MenuNoteFont",          ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
-    {"MenuNoteSearchStart",   ToolSwitch::OnUnlessEmpty, ToolSwitch::OnUnlessEmpty, ToolSwitch::Off,   ToolSwitch::Off},
-    {"MenuNoteSearchAgain",   ToolSwitch::Off,           ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Off},
+    {"Drucken",               ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteFont",          ToolSwitch::Off,           ToolSwitch::Untouched,     ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteSearchStart",   ToolSwitch::OnUnlessEmpty, ToolSwitch::Untouched,     ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuNoteSearchAgain",   ToolSwitch::Off,           ToolSwitch::Untouched,     ToolSwitch::Off,   ToolSwitch::Off},
     {"note",                  ToolSwitch::Untouched,     ToolSwitch::Untouched,     ToolSwitch::Untouched, ToolSwitch::Off},
     {"MenuEdit",              ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
     {"MenuEditPaste",         ToolSwitch::Off,           ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
     {"MenuEditDelete",        ToolSwitch::Off,           ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
-    {"MenuEDitCut",           ToolSwitch::Off,           ToolSwitch::Untouched,     ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuEDitCut",           ToolSwitch::Off,           ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Off},
     {"MenuEditCopy",          ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Untouched, ToolSwitch::Untouched},
     {"Kopieren",              ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Untouched, ToolSwitch::Untouched},
     {"TCCopy",                ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Untouched},
+    {"TNCopy",                ToolSwitch::Untouched,     ToolSwitch::Off,           ToolSwitch::Untouched, ToolSwitch::Untouched},
     {"TNCut",                 ToolSwitch::Off,           ToolSwitch::Off,           ToolSwitch::Off,   ToolSwitch::Off},
     {"F1",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
     {"F2",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},

@@ -64,6 +64,7 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
 
   auto* frame2 = new QGroupBox(
       QStringLiteral("Folgende Farbe soll zum Hervorheben der Texte verwendet werden:"), this);
+  frame2->setObjectName(QStringLiteral("Frame2"));
   auto* colours = new QHBoxLayout(frame2);
   for (int i = 0; i < 4; ++i) {
     auto* b = new QToolButton(frame2);
@@ -101,11 +102,16 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
   listButtons->addStretch();
   listButtons->addWidget(eraseButton_);
   listButtons->addWidget(eraseAllButton_);
+  // The list and the buttons that act on it stand in a frame of their own.
+  auto* frame1 = new QGroupBox(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  auto* listLayout = new QVBoxLayout(frame1);
+  listLayout->addWidget(label1);
+  listLayout->addWidget(TMList_, 1);
+  listLayout->addLayout(listButtons);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame2);
-  layout->addWidget(label1);
-  layout->addWidget(TMList_, 1);
-  layout->addLayout(listButtons);
+  layout->addWidget(frame1, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(NClose_);

@@ -12,6 +12,7 @@
 #include "core/module_def.h"
 #include "core/product_title.h"
 #include "overview/keyed_tree.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -108,7 +109,6 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   textfeld_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   textfeld_->setFrameShape(QFrame::NoFrame);
   textfeld_->setMouseIcon(QCursor(Qt::PointingHandCursor));
-  textfeld_->setContextMenuPolicy(Qt::NoContextMenu);
 
   ttitel_ = new QLabel(this);
   ttitel_->setObjectName(QStringLiteral("ttitel"));
@@ -190,11 +190,13 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   connect(textfeld_, &platform::RichTextBox::mouseMoved, this,
           [this](QPoint p, Qt::MouseButtons) { textMouseMoved(p); });
   connect(textfeld_, &platform::RichTextBox::clicked, this, [this](QPoint) { textClicked(); });
-  connect(textfeld_, &platform::RichTextBox::rightButtonPressed, this, [this](QPoint p) {
+  connect(textfeld_, &platform::RichTextBox::contextMenuRequested, this, [this](QPoint p) {
     if (auto* main = core::MainWindowAccess::of(this))
       main->popUpMenu(QStringLiteral("TxtPopUp"), textfeld_->viewport()->mapToGlobal(p));
   });
-  if (area_) connect(area_, &QMdiArea::subWindowActivated, this, &TextWindow::onSubWindowActivated);
+  platform::ChildActivation::watch(
+      area_, this, [this] { onSubWindowActivated(subWindow()); },
+      [this] { onSubWindowActivated(nullptr); });
 
   // Loading: the title gets the full width; nothing is selected yet.
   setTool("Kopieren", false);

@@ -1,11 +1,14 @@
 #include "core/application.h"
 
 #include "common/cp1252.h"
+#include "common/lines.h"
 #include "common/numbers.h"
+#include "common/settings_lines.h"
 #include "core/app_state.h"
 #include "core/display_options_controls.h"
 #include "core/product_title.h"
 #include "core/text_file.h"
+#include "platform/cp1252_text.h"
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
 
@@ -152,15 +155,27 @@ std::vector<FontTableEntry> parseFontTable(const QString& rtf) {
 
 }  // namespace
 
-void InitUserFolder(AppState& state) {
-  const QString seed = canRead(joinPath(state.ProgramPath, QStringLiteral("std/install.inf")))
-                           ? joinPath(state.ContentPath, QStringLiteral("std/"))
-                           : state.ContentPath;
-  SetupUserFolder(state, state.ContentPath, seed);
+QString SeedFolder(const AppState& state) {
+  return canRead(joinPath(state.ProgramPath, QStringLiteral("std/install.inf")))
+             ? joinPath(state.ContentPath, QStringLiteral("std/"))
+             : state.ContentPath;
 }
 
-void SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder) {
+bool ProgramFolderHasContent(const AppState& state) {
+  if (QFileInfo(joinPath(state.ContentPath, QStringLiteral("b0"))).isDir()) return true;
+  const QString seed = SeedFolder(state);
+  for (const char* name : kSeededUserFiles)
+    if (QFileInfo(joinPath(seed, QString::fromLatin1(name))).isFile()) return true;
+  return false;
+}
+
+QString InitUserFolder(AppState& state) {
+  return SetupUserFolder(state, state.ContentPath, SeedFolder(state));
+}
+
+QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder) {
   const QString dataFolder = state.environment.appDataFolder;
+  QString reason;
   if (usableDataFolder(dataFolder)) {
     QDir().mkpath(dataFolder);
     QString folder = withTrailingSlash(QDir::cleanPath(dataFolder));
@@ -179,11 +194,24 @@ void SetupUserFolder(AppState& state, const QString& fallbackFolder, const QStri
         QFile::copy(joinPath(seedFolder, QString::fromLatin1(name)), target);
       }
     }
-    if (!canRead(options)) state.UserPath = withTrailingSlash(fallbackFolder);
+    if (!canRead(options)) {
+      state.UserPath = withTrailingSlash(fallbackFolder);
+      const QFileInfo user(folder);
+      if (!user.isDir() || !user.isWritable())
+        reason = QStringLiteral("weil der Ordner \"%1\" nicht angelegt oder nicht beschrieben "
+                                "werden kann")
+                     .arg(folder);
+      else
+        reason = QStringLiteral("weil die Programmeinstellungen \"pdata.cbs\" nicht aus \"%1\" "
+                                "in den Ordner \"%2\" kopiert werden konnten")
+                     .arg(seedFolder, folder);
+    }
   } else {
     state.UserPath = withTrailingSlash(fallbackFolder);
+    reason = QStringLiteral("weil kein Ordner für Anwendungsdaten bekannt ist");
   }
   seedNotes(state.UserPath, seedFolder);
+  return reason;
 }
 
 Outcome LoadDisplaySettings(AppState& state) {
@@ -205,8 +233,37 @@ Outcome LoadDisplaySettings(AppState& state) {
       state.DisplaySettings[row][column] = (*lines)[next++];
     }
   }
+  // A value the articles' RTF cannot take is shown and saved as the standard.
+  std::vector<size_t> damaged;
+  for (size_t n = 0; n < common::kSettingsLines; ++n) {
+    QString& value = state.DisplaySettings[n / 10][n % 10];
+    if (common::isUsableSettingsValue(n, platform::toCp1252(value))) continue;
+    value = QString::fromLatin1(common::standardSettingsValue(n).data(),
+                                qsizetype(common::standardSettingsValue(n).size()));
+    damaged.push_back(n);
+  }
   for (int k = 0; k < 30; ++k) state.DisplayColours[k] = state.DisplaySettings[2 + k / 10][k % 10];
+  if (!damaged.empty()) return Outcome::failure(damagedSettingsMessage(path, damaged));
   return Outcome::success();
+}
+
+QString damagedSettingsMessage(const QString& path, const std::vector<size_t>& lines) {
+  QStringList numbers;
+  for (const size_t n : lines) numbers << QString::number(n + 1);
+  return QStringLiteral(
+             "Die Bildschirmeinstellungen \"%1\" sind beschädigt (%2 %3). Dafür werden die "
+             "Standardeinstellungen verwendet.")
+      .arg(path, lines.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
+           numbers.join(QStringLiteral(", ")));
+}
+
+std::optional<QString> CheckDisplaySettingsFile(const AppState& state) {
+  const QString path = joinPath(state.UserPath, kSettingsFile);
+  const auto bytes = common::readFileBytes(QFile::encodeName(path).toStdString(), size_t{16} << 20);
+  if (!bytes) return std::nullopt;
+  const std::vector<size_t> damaged = common::unusableSettingsLines(*bytes);
+  if (damaged.empty()) return std::nullopt;
+  return damagedSettingsMessage(path, damaged);
 }
 
 Outcome SaveDisplaySettings(const AppState& state) {

@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -26,9 +28,16 @@ inline constexpr const char* kSeededUserFiles[9] = {"back.cbs",  "bdata.cbs",   
                                                     "pdata.cbs", "settings.cbs",   "settings.dat",
                                                     "tdata.cbs", "textmarker.cbs", "tmarker.dat"};
 
-// Chooses the seed folder (ContentPath + "std/" when the installation marks
-// it with "std/install.inf", else ContentPath) and sets up the user folder.
-void InitUserFolder(AppState& state);
+// The seed folder: ContentPath + "std/" when the installation marks it with
+// "std/install.inf", else ContentPath.
+QString SeedFolder(const AppState& state);
+// Whether the program folder holds content at all: a module folder "b0" or
+// one of the seed files in the seed folder.
+bool ProgramFolderHasContent(const AppState& state);
+
+// Chooses the seed folder and sets up the user folder; answers why the
+// user's data is kept in the program folder (empty when it is not).
+QString InitUserFolder(AppState& state);
 
 // Sets UserPath to <app data>/Tamrisoft/KQ_Corvana/user/ (creating it and
 // its "anm" folder), seeds it at the first start and falls back to
@@ -37,15 +46,24 @@ void InitUserFolder(AppState& state);
 // markers and settings are never replaced. Without an application-data
 // folder nothing is created (never at the top of the file system) and the
 // fallback is used. Notes are seeded into an empty "anm" folder. Every step
-// goes on past its own failure.
-void SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder);
+// goes on past its own failure. Answers why the fallback was taken, as the
+// end of a sentence ("weil ..."); empty when the user folder was set up.
+QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder);
 
 // "settings.dat" <-> DisplaySettings (and DisplayColours on loading). A
 // missing or short file fails: the values read so far are set, the others
 // and DisplayColours keep theirs. Saving writes rows 0 to 5 with leading
 // blanks removed; a failed write keeps the old file.
+// A value that the articles' RTF cannot take (a "}" in a font name, a
+// colour that is no number) is loaded as its standard value, and the load
+// fails with damagedSettingsMessage after all values are set.
 Outcome LoadDisplaySettings(AppState& state);
 Outcome SaveDisplaySettings(const AppState& state);
+// The program's message for a damaged "settings.dat" (lines from 0).
+QString damagedSettingsMessage(const QString& path, const std::vector<size_t>& lines);
+// That message when "settings.dat" of the user folder holds a line the text
+// library replaces by its standard value; nothing for a sound or missing file.
+std::optional<QString> CheckDisplaySettingsFile(const AppState& state);
 
 // "bdata.cbs" <-> TextBackColour (three lines, leading blanks removed on loading).
 Outcome LoadBackgroundColour(AppState& state);

@@ -1,5 +1,7 @@
 #include "core/display_settings.h"
 
+#include "common/settings_lines.h"
+
 namespace core {
 
 QStringList displayElementCaptions() {
@@ -13,15 +15,10 @@ QStringList displayElementCaptions() {
 
 QStringList standardDisplaySettingsLines() {
   QStringList lines;
-  lines << QStringLiteral("fswiss Verdana");
-  for (int i = 1; i < 10; ++i) lines << QStringLiteral("fcharset0 Verdana");
-  for (int i = 0; i < 10; ++i) lines << QStringLiteral("plain");
-  const int colours[10][3] = {{0, 0, 0},   {128, 0, 0},   {0, 0, 128}, {128, 0, 0}, {0, 0, 0},
-                              {0, 0, 128}, {128, 128, 0}, {0, 0, 155}, {0, 0, 0},   {128, 0, 0}};
-  for (const auto& rgb : colours)
-    for (int c : rgb) lines << QString::number(c);
-  for (const char* size : {"0", "40", "28", "26", "20", "20", "20", "20", "16", "22"})
-    lines << QString::fromLatin1(size);
+  for (size_t n = 0; n < common::kSettingsLines; ++n) {
+    const std::string_view value = common::standardSettingsValue(n);
+    lines << QString::fromLatin1(value.data(), qsizetype(value.size()));
+  }
   return lines;
 }
 

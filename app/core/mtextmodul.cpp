@@ -8,6 +8,9 @@
 #include "core/import_information.h"
 #include "core/text_file.h"
 #include "core/text_library_calls.h"
+#include "core/user_data_recovery.h"
+#include "core/product_title.h"
+#include "platform/dialogs.h"
 #include "platform/printer_probe.h"
 #include "platform/tool_registry.h"
 
@@ -38,7 +41,25 @@ Outcome InitApplicationPaths(AppState& state) {
   state.ProgramPath = programFolder;
   state.HelpFilePath = joinPath(state.ProgramPath, QStringLiteral("KQ_Corvana.chm"));
   state.SmmbPackagePath = joinPath(state.ProgramPath, QStringLiteral("SMMB_Package"));
-  Application::InitUserFolder(state);
+  // Started from a folder without any content (a build folder without
+  // CORVANA_HOME): nothing is shown and nothing is written beside the
+  // program; the user learns where it looked.
+  if (!Application::ProgramFolderHasContent(state))
+    return Outcome::failure(
+        QStringLiteral("Im Programmordner \"%1\" wurden keine Inhalte gefunden: weder Module noch "
+                       "die Grundeinstellungen des Programms. Bitte starten Sie das Programm aus "
+                       "seinem Installationsordner oder nennen Sie diesen Ordner in der "
+                       "Umgebungsvariablen CORVANA_HOME.")
+            .arg(state.ContentPath));
+  if (const QString reason = Application::InitUserFolder(state);
+      !reason.isEmpty() && state.services.dialogs)
+    state.services.dialogs->message(
+        nullptr,
+        QStringLiteral("Ihre Notizen, Lesezeichen, Textmarker und Einstellungen werden im "
+                       "Programmordner \"%1\" gespeichert, %2.")
+            .arg(state.UserPath, reason),
+        platform::MessageIcon::Information, platform::MessageButtons::Ok,
+        productTitle() + QStringLiteral(" - Hinweis"));
 
   if (!state.services.textLibrary) return libraryMissing();
   if (Outcome set = state.services.textLibrary->SetAppPath(state.UserPath); !set) return set;
@@ -48,6 +69,9 @@ Outcome InitApplicationPaths(AppState& state) {
   state.ExitWithoutAsking = false;
 
   // From here on every step goes on past its own failure.
+  // A save or an import that a crash cut short is finished before any user
+  // file is read, and its leftovers go.
+  RecoverUserFolder(state.UserPath, state.NotesPath);
   const QString notesIndex = joinPath(state.NotesPath, QStringLiteral("ndata.cbs"));
   if (!QFileInfo::exists(notesIndex) && QFileInfo(state.NotesPath).isDir()) {
     QFile file(notesIndex);
@@ -81,6 +105,16 @@ Outcome LoadProgramOptions(AppState& state) {
   }
   Outcome styles =
       state.services.textLibrary ? state.services.textLibrary->ReadSetting() : libraryMissing();
+  // The text library has put the standard value in place of each damaged
+  // line; the user hears of it once per damage.
+  static QString told;  // the damage last told in this run
+  if (const auto damaged = Application::CheckDisplaySettingsFile(state);
+      damaged && *damaged != told && state.services.dialogs) {
+    told = *damaged;
+    state.services.dialogs->message(nullptr, *damaged, platform::MessageIcon::Exclamation,
+                                    platform::MessageButtons::Ok,
+                                    productTitle() + QStringLiteral(" - Hinweis"));
+  }
   if (!read) return read;
   return styles;
 }

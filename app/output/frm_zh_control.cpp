@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -255,7 +256,13 @@ void frm_zh_control::done(int result) {
 void ShowModuleManager(core::AppState& state, QMdiArea* area, core::MainWindowAccess& main) {
   frm_zh_control dialog(state, area, main.mainWidget());
   dialog.reinitialise = [&main] { main.reinitialise(); };
-  dialog.showOverview = [&state, area] { overview::ShowOverview(state, area); };
+  // Without a removal the overview is brought back if it was closed, and the
+  // window the user was working in stays the active one.
+  const QPointer<QMdiSubWindow> before = area ? area->currentSubWindow() : nullptr;
+  dialog.showOverview = [&state, area, before] {
+    overview::ShowOverview(state, area);
+    if (before && area) area->setActiveSubWindow(before);
+  };
   dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include "core/global_fe_functions.h"
 #include "output/drucken.h"
 #include "output/graphics.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -116,7 +117,9 @@ GraphicWindow::GraphicWindow(Graphics& graphics, QWidget* parent)
           [this](int value) { Graphic->move(Graphic->x(), -value); });
   connect(TxtShow, &QToolButton::clicked, this, &GraphicWindow::OpenRelText);
   if (QMdiArea* area = graphics.area())
-    connect(area, &QMdiArea::subWindowActivated, this, &GraphicWindow::onSubWindowActivated);
+    platform::ChildActivation::watch(
+        area, this, [this] { onSubWindowActivated(subWindow()); },
+        [this] { onSubWindowActivated(nullptr); });
 
   Form_Load();
 }

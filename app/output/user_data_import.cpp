@@ -1,13 +1,17 @@
 #include "output/user_data_import.h"
 
 #include "annotations/annotation_stores.h"
+#include "common/file_unit.h"
 #include "common/lines.h"
 #include "common/paths.h"
+#include "common/settings_lines.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
+#include "core/user_data_recovery.h"
 #include "output/user_file_ops.h"
 #include "platform/cp1252_text.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <algorithm>
@@ -19,10 +23,26 @@ namespace output {
 
 namespace {
 
+// A file of the export folder: found by its name ignoring case, and only
+// when it is a regular file right in the folder. A link is refused, also one
+// to a file beside it: an export made by the program holds none.
+enum class ExportFile { Missing, Refused, Read };
+ExportFile readExportFile(UserFileOps& files, const QString& folder, const QString& name,
+                          std::string& bytes) {
+  const auto path = findFileIgnoringCase(folder, name);
+  if (!path) return ExportFile::Missing;
+  if (!isRegularFileNotLink(*path)) return ExportFile::Refused;
+  auto read = files.read(*path);
+  if (!read) return ExportFile::Missing;
+  bytes = std::move(*read);
+  return ExportFile::Read;
+}
+
 std::optional<std::string> readIndex(UserFileOps& files, const QString& folder) {
-  const auto index = findFileIgnoringCase(folder, QStringLiteral("_findex.tqx"));
-  if (!index) return std::nullopt;
-  return files.read(*index);
+  std::string bytes;
+  if (readExportFile(files, folder, QStringLiteral("_findex.tqx"), bytes) != ExportFile::Read)
+    return std::nullopt;
+  return bytes;
 }
 
 std::vector<QString> indexLines(const std::string& bytes) {
@@ -42,7 +62,10 @@ bool isNumberLine(const std::string& line) {
 
 bool isPlausibleUserFile(const QString& userName, std::string_view bytes) {
   const std::vector<std::string> lines = common::splitLines(bytes);
-  if (userName == QStringLiteral("settings.dat")) return lines.size() >= 60;
+  // Line by line as the program reads it: a value that would break the
+  // articles' RTF keeps the user's own file.
+  if (userName == QStringLiteral("settings.dat"))
+    return common::unusableSettingsLines(bytes).empty();
   if (userName == QStringLiteral("pdata.cbs"))
     return lines.size() >= 8 && lines[0] == "[APOptions]";
   if (userName == QStringLiteral("bdata.cbs"))
@@ -69,7 +92,14 @@ std::optional<UserDataGroups> UserDataImport::offeredGroups(const QString& folde
 
 void UserDataImport::readNameMap(const QString& importFolder) {
   map_ = {};
-  core::ImportInformation::ReadModuleRegistry(map_, importFolder, 0, QStringLiteral("cindex.tqx"));
+  registryRefused_ = false;
+  // The names of module folders inside the export (an empty file name reads
+  // no registry), then its registry, a regular file only.
+  core::ImportInformation::ReadModuleRegistry(map_, importFolder, 0, QString());
+  std::string registry;
+  const ExportFile read = readExportFile(files_, importFolder, QStringLiteral("cindex.tqx"), registry);
+  if (read == ExportFile::Read) core::ImportInformation::ReadModuleRegistryLines(map_, 0, registry);
+  registryRefused_ = read == ExportFile::Refused;
   // The registry of the running program holds the reset line only; its
   // module table knows the modules.
   if (state_.Modules)
@@ -97,24 +127,61 @@ std::optional<QString> UserDataImport::translateKey(const QString& key, QChar se
   return u'b' + QString::number(*mapped) + separator + article;
 }
 
+bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string>>& changes) {
+  const QString folder = state_.UserPath;
+  std::vector<common::FileChange> unit;
+  for (const auto& [path, bytes] : changes) {
+    const QString name = path.startsWith(folder) ? path.mid(folder.size()) : QString();
+    if (folder.isEmpty() || !core::isUnitFileName(name)) break;
+    unit.push_back({QFile::encodeName(name).toStdString(), bytes});
+  }
+  if (unit.size() != changes.size()) {
+    // Not below the user folder's own names: one file after the other.
+    bool written = true;
+    for (const auto& [path, bytes] : changes) written = files_.write(path, bytes) && written;
+    return written;
+  }
+  common::FileUnitOps ops;
+  ops.read = [this](const std::string& path) { return files_.read(QFile::decodeName(path.c_str())); };
+  ops.write = [this](const std::string& path, std::string_view bytes) {
+    return files_.write(QFile::decodeName(path.c_str()), bytes);
+  };
+  ops.remove = [this](const std::string& path) {
+    return files_.remove(QFile::decodeName(path.c_str()));
+  };
+  return common::commitFiles(QFile::encodeName(folder).toStdString(), unit, ops);
+}
+
+std::optional<std::string> UserDataImport::readExport(const QString& importFolder,
+                                                      const QString& name, Result& result) {
+  std::string bytes;
+  switch (readExportFile(files_, importFolder, name, bytes)) {
+    case ExportFile::Read:
+      return bytes;
+    case ExportFile::Refused:
+      ++result.linksRefused;
+      break;
+    case ExportFile::Missing:
+      break;
+  }
+  ++result.notTaken;
+  return std::nullopt;
+}
+
 void UserDataImport::importSettingsFile(const QString& importFolder, const QString& exportName,
                                         const QString& userName, Result& result) {
-  const auto source = findFileIgnoringCase(importFolder, exportName);
-  const auto bytes = source ? files_.read(*source) : std::nullopt;
+  const auto bytes = readExport(importFolder, exportName, result);
+  if (!bytes) return;
   // A missing or unfit copy must not take the user's file away: without
   // "pdata.cbs" the next start would seed the user folder afresh.
-  if (!bytes || !isPlausibleUserFile(userName, *bytes) ||
+  if (!isPlausibleUserFile(userName, *bytes) ||
       !files_.write(core::joinPath(state_.UserPath, userName), *bytes))
     ++result.notTaken;
 }
 
 void UserDataImport::importNotes(const QString& importFolder, Result& result) {
-  const auto source = findFileIgnoringCase(importFolder, QStringLiteral("zh_n.tqx"));
-  const auto bytes = source ? files_.read(*source) : std::nullopt;
-  if (!bytes) {
-    ++result.notTaken;
-    return;
-  }
+  const auto bytes = readExport(importFolder, QStringLiteral("zh_n.tqx"), result);
+  if (!bytes) return;
   files_.makeFolder(state_.NotesPath);
   const QString indexPath = core::joinPath(state_.NotesPath, QStringLiteral("ndata.cbs"));
   std::string index = files_.read(indexPath).value_or(std::string());
@@ -125,7 +192,8 @@ void UserDataImport::importNotes(const QString& importFolder, Result& result) {
   QSet<QString> taken;
   for (const auto& e : present.entries()) taken.insert(e.file2);
   int count = present.count();
-  bool appended = false;
+  // The note files and the longer index are written as one unit.
+  std::vector<std::pair<QString, std::string>> unit;
   for (const std::string& raw : common::splitLines(*bytes)) {
     const QString line = platform::fromCp1252(raw);
     if (line.trimmed().isEmpty()) continue;
@@ -147,18 +215,22 @@ void UserDataImport::importNotes(const QString& importFolder, Result& result) {
       ++result.notTaken;
       continue;
     }
-    const auto noteFile = findFileIgnoringCase(importFolder, name);
-    // The line is added only once its note file stands.
-    if (!noteFile || !files_.copy(*noteFile, core::joinPath(state_.NotesPath, newName))) {
+    // Only rich text becomes a note: the note window shows nothing else.
+    const auto note = readExport(importFolder, name, result);
+    if (!note) continue;
+    if (!note->starts_with("{\\rtf")) {
       ++result.notTaken;
       continue;
     }
     taken.insert(newName);
     ++count;
+    unit.emplace_back(core::joinPath(state_.NotesPath, newName), *note);
     index += platform::toCp1252(entry.title + u'|' + newName + u'|' + newName + u'|') + "\r\n";
-    appended = true;
   }
-  if (appended && !files_.write(indexPath, index)) ++result.notTaken;
+  if (unit.empty()) return;
+  const int notes = static_cast<int>(unit.size());
+  unit.emplace_back(indexPath, index);
+  if (!commitUnit(unit)) result.notTaken += notes;
 }
 
 namespace {
@@ -172,14 +244,10 @@ std::string wholeRecords(std::string bytes, size_t size) {
 
 }  // namespace
 
-void UserDataImport::importBookmarks(const QString& importFolder, Result& result) {
+int UserDataImport::importBookmarks(const QString& importFolder, Result& result) {
   using annotations::BookmarkRecord;
-  const auto source = findFileIgnoringCase(importFolder, QStringLiteral("zh_u_1.tqx"));
-  const auto bytes = source ? files_.read(*source) : std::nullopt;
-  if (!bytes) {
-    ++result.notTaken;
-    return;
-  }
+  const auto bytes = readExport(importFolder, QStringLiteral("zh_u_1.tqx"), result);
+  if (!bytes) return 0;
   const QString path = core::joinPath(state_.UserPath, QStringLiteral("bookmark.cbs"));
   // No bookmark file yet counts as one without bookmarks.
   std::string file = wholeRecords(files_.read(path).value_or(std::string()), BookmarkRecord::kSize);
@@ -189,7 +257,7 @@ void UserDataImport::importBookmarks(const QString& importFolder, Result& result
   std::set<Same> present;
   for (const auto& e : table.entries()) present.insert({e.key, e.type, e.position, e.label});
   int count = table.BookmarkCount();
-  bool appended = false;
+  int appended = 0;
   const size_t size = BookmarkRecord::kSize;
   for (size_t at = 0; at + size <= bytes->size(); at += size) {
     auto entry = BookmarkRecord::decode(std::string_view(*bytes).substr(at, size));
@@ -207,19 +275,16 @@ void UserDataImport::importBookmarks(const QString& importFolder, Result& result
     }
     file += BookmarkRecord::encode(*entry);
     ++count;
-    appended = true;
+    ++appended;
   }
-  if (appended && !files_.write(path, file)) ++result.notTaken;
+  if (appended > 0) annotationUnit_.emplace_back(path, std::move(file));
+  return appended;
 }
 
-void UserDataImport::importMarkers(const QString& importFolder, Result& result) {
+int UserDataImport::importMarkers(const QString& importFolder, Result& result) {
   using annotations::TextMarkerRecord;
-  const auto source = findFileIgnoringCase(importFolder, QStringLiteral("zh_u_2.tqx"));
-  const auto bytes = source ? files_.read(*source) : std::nullopt;
-  if (!bytes) {
-    ++result.notTaken;
-    return;
-  }
+  const auto bytes = readExport(importFolder, QStringLiteral("zh_u_2.tqx"), result);
+  if (!bytes) return 0;
   const QString path = core::joinPath(state_.UserPath, QStringLiteral("textmarker.cbs"));
   std::string file =
       wholeRecords(files_.read(path).value_or(std::string()), TextMarkerRecord::kSize);
@@ -229,7 +294,7 @@ void UserDataImport::importMarkers(const QString& importFolder, Result& result) 
   std::set<Same> present;
   for (const auto& r : table.entries()) present.insert({r.key, r.start, r.end, r.text});
   int count = table.MarkerCount();
-  bool appended = false;
+  int appended = 0;
   const size_t size = TextMarkerRecord::kSize;
   for (size_t at = 0; at + size <= bytes->size(); at += size) {
     auto record = TextMarkerRecord::decode(std::string_view(*bytes).substr(at, size));
@@ -247,9 +312,10 @@ void UserDataImport::importMarkers(const QString& importFolder, Result& result) 
     }
     file += record->encode();
     ++count;
-    appended = true;
+    ++appended;
   }
-  if (appended && !files_.write(path, file)) ++result.notTaken;
+  if (appended > 0) annotationUnit_.emplace_back(path, std::move(file));
+  return appended;
 }
 
 UserDataImport::Result UserDataImport::run(const QString& folderText,
@@ -260,7 +326,16 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
   if (!index) return result;
   result.indexFound = true;
   readNameMap(*folder);
+  if (registryRefused_) {
+    ++result.notTaken;
+    ++result.linksRefused;
+  }
 
+  // Bookmarks and text markers are written together once both are read: the
+  // markers of an article are never found without the bookmark signs they
+  // were placed among.
+  annotationUnit_.clear();
+  int annotationRecords = 0;
   // Each file acts once, however often the index names it.
   QSet<QString> done;
   auto once = [&done](const char* name) {
@@ -284,14 +359,16 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
       importNotes(*folder, result);
     if (groups[AnnotationGroup]) {
       if (line.contains(QStringLiteral("zh_u_1.tqx")) && once("zh_u_1.tqx"))
-        importBookmarks(*folder, result);
+        annotationRecords += importBookmarks(*folder, result);
       if (line.contains(QStringLiteral("zh_u_2.tqx")) && once("zh_u_2.tqx"))
-        importMarkers(*folder, result);
+        annotationRecords += importMarkers(*folder, result);
       if (line.contains(QStringLiteral("zh_u_3.tqx")) && once("zh_u_3.tqx"))
         importSettingsFile(*folder, QStringLiteral("zh_u_3.tqx"), QStringLiteral("tmarker.dat"),
                            result);
     }
   }
+  if (!commitUnit(annotationUnit_)) result.notTaken += annotationRecords;
+  annotationUnit_.clear();
   return result;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace core {
 struct AppState;
@@ -35,6 +37,9 @@ class UserDataImport {
     int notTaken = 0;
     // A note was left out because its article already has one.
     bool noteAlreadyThere = false;
+    // Links in the export folder that were not followed (counted in
+    // notTaken too).
+    int linksRefused = 0;
   };
 
   UserDataImport(core::AppState& state, UserFileOps& files) : state_(state), files_(files) {}
@@ -60,16 +65,25 @@ class UserDataImport {
   void importSettingsFile(const QString& importFolder, const QString& exportName,
                           const QString& userName, Result& result);
   void importNotes(const QString& importFolder, Result& result);
-  void importBookmarks(const QString& importFolder, Result& result);
-  void importMarkers(const QString& importFolder, Result& result);
+  // The records appended; the file waits in annotationUnit_.
+  int importBookmarks(const QString& importFolder, Result& result);
+  int importMarkers(const QString& importFolder, Result& result);
+  // The bytes of a regular file of the export folder; a link is counted.
+  std::optional<std::string> readExport(const QString& importFolder, const QString& name,
+                                        Result& result);
+  // Writes the files as one unit of the user folder (all old or all new
+  // after a crash); true when all were written.
+  bool commitUnit(const std::vector<std::pair<QString, std::string>>& changes);
 
   core::AppState& state_;
   UserFileOps& files_;
   core::ImportInformation::ModuleNameMap map_;
+  std::vector<std::pair<QString, std::string>> annotationUnit_;
+  bool registryRefused_ = false;
 };
 
-// Whether the bytes are a settings file of that user file's form: 60 lines
-// for "settings.dat", "[APOptions]" and its seven lines for "pdata.cbs",
+// Whether the bytes are a settings file of that user file's form: sixty
+// usable lines for "settings.dat" (common::unusableSettingsLines), "[APOptions]" and its seven lines for "pdata.cbs",
 // three numbers for "bdata.cbs", five lines for "tmarker.dat".
 bool isPlausibleUserFile(const QString& userName, std::string_view bytes);
 

@@ -71,6 +71,11 @@ std::optional<QString> existingAbsoluteFolder(const QString& text) {
   return QDir::cleanPath(trimmed);
 }
 
+bool isRegularFileNotLink(const QString& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(fs::path(path.toStdString()), ec)) && !ec;
+}
+
 void KillFileQuiet(const QString& path) { QFile::remove(path); }
 
 }  // namespace output

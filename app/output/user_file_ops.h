@@ -40,6 +40,9 @@ std::optional<QString> findFileIgnoringCase(const QString& folder, const QString
 // path without a trailing "/" (the root stays "/"); nothing otherwise.
 std::optional<QString> existingAbsoluteFolder(const QString& text);
 
+// Whether the path names a regular file itself, not a link to one.
+bool isRegularFileNotLink(const QString& path);
+
 // "DataImExPort.KillFileQuiet": deletes the file; every error, a missing
 // file included, is ignored.
 void KillFileQuiet(const QString& path);

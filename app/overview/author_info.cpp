@@ -9,6 +9,7 @@
 #include "core/module_def.h"
 #include "core/product_title.h"
 #include "core/table_of_contents.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -148,11 +149,8 @@ AuthorInfo::AuthorInfo(core::AppState& state, QMdiArea* mdiArea, QWidget* parent
   connect(SelectList, &QPushButton::clicked, this, [this] { SelectList_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(List2, &QTreeWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
-  if (mdiArea_)
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-      if (!active) return;  // the main window lost the focus, not this window
-      setWindowTools(active == subWindow());
-    });
+  platform::ChildActivation::watch(
+      mdiArea_, this, [this] { setWindowTools(true); }, [this] { setWindowTools(false); });
 }
 
 AuthorInfo::~AuthorInfo() = default;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -62,6 +64,27 @@ QPixmap drawIcon(const QString& image) {
   return pm;
 }
 
+// Measures an entry at the width of its column: the tree view asks for a
+// row's height without saying how wide the row is, so a wrapping entry would
+// get the height of one line.
+class ColumnWidthDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const auto* view = qobject_cast<const QTreeView*>(parent());
+    if (!view || !view->wordWrap()) return QStyledItemDelegate::sizeHint(option, index);
+    int depth = view->rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++depth;
+    int width = view->columnWidth(index.column());
+    if (index.column() == 0) width -= depth * view->indentation();
+    QStyleOptionViewItem measured(option);
+    measured.rect = QRect(0, 0, std::max(1, width), std::max(1, option.rect.height()));
+    measured.features |= QStyleOptionViewItem::WrapText;
+    return QStyledItemDelegate::sizeHint(measured, index);
+  }
+};
+
 }  // namespace
 
 KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
@@ -69,6 +92,19 @@ KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(1);
   setUniformRowHeights(true);
   setExpandsOnDoubleClick(false);
+}
+
+void KeyedTree::setWrapsEntries(bool wrap) {
+  setWordWrap(wrap);
+  setUniformRowHeights(!wrap);
+  if (wrap && !dynamic_cast<ColumnWidthDelegate*>(itemDelegate()))
+    setItemDelegate(new ColumnWidthDelegate(this));
+}
+
+void KeyedTree::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  // A new width wraps the entries anew.
+  if (wordWrap()) scheduleDelayedItemsLayout();
 }
 
 QIcon KeyedTree::iconFor(const QString& imageKey) {

@@ -25,6 +25,9 @@ class KeyedTree : public QTreeWidget, public TreeSink {
   // Replaces what the tree shows with the entries of `tree`.
   void showContents(const ContentsTree& tree);
   QTreeWidgetItem* itemByKey(const QString& key) const;
+  // Entries longer than the tree is wide wrap onto further lines, each row
+  // as high as its text needs; off (the default), every entry is one line.
+  void setWrapsEntries(bool wrap);
 
   // The entry index (-1 for an entry not shown from a ContentsTree), key and
   // image key of an item, and its full path: the texts from the top, joined
@@ -38,6 +41,9 @@ class KeyedTree : public QTreeWidget, public TreeSink {
   // "n1" article, "n2" heading in an article, "n3" author, "mro_g",
   // "mro_o", "mro_r", "zh_cd" the groups by product).
   static QIcon iconFor(const QString& imageKey);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTreeWidgetItem* makeItem(const QString& key, const QString& text, const QString& image,

@@ -8,6 +8,7 @@
 #include "core/product_title.h"
 #include "overview/contents_click.h"
 #include "overview/keyed_tree.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -441,20 +442,16 @@ bool NewBook::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NewBook::watchActivation() {
-  QMdiSubWindow* sw = subWindow();
-  if (!sw) return;
-  // The frame's own state change comes before the area reports the next
-  // window active when this one loses the focus, and after it when this one
-  // gains it: the tools this window switches off on leaving never undo what
-  // the next window switches on.
-  connect(sw, &QMdiSubWindow::windowStateChanged, this,
-          [this](Qt::WindowStates, Qt::WindowStates now) {
-            const bool active = now.testFlag(Qt::WindowActive);
-            if (active && !active_)
-              activated();
-            else if (!active && active_)
-              deactivated();
-          });
+  // Told in turn with the other child windows: the window left first, the
+  // window entered after it.
+  platform::ChildActivation::watch(
+      area_, this,
+      [this] {
+        if (!active_) activated();
+      },
+      [this] {
+        if (active_) deactivated();
+      });
 }
 
 void NewBook::activated() {
@@ -606,6 +603,10 @@ void NewBook::showStandardContents(LoadedContents contents) {
 void NewBook::showExtendedContents(LoadedContents contents) {
   platform::UpdatesLock lock(this);
   extended_ = std::move(contents);
+  // The lone prompt of the empty view wraps in the narrow column; a table of
+  // contents keeps one line per entry.
+  const bool promptOnly = extended_.tree.size() == 1 && extended_.tree.node(0).children.empty();
+  extentI->setWrapsEntries(promptOnly);
   extentI->showContents(extended_.tree);
 }
 

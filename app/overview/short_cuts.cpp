@@ -8,8 +8,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace overview {
 
@@ -54,6 +58,22 @@ ShortCuts::ShortCuts(core::AppState& state, QWidget* parent)
   layout->addLayout(buttons);
   resize(520, 420);
   Form_Load();
+  fitWidthToRows();
+}
+
+void ShortCuts::fitWidthToRows() {
+  // Both columns as wide as their longest text, and the window wide enough to
+  // show them side by side, as far as the screen allows (beyond that the list
+  // scrolls sideways rather than cutting the explanations).
+  List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  List->resizeColumnToContents(0);
+  List->resizeColumnToContents(1);
+  const QMargins margins = layout()->contentsMargins();
+  const int scrollBar = List->verticalScrollBar()->sizeHint().width();
+  const int needed = List->header()->length() + 2 * List->frameWidth() + scrollBar +
+                     margins.left() + margins.right();
+  const int screenWidth = screen() ? screen()->availableGeometry().width() : needed;
+  resize(std::max(width(), std::min(needed, screenWidth)), height());
 }
 
 void ShortCuts::Form_Load() {

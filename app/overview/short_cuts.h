@@ -45,6 +45,8 @@ class ShortCuts : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void fitWidthToRows();
+
   core::AppState& state_;
 };
 

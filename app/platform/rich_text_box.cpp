@@ -7,8 +7,11 @@
 #include "platform/rtf_writer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -461,6 +464,7 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     // The caret stays where it is on a right click.
     emit rightButtonPressed(event->position().toPoint());
+    emit contextMenuRequested(event->position().toPoint());
     event->accept();
     return;
   }
@@ -473,8 +477,41 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
+  const bool menuKey = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 &&
+                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+  if (menuKey && ownContextMenu()) {
+    event->accept();
+    requestContextMenuAtCaret();
+    return;
+  }
   emit keyPressed(event->key());
   QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (!ownContextMenu()) {
+    QTextEdit::contextMenuEvent(event);
+    return;
+  }
+  event->accept();
+  // The right button was answered when it went down; a platform that turns
+  // the Menu key into this event as well as into a key press opens one menu.
+  if (event->reason() == QContextMenuEvent::Keyboard && !QApplication::activePopupWidget())
+    requestContextMenuAtCaret();
+}
+
+bool RichTextBox::ownContextMenu() const {
+  static const QMetaMethod signal = QMetaMethod::fromSignal(&RichTextBox::contextMenuRequested);
+  return isSignalConnected(signal);
+}
+
+void RichTextBox::requestContextMenuAtCaret() {
+  // At the caret, kept inside the visible text when the caret is scrolled away.
+  const QRect view = viewport()->rect();
+  const QPoint caret = cursorRect().center();
+  emit contextMenuRequested(QPoint(std::clamp(caret.x(), view.left(), view.right()),
+                                   std::clamp(caret.y(), view.top(), view.bottom())));
 }
 
 int RichTextBox::find(const QString& word, int from) const {

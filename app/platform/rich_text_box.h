@@ -129,6 +129,10 @@ class RichTextBox : public QTextEdit {
   void mouseMoved(QPoint clientPixels, Qt::MouseButtons buttons);
   void clicked(QPoint clientPixels);
   void rightButtonPressed(QPoint clientPixels);
+  // The user asks for the context menu of the window that shows the control:
+  // with the right button (at the pointer), the Menu key or Shift+F10 (at the
+  // caret). While something listens, the control shows no menu of its own.
+  void contextMenuRequested(QPoint clientPixels);
   // A key was pressed in the control (before the control acts on it).
   void keyPressed(int key);
 
@@ -138,6 +142,7 @@ class RichTextBox : public QTextEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // RTF that another program put on the clipboard or dropped here goes in
   // through insertRtfFrom; other data goes in as plain text.
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -148,6 +153,8 @@ class RichTextBox : public QTextEdit {
   void adoptDocument(QTextDocument* doc);
   void reportSelection();
   void applyPointer();
+  bool ownContextMenu() const;
+  void requestContextMenuAtCaret();
   void mergeSelectionFormat(const QTextCharFormat& format);
   template <typename Test>
   TriState selectionState(Test test) const;

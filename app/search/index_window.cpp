@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "overview/info_child_window.h"
 #include "overview/keyed_tree.h"
+#include "platform/child_activation.h"
 #include "search/module2.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -244,7 +245,11 @@ void IndexWindow::Form_Resize() {
   ++layouts_;
   const IndexWindowLayout l =
       LayoutIndexWindow(kind_, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
-  Label1_->setGeometry(px(l.Label1));
+  // The drawn width was measured for another font: the heading gets at least
+  // the room its text needs, beside the two buttons at the right.
+  QRect label = px(l.Label1);
+  label.setSize(label.size().expandedTo(Label1_->sizeHint()));
+  Label1_->setGeometry(label);
   ItemView_->setGeometry(px(l.ItemView));
   Command1_->setGeometry(px(l.Command1));
   ClearList_->setGeometry(px(l.ClearList));
@@ -303,13 +308,18 @@ void IndexWindow::setWindowTools(bool enabled) {
 void IndexWindow::watchActivation() {
   QMdiSubWindow* sw = subWindow();
   if (!sw) return;
-  connect(sw, &QMdiSubWindow::windowStateChanged, this,
-          [this](Qt::WindowStates, Qt::WindowStates now) {
-            const bool active = now.testFlag(Qt::WindowActive);
-            if (active == active_) return;
-            active_ = active;
-            setWindowTools(active);
-          });
+  platform::ChildActivation::watch(
+      area_, this,
+      [this] {
+        if (active_) return;
+        active_ = true;
+        setWindowTools(true);
+      },
+      [this] {
+        if (!active_) return;
+        active_ = false;
+        setWindowTools(false);
+      });
   // Restoring a minimised window lays it out again.
   connect(sw, &QMdiSubWindow::windowStateChanged, this,
           [this](Qt::WindowStates before, Qt::WindowStates now) {

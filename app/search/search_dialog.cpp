@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 
 #include "common/cp1252.h"
@@ -97,13 +98,24 @@ SearchDialog::SearchDialog(core::AppState& state, FullTextLibrary& library, HitO
   SearchStart->setDefault(true);
 
   STypeCaption = new QLabel(QStringLiteral("Suchbegriffe verknüpfen mit:"), this);
-  STypeCaption->setGeometry(twips(240, 840, 2355, 255));
+  // The caption gets the room its text needs in the dialog's font; the three
+  // choices move right as far as it pushes them, and each gets its own room.
+  QRect caption = twips(240, 840, 2355, 255);
+  caption.setSize(caption.size().expandedTo(STypeCaption->sizeHint()));
+  STypeCaption->setGeometry(caption);
   const char* options[3] = {"UND", "ODER", "NICHT"};
   const int lefts[3] = {2860, 3780, 4920};
   const int widths[3] = {795, 975, 975};
+  int shift = std::max(0, caption.right() + 8 - twips(lefts[0], 0, 0, 0).x());
   for (int i = 0; i < 3; ++i) {
     STypeValue[i] = new QRadioButton(QString::fromUtf8(options[i]), this);
-    STypeValue[i]->setGeometry(twips(lefts[i], 810, widths[i], 315));
+    QRect choice = twips(lefts[i], 810, widths[i], 315).translated(shift, 0);
+    const int wanted = STypeValue[i]->sizeHint().width();
+    if (wanted > choice.width()) {
+      shift += wanted - choice.width();
+      choice.setWidth(wanted);
+    }
+    STypeValue[i]->setGeometry(choice);
   }
   STypeValue[0]->setChecked(true);
 

@@ -276,9 +276,9 @@ void CommandDispatch::run(const Route& route, const QString& name) {
         if (withDialog) return picture->PrintText();
         platform::UpdatesLock lock(picture->window());
         picture->PrintText1();
-      } else if (note && withDialog) {
-        // A note is printed through the printer dialog only, as its window
-        // offers the menu's print command.
+      } else if (note) {
+        // A note has one way to print, through the printer dialog, for the
+        // menu's print command and the toolbar's alike.
         return call(t.PrintNote);
       }
       return;

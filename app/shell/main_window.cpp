@@ -72,7 +72,11 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
 
 core::CommandTargets& MainWindow::commandTargets() { return commands_->targets; }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The child windows go after the toolbar: what their leaving would switch
+  // is gone already.
+  mdiArea_->blockSignals(true);
+}
 
 void MainWindow::popUpMenu(const QString& bandName, const QPoint& globalPos) {
   toolbar_->popUp(bandName, globalPos);

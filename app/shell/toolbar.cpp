@@ -23,6 +23,7 @@ Toolbar::Toolbar(QMainWindow* window, QMdiArea* mdiArea)
     : QObject(window), tools_(new platform::ToolRegistry(this)), mdiArea_(mdiArea) {
   buildMenuBar(window);
   buildBands(window);
+  linkTwins();
   if (mdiArea) {
     // A child window is polished when it is first shown inside the area:
     // fully made by then, with its system menu.
@@ -32,6 +33,41 @@ Toolbar::Toolbar(QMainWindow* window, QMdiArea* mdiArea)
 }
 
 Toolbar::~Toolbar() = default;
+
+// A menu entry and the toolbar button that give the same command in every
+// window: whichever of the two a window switches, the other follows, so the
+// user never finds one lit and the other greyed.
+void Toolbar::linkTwins() {
+  static const char* const kTwins[][2] = {
+      {"MenuWindowNeb", "F1"},
+      {"MenuWindowUber", "F2"},
+      {"MenuWindowUberl", "F3"},
+      {"MenuNavHistory", "History"},
+      {"MenuSearchWord", "Suchen"},
+      {"MenuSearchWordAgain", "Find2"},
+      {"MenuSerachAgainBack", "Find3"},
+      {"MenuNoteNew", "note"},
+      {"MenuNotesLoad", "NoteList"},
+      {"MenuExtrasText", "Text"},
+      {"MenuExtrasBible", "Bible"},
+      {"MenuHelpHelp", "Hilfe"},
+      {"MenuOverviewBuch1", "Öffnen"},
+      {"MenuNavCBookmark", "BookmarkIcon"},
+      {"MenuNavMBookmark", "BookmarkMgrIcon"},
+      {"MenuNavTMarker", "TMarkerCreate"},
+      {"MenuNavMMarker", "TMarkerM"},
+      {"MenuEditCopy", "Kopieren"},
+      {"MenuMainExport", "Speichern"},
+      {"MenuMainPrint", "Drucken"},
+  };
+  for (const auto& twin : kTwins) {
+    QAction* a = tools_->action(QString::fromUtf8(twin[0]));
+    QAction* b = tools_->action(QString::fromUtf8(twin[1]));
+    if (!a || !b) continue;
+    connect(a, &QAction::enabledChanged, b, &QAction::setEnabled);
+    connect(b, &QAction::enabledChanged, a, &QAction::setEnabled);
+  }
+}
 
 platform::ToolRegistry& Toolbar::tools() { return *tools_; }
 

@@ -59,6 +59,7 @@ class Toolbar : public QObject {
  private:
   void buildMenuBar(QMainWindow* window);
   void buildBands(QMainWindow* window);
+  void linkTwins();
   void fillWindowList();
 
   platform::ToolRegistry* tools_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/lines.h"
 #include "module_fixture.h"
 
@@ -125,6 +127,69 @@ TEST(SettingsFile, StyleLinesChangeNothing) {
   EXPECT_EQ(s.bold, standard.bold);
   EXPECT_EQ(s.normal, standard.normal);
   EXPECT_EQ(s.heading1, standard.heading1);
+}
+
+// A value that would break the RTF of every article takes its standard
+// value; the rest of the file is taken as it is.
+TEST(SettingsFile, UnusableLinesTakeTheirStandardValue) {
+  const struct {
+    const char* what;
+    size_t line;
+    std::string value;
+    bool usable;
+  } cases[] = {
+      {"a brace in a font name", 0, "fswiss Ver}dana", false},
+      {"an opening brace", 3, "fcharset0 {Verdana", false},
+      {"a backslash", 4, "fcharset0 Ver\\dana", false},
+      {"a semicolon", 5, "fcharset0 Ver;dana", false},
+      {"a leading blank", 1, " fcharset0 Verdana", false},
+      {"no control word", 2, "{Verdana", false},
+      {"another family", 1, "froman Times New Roman", true},
+      {"an umlaut in the name", 2, "fcharset0 Schw\xE4" "bisch", true},
+      {"a colour that is no number", 23, "12}", false},
+      {"a colour above 255", 24, "256", false},
+      {"a colour with a blank", 25, " 12", false},
+      {"a colour", 26, "255", true},
+      {"a size that is no number", 54, "2x", false},
+      {"a size", 55, "44", true},
+      {"any style", 14, "b}", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = testkit::standardDisplaySettings();
+    const std::string standard = lines[c.line];
+    lines[c.line] = c.value;
+    testkit::TempDir dir;
+    testkit::writeDisplaySettings(dir.path(), lines);
+    const textlib::DisplayValues v = textlib::readUsableSettings(dir.file("settings.dat"));
+    const std::string taken = c.line < 10   ? v.fonts[c.line]
+                              : c.line < 20 ? v.styles[c.line - 10]
+                              : c.line < 50 ? v.colours[c.line - 20]
+                                            : v.sizes[c.line - 50];
+    EXPECT_EQ(taken, c.usable ? c.value : standard);
+    // The header stays one group with its tables inside.
+    const std::string header = textlib::buildRtfStyles(v).header;
+    int depth = 0;
+    int lowest = 1;
+    for (size_t i = 0; i < header.size(); ++i) {
+      if (header[i] == '\\') {
+        ++i;
+        continue;
+      }
+      if (header[i] == '{') ++depth;
+      if (header[i] == '}') --depth;
+      if (i > 0) lowest = std::min(lowest, depth);
+    }
+    EXPECT_EQ(depth, 1);
+    EXPECT_GE(lowest, 1);
+  }
+  // Missing lines take theirs too; a missing file leaves every value empty.
+  testkit::TempDir dir;
+  testkit::writeFile(dir.file("settings.dat"), "fswiss Arial\r\n");
+  const textlib::DisplayValues shortFile = textlib::readUsableSettings(dir.file("settings.dat"));
+  EXPECT_EQ(shortFile.fonts[0], "fswiss Arial");
+  EXPECT_EQ(shortFile.sizes[9], "22");
+  EXPECT_EQ(textlib::readUsableSettings(dir.file("fehlt.dat")).fonts[0], "");
 }
 
 }  // namespace

@@ -173,8 +173,10 @@ TEST_F(ArticleViewTest, TheSelectionBecomesAMarker) {
 
 TEST_F(ArticleViewTest, NoteIndicatorLightsForAListedNoteOnly) {
   write("anm/ndata.cbs", testkit::notesIndexBytes({{"Predigt", "b12_1.rtf"}}));
-  write("anm/b7_1.rtf", "{\\rtf1 nicht gelistet}");
   ASSERT_TRUE(MNotes::LoadNotesIndex(state, nullptr));
+  // A file that appears after the start is on disk only: the indicator
+  // asks the index. (One there at the start is listed by the start.)
+  write("anm/b7_1.rtf", "{\\rtf1 nicht gelistet}");
   FakeArticleView listed(ref(u8("b12"), 1), u8("Eins"));
   MNotes::UpdateNoteIndicator(state, &listed, listed.thisID());
   EXPECT_TRUE(listed.tools[u8("nok")]);

@@ -6,8 +6,11 @@
 #include "annotations/wnd_bookmark1.h"
 #include "core/product_title.h"
 #include "overview/keyed_tree.h"
+#include "platform/tests/window_checks.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,6 +224,35 @@ TEST(MarkerManager, GroupsMarkersByTitleAndDeletesOnlyAChosenMarker) {
   m.eraseAllButton()->click();
   EXPECT_EQ(f.read("textmarker.cbs"), "");
   EXPECT_FALSE(m.eraseAllButton()->isEnabled());
+}
+
+// The list and the buttons that act on it stand inside a frame the user sees,
+// and every caption of the window shows its whole text.
+TEST(MarkerManager, TheListAndItsButtonsStandInADrawnFrame) {
+  ManagerFixture f;
+  TextMarkerWindows m(f.state(), f.area());
+  m.show();
+  QApplication::processEvents();
+  auto* frame = m.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  for (QWidget* inside : {static_cast<QWidget*>(m.TMList()), static_cast<QWidget*>(m.eraseButton()),
+                          static_cast<QWidget*>(m.eraseAllButton()),
+                          m.findChild<QWidget*>(QStringLiteral("ClearList")),
+                          m.findChild<QWidget*>(QStringLiteral("SelectList"))}) {
+    ASSERT_NE(inside, nullptr);
+    EXPECT_TRUE(frame->isAncestorOf(inside)) << inside->objectName().toStdString();
+  }
+  // Between the frame's left edge and the list a line is drawn.
+  const QImage drawn = frame->grab().toImage();
+  const int y = m.TMList()->mapTo(frame, QPoint(0, m.TMList()->height() / 2)).y();
+  const int listLeft = m.TMList()->mapTo(frame, QPoint(0, 0)).x();
+  const QRgb background = m.grab().toImage().pixel(1, 1);
+  bool line = false;
+  for (int x = 0; x < listLeft - 1; ++x) line = line || drawn.pixel(x, y) != background;
+  EXPECT_TRUE(line);
+  const auto cut = windowchecks::cutTexts(&m);
+  EXPECT_TRUE(cut.empty()) << windowchecks::describe(cut);
 }
 
 TEST(MarkerManager, AColourClickIsWrittenWhenTheWindowClosesHoweverItCloses) {

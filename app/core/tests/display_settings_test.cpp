@@ -2,7 +2,13 @@
 #include "core/application.h"
 #include "core/display_options_controls.h"
 #include "core/product_title.h"
+#include "core/mtextmodul.h"
 #include "core/tests/core_fixture.h"
+#include "core/text_library.h"
+#include "platform/rich_text_box.h"
+#include "platform/tests/qt_app.h"
+
+#include "testkit/article_data.h"
 
 #include "testkit/user_folder.h"
 
@@ -98,6 +104,50 @@ TEST(DisplaySettingsFile, AShortFileKeepsWhatWasNotReadAndTheColourList) {
 
   std::filesystem::remove(f.dir.file("settings.dat"));
   EXPECT_FALSE(core::Application::LoadDisplaySettings(f.state));
+}
+
+// One "}" in a font name of "settings.dat" must not break the articles: the
+// text library takes the standard entry for that line, the display options
+// show it, and the user is told once.
+TEST(DisplaySettingsFile, AFontNameThatWouldBreakTheArticlesTakesTheStandardAndIsTold) {
+  ensureQtApplication();
+  DisplayFixture f;
+  std::vector<std::string> lines = testkit::standardDisplaySettingsLines();
+  lines[0] = "fswiss Ver}dana";
+  lines[4] = "fcharset0 Ver}dana";
+  lines[33] = "12}";
+  testkit::writeFile(f.dir.file("settings.dat"), testkit::crlfLines(lines));
+  const std::string module = f.dir.file("b0/");
+  testkit::writeArticleData(module, {"|KKapitel\r\n|NEins zwei"});
+
+  core::TextLibrary library;
+  ASSERT_TRUE(library.setAppPath(f.state.UserPath));
+  ASSERT_TRUE(library.readSetting());
+  ASSERT_TRUE(library.setMPath(CoreFixture::q(module)));
+  const auto answer = library.getText(1, 0);
+  ASSERT_TRUE(answer);
+  const QByteArray rtf = answer->left(answer->indexOf("#||#"));
+  platform::RichTextBox box;
+  box.setTextRtfBytes(std::string_view(rtf.constData(), size_t(rtf.size())));
+  // The article's words and nothing of the font table.
+  EXPECT_TRUE(box.text().contains(QStringLiteral("Eins zwei"))) << rtf.toStdString();
+  EXPECT_FALSE(box.text().contains(QStringLiteral("dana"))) << box.text().toStdString();
+
+  const core::Outcome loaded = core::Application::LoadDisplaySettings(f.state);
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(loaded.error.contains(QStringLiteral("beschädigt (Zeilen 1, 5, 34)")))
+      << loaded.error.toStdString();
+  EXPECT_EQ(f.state.DisplaySettings[0][0], QStringLiteral("fswiss Verdana"));
+  EXPECT_EQ(f.state.DisplaySettings[0][4], QStringLiteral("fcharset0 Verdana"));
+  EXPECT_EQ(f.state.DisplayColours[13], QStringLiteral("0"));
+
+  // At start (and again after the program options are saved) the options
+  // make the library read the settings: the damage is told once.
+  testkit::writeFile(f.dir.file("pdata.cbs"), "[APOptions]\r\n");
+  (void)core::MTextModul::LoadProgramOptions(f.state);
+  (void)core::MTextModul::LoadProgramOptions(f.state);
+  ASSERT_EQ(f.dialogs.messages().size(), 1);
+  EXPECT_TRUE(f.dialogs.messages()[0].contains(loaded.error));
 }
 
 // A font whose name the file's code page cannot hold (the font dialog offers

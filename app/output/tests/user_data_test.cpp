@@ -450,3 +450,42 @@ TEST(ImportInformationTest, ReadModuleRegistryAndMapModuleNumber) {
   map.sides[1][9] = "NULL";
   EXPECT_EQ(MapModuleNumber(map, "NULL"), -1);
 }
+
+namespace {
+
+// The import takes only regular files of the export folder: a link is not
+// followed (and counted), a note must be rich text, and "settings.dat" must
+// be one the program's own reader takes line by line.
+TEST_F(UserDataTest, AHostileExportFolderIsReadAsTheProgramWroteIt) {
+  seedAnnotations(a);
+  ASSERT_EQ(exportAll(a).failures, 0);
+  const std::string e = exportFolder.toStdString();
+  const std::string secret = dir.file("geheim.txt");
+  testkit::writeFile(secret, "GEHEIM");
+  // The bookmarks of the export are a link to a file outside it, one note
+  // is no rich text, and the display settings hold a "}" in a font name.
+  QFile::remove(exportFolder + "/zh_u_1.tqx");
+  ASSERT_TRUE(QFile::link(QString::fromStdString(secret), exportFolder + "/zh_u_1.tqx"));
+  testkit::writeFile(e + "/b1_2.rtf", "GEHEIM, kein RTF");
+  std::vector<std::string> settings = testkit::standardDisplaySettingsLines();
+  settings[0] = "fswiss Ver}dana";
+  testkit::writeFile(e + "/zh_1.tqx", testkit::crlfLines(settings));
+
+  Installation b(dir, "b", {kgl(0), tis(1), mro(2), cd(3)});
+  const auto before = snapshot(Installation::q(b.user));
+  const auto result = UserDataImport(b.state, files).run(exportFolder, {true, true, true});
+  EXPECT_EQ(result.linksRefused, 1);
+  EXPECT_EQ(result.notTaken, 3);  // the link, the note, the settings file
+  b.reload();
+  EXPECT_EQ(noteNames(b), (QStringList{"b0_1.rtf", "b3_1.rtf"}));
+  EXPECT_FALSE(QFileInfo::exists(Installation::q(b.user + "/anm/b1_2.rtf")));
+  EXPECT_EQ(bookmarkKeys(b), QStringList{});
+  EXPECT_EQ(markerKeys(b), (QStringList{"b1*1/Wasser", "b3*2/Vorw"}));
+  const auto after = snapshot(Installation::q(b.user));
+  EXPECT_EQ(after.at(Installation::q(b.user + "/settings.dat")),
+            before.at(Installation::q(b.user + "/settings.dat")));
+  for (const auto& [path, bytes] : after)
+    EXPECT_EQ(bytes.find("GEHEIM"), std::string::npos) << path.toStdString();
+}
+
+}  // namespace

@@ -5,11 +5,13 @@
 #include "core/recording_text_library_calls.h"
 #include "overview/keyed_tree.h"
 #include "overview/tests/overview_fixture.h"
+#include "platform/child_activation.h"
 #include "platform/fixed_printer_probe.h"
 #include "platform/recording_launcher.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/window_checks.h"
 #include "platform/tool_registry.h"
 #include "shell/main_window.h"
 #include "shell/toolbar.h"
@@ -192,6 +194,23 @@ TEST_F(NewBookTest, ExtendedTabShowsTheModuleTreeAndSwitchingBackKeepsTheView) {
   EXPECT_EQ(book.mtitel->text(), QStringLiteral("Wege durch den Advent"));
 }
 
+// The prompt of the extended view stands in full in the narrow contents
+// column; a table of contents picked afterwards keeps one line per entry.
+TEST_F(NewBookTest, TheExtendedPromptShowsItsWholeText) {
+  NewBook& book = open();
+  book.selectTab(2);
+  QApplication::processEvents();
+  ASSERT_EQ(book.extentI->topLevelItemCount(), 1);
+  EXPECT_EQ(book.extentI->topLevelItem(0)->text(0),
+            QStringLiteral("Bitte wählen Sie eine Ausgabe in der linken Spalte."));
+  const auto cut = windowchecks::cutTexts(book.extentI, windowchecks::Rows::Check);
+  EXPECT_TRUE(cut.empty()) << windowchecks::describe(cut);
+
+  book.extentA_Click(book.extentA->itemByKey(QStringLiteral("config%1").arg(content.row("TiS 1/2009"))));
+  EXPECT_NE(book.extentI->itemByKey(QStringLiteral("n 3")), nullptr);
+  EXPECT_FALSE(book.extentI->wordWrap());
+}
+
 TEST_F(NewBookTest, TheBackToolbarLeadsToTheTilesAndToTheIssuesOfTheShownFamily) {
   NewBook& book = open();
   book.cdT_Click(0);
@@ -248,11 +267,11 @@ TEST_F(NewBookTest, ToolsFollowActivationAndEscClosesTheWindow) {
 TEST_F(NewBookTest, LeavingTheOverviewNeverUndoesTheToolsOfTheWindowActivatedNext) {
   // A window opened before the overview that switches "Weiter" on when it
   // becomes active, as an article window does.
-  QMdiSubWindow* other = area.addSubWindow(new QLabel(QStringLiteral("Artikel")));
+  auto* article = new QLabel(QStringLiteral("Artikel"));
+  QMdiSubWindow* other = area.addSubWindow(article);
   other->show();
-  QObject::connect(&area, &QMdiArea::subWindowActivated, &area, [&](QMdiSubWindow* w) {
-    if (w == other) tools.setEnabled(QStringLiteral("Weiter"), true);
-  });
+  platform::ChildActivation::watch(
+      &area, article, [&] { tools.setEnabled(QStringLiteral("Weiter"), true); }, {});
   NewBook& book = open();
   EXPECT_FALSE(tools.isEnabled(QStringLiteral("Weiter")));
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuWindowNeb")));  // two windows now

@@ -6,6 +6,8 @@
 
 #include "core/product_title.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/window_checks.h"
+#include "testkit/program_folder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,6 +74,18 @@ TEST_F(SmallWindowsTest, AbbreviationsWindowShowsTheFileAndClosesOnEscape) {
   std::filesystem::remove(file("zhsh.cbs"));
   ShortCuts missing(state);
   EXPECT_EQ(missing.List->topLevelItemCount(), 0);
+}
+
+// Every row of the standard list shows its abbreviation and its whole
+// explanation side by side, the longest one included.
+TEST_F(SmallWindowsTest, AbbreviationsShowTheirWholeExplanations) {
+  testkit::writeFile(file("zhsh.cbs"), testkit::abbreviationFile(testkit::standardAbbreviations()));
+  QPointer<ShortCuts> w = overview::ShowShortCuts(state, nullptr);
+  QApplication::processEvents();
+  ASSERT_GT(w->List->topLevelItemCount(), 8);
+  const auto cut = windowchecks::cutTexts(w, windowchecks::Rows::Check);
+  EXPECT_TRUE(cut.empty()) << windowchecks::describe(cut);
+  w->close();
 }
 
 TEST_F(SmallWindowsTest, AboutBoxTextsAndLinks) {

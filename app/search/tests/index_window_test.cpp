@@ -4,7 +4,9 @@
 #include "search/tests/search_window_fixture.h"
 
 #include "overview/keyed_tree.h"
+#include "platform/tests/window_checks.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
@@ -173,6 +175,21 @@ TEST(IndexWindow, OpensInsideTheVisibleWindowArea) {
     EXPECT_TRUE(visible.contains(placed))
         << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
     EXPECT_EQ(f.area.activeSubWindow(), w->parentWidget());
+  }
+}
+
+// The heading names the index in full in the window's own font, whichever
+// index it is.
+TEST(IndexWindow, TheHeadingShowsItsWholeText) {
+  SearchWindowFixture f;
+  for (IndexKind kind : {IndexKind::Sw, IndexKind::Bib, IndexKind::BibTs}) {
+    IndexWindow* w = ShowIndexWindow(f.state, &f.area, kind);
+    ASSERT_NE(w, nullptr);
+    const auto cut = windowchecks::cutTexts(w);
+    EXPECT_TRUE(cut.empty()) << windowchecks::describe(cut);
+    const auto* heading = w->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), IndexWindow::labelText(kind));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
 #include "search_fixture.h"
+#include "platform/tests/window_checks.h"
 
 namespace {
 
@@ -122,6 +123,20 @@ TEST_F(SearchDialogTest, ShowsItsControlsWithAllModulesChecked) {
   EXPECT_TRUE(dialog->ShowNewMatches->isChecked());
   dialog->ShowNewMatches->setChecked(false);
   EXPECT_FALSE(fx.state.ShowHitListOption);
+}
+
+// Each caption and choice shows its whole text in the dialog's font, and the
+// three choices stand after the caption inside the dialog.
+TEST_F(SearchDialogTest, EveryCaptionShowsItsWholeText) {
+  const auto cut = windowchecks::cutTexts(dialog.get());
+  EXPECT_TRUE(cut.empty()) << windowchecks::describe(cut);
+  EXPECT_EQ(dialog->STypeCaption->text(), QStringLiteral("Suchbegriffe verknüpfen mit:"));
+  int left = dialog->STypeCaption->geometry().right();
+  for (QRadioButton* choice : dialog->STypeValue) {
+    EXPECT_GT(choice->x(), left) << choice->text().toStdString();
+    left = choice->geometry().right();
+  }
+  EXPECT_LE(left, dialog->width());
 }
 
 TEST_F(SearchDialogTest, KeyFilterDropsDigitsAndWildcardsButPastePasses) {

@@ -284,8 +284,11 @@ TEST_F(DispatchFixture, CommandsThatNeedAWindowKindDoNothingWithAnotherKindOrNon
     for (QWidget* other : {static_cast<QWidget*>(nullptr), overview.get(),
                            row.needs == Needs::Note ? static_cast<QWidget*>(&article)
                                                     : static_cast<QWidget*>(&note)}) {
-      // A note window prints through the print commands with a dialog.
-      if (other == &note && row.calls == QStringList{"article.PrintText"}) continue;
+      // A note window prints through the menu's and the toolbar's print
+      // commands alike, with its dialog.
+      if (other == &note && (row.calls == QStringList{"article.PrintText"} ||
+                             row.calls == QStringList{"article.PrintText1(locked)"}))
+        continue;
       resetBetweenRows();
       active = other;
       const QStringList calls = click(name);
@@ -321,7 +324,7 @@ TEST_F(DispatchFixture, PrintingOnAPictureAndWithoutAPrinter) {
   EXPECT_TRUE(click(QStringLiteral("MenuMainPrint")).isEmpty());
   active = &note;
   EXPECT_EQ(click(QStringLiteral("MenuMainPrint")), QStringList{"PrintNote"});
-  EXPECT_TRUE(click(QStringLiteral("Drucken")).isEmpty());
+  EXPECT_EQ(click(QStringLiteral("Drucken")), QStringList{"PrintNote"});
 
   // Without a printer the tool that prints without asking says so; the
   // print dialog can still print into a file.

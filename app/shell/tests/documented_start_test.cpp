@@ -124,11 +124,17 @@ TEST(DocumentedStart, ResetMenusEnablesOneToolAndDisablesTheListedThirtyEight) {
       "TMarkerCreate",
   });
   ASSERT_EQ(disabledAtStart.size(), 38);
+  // A greyed toolbar button greys the menu entry for the same command with
+  // it, and the other way round: the arranging commands, copy, previous hit
+  // and the bookmark button are greyed at the start as well.
+  const QSet<QString> twinsOfTheListed = setOf({"MenuWindowNeb", "MenuWindowUber",
+                                                "MenuWindowUberl", "MenuEditCopy",
+                                                "MenuSerachAgainBack", "BookmarkIcon"});
   QSet<QString> disabled;
   for (const QString& name : tools.names())
     if (!tools.isEnabled(name)) disabled.insert(name);
   // Every other tool keeps its state: here, enabled.
-  EXPECT_EQ(disabled, disabledAtStart);
+  EXPECT_EQ(disabled, disabledAtStart + twinsOfTheListed);
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuNote")));
 }
 

@@ -378,7 +378,13 @@ TEST(ResetMenus, DisablesThe38ToolsOfTheStartStateAndNoOther) {
   QStringList disabled;
   for (const QString& name : tools.names())
     if (!tools.isEnabled(name)) disabled << name;
-  EXPECT_EQ(disabled.size(), 39) << disabled.join(u' ').toStdString();
+  // The 38, "Bible" as the options left it, and the menu entries and
+  // toolbar buttons that give the same command as one of them (the arranging
+  // commands, copy, previous hit, the bookmark button, the Bible entry).
+  EXPECT_EQ(disabled.size(), 46) << disabled.join(u' ').toStdString();
+  for (const char* twin : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuEditCopy",
+                           "MenuSerachAgainBack", "BookmarkIcon", "MenuExtrasBible"})
+    EXPECT_TRUE(disabled.contains(QString::fromUtf8(twin))) << twin;
   EXPECT_TRUE(disabled.contains(QStringLiteral("Bible")));
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("MenuNote")));
   EXPECT_TRUE(tools.isEnabled(QStringLiteral("Text")));

@@ -1,0 +1,292 @@
+// The user's data after a crash at every single file step of a save session
+// and of an import: the program is ended (or the disk fails) at step N in a
+// child process, started again on the folder left behind, and every file
+// must be old or new as a whole, files written together must agree, no
+// note may be hidden and nothing of the program's own may be left beside
+// the files.
+#include "annotations/tests/annotations_fixture.h"
+#include "user_data_fixture.h"
+
+#include "annotations/bookmark.h"
+#include "annotations/mnotes.h"
+#include "annotations/text_marker.h"
+#include "common/atomic_file.h"
+#include "core/user_data_recovery.h"
+#include "output/user_data_export.h"
+#include "output/user_data_import.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using annotations::AnnotationStores;
+using annotations::Bookmark;
+using annotations::MNotes;
+using annotations::TextMarker;
+using annotations::testing::FakeArticleView;
+using annotations::testing::q;
+using annotations::testing::u8;
+
+constexpr int kEnded = 77;  // the child ended at its step, as a crash would
+
+// Every file of the folder and below with its bytes, the lock file aside
+// (a crash leaves it; the next start takes it over).
+std::map<std::string, std::string> filesOf(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  const auto snap = snapshot(q(folder));
+  for (const auto& [path, bytes] : snap) {
+    const std::string name = path.mid(q(folder).size()).toStdString();
+    if (name.ends_with(core::userFolderLockName().toStdString())) continue;
+    files[name] = bytes;
+  }
+  return files;
+}
+
+// What the start-up does with the user data before and while loading it.
+void restart(core::AppState& state) {
+  core::RecoverUserFolder(state.UserPath, state.NotesPath);
+  state.Annotations.reset();
+  (void)MNotes::LoadNotesIndex(state, nullptr);
+  (void)TextMarker::LoadMarkerColors(state);
+  (void)Bookmark::LoadBookmarks(state);
+  (void)TextMarker::LoadTextMarkers(state);
+}
+
+// Counts the file steps of `body` run here.
+int countSteps(const std::function<void()>& body) {
+  int steps = 0;
+  common::setFileStepWatch([&steps](common::FileStep, const std::string&) {
+    ++steps;
+    return true;
+  });
+  body();
+  common::setFileStepWatch(nullptr);
+  return steps;
+}
+
+// Runs `body` in a child whose file step `at` (from 1) ends it as a kill
+// would (`fail` false) or fails as a full disk would (`fail` true). The
+// child's exit code: kEnded when it was ended, else what body answers.
+int runInChild(const std::function<int()>& body, int at, bool fail) {
+  const pid_t child = ::fork();
+  if (child == -1) return -1;
+  if (child == 0) {
+    ::alarm(120);
+    int steps = 0;
+    common::setFileStepWatch([&steps, at, fail](common::FileStep, const std::string&) {
+      if (++steps != at) return true;
+      if (fail) return false;
+      std::_Exit(kEnded);  // no handler, no flush: as SIGKILL would
+    });
+    std::_Exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// ---- a save session: a note changed, a note added, a bookmark, a marker ----
+
+struct SaveSession : ::testing::Test, annotations::testing::StoreFixture {
+  void SetUp() override {
+    write("anm/ndata.cbs", testkit::notesIndexBytes({{"Eins", "b7_1.rtf"}}));
+    write("anm/b7_1.rtf", "{\\rtf1 alt}");
+    write("bookmark.cbs", testkit::bookmarkFileBytes({{"A", "b7*1", "0", "10", "T"}}));
+    write("textmarker.cbs", testkit::textMarkerFileBytes({{"T", 1, "b7*1", 20, 30, 0, "m"}}));
+    write("tmarker.dat", testkit::markerColoursBytes());
+    initial = filesOf(user(""));
+  }
+  void setBack() {
+    state.Annotations.reset();
+    std::filesystem::remove_all(user(""));
+    for (const auto& [name, bytes] : initial) write(name, bytes);
+  }
+
+  // The session; `after` sees the folder after each saving step. Answers
+  // 0 when every step was saved, else the number of the first that was not.
+  int session(const std::function<void()>& after = [] {}) {
+    restart(state);
+    FakeArticleView view(ref(u8("b7"), 1), u8("T"));
+    view.textfeld().setTextRtf(annotations::testing::plainRtf({QString(60, u'x')}));
+    const std::vector<std::function<bool()>> steps = {
+        [&] { return MNotes::StoreNote(state, u8("Eins"), u8("b7_1"), u8("{\\rtf1 neu}")).slot; },
+        [&] { return MNotes::StoreNote(state, u8("Zwei"), u8("b7_2"), u8("{\\rtf1 zwei}")).slot; },
+        [&] {
+          view.textfeld().setSelStart(15);
+          return static_cast<bool>(
+              Bookmark::AddBookmark(state, &view, Bookmark::kCursor, u8("Neu"), u8("T")));
+        },
+        [&] {
+          const int before = TextMarker::MarkerCount(state);
+          view.textfeld().setSelStart(40);
+          view.textfeld().setSelLength(5);
+          TextMarker::MarkSelection(state, &view);
+          return TextMarker::MarkerCount(state) == before + 1;
+        },
+        [&] { return static_cast<bool>(MNotes::DeleteNote(state, 1)); },
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (!steps[i]()) return static_cast<int>(i) + 1;
+      after();
+    }
+    return 0;
+  }
+
+  std::map<std::string, std::string> initial;
+};
+
+TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
+  // The folder after each saved step of an undisturbed session.
+  std::vector<std::map<std::string, std::string>> saved{initial};
+  const int steps = countSteps([&] {
+    ASSERT_EQ(session([&] { saved.push_back(filesOf(user(""))); }), 0);
+  });
+  ASSERT_EQ(saved.size(), 6u);
+  ASSERT_GT(steps, 30);
+  // The session keeps its markers on their words: the bookmark's sign
+  // moved the marker behind it.
+  setBack();
+  int ended = 0;
+  for (const bool fail : {false, true}) {
+    for (int at = 1; at <= steps; ++at) {
+      SCOPED_TRACE((fail ? "failed at step " : "ended at step ") + std::to_string(at));
+      setBack();
+      const size_t told = dialogs.asked().size();
+      const int code = runInChild(
+          [&] {
+            const int first = session();
+            // A step that was not saved said so.
+            if (first != 0 && dialogs.asked().size() == told) return 100 + first;
+            return first;
+          },
+          at, fail);
+      ASSERT_GE(code, 0);
+      EXPECT_LT(code, 100) << "a failed save was not reported";
+      if (code == kEnded) ++ended;
+      restart(state);
+      const auto after = filesOf(user(""));
+      bool known = false;
+      for (const auto& s : saved) known = known || s == after;
+      EXPECT_TRUE(known) << [&] {
+        std::string names;
+        for (const auto& [name, bytes] : after) names += " " + name;
+        return "no saved state; files:" + names;
+      }();
+      // The loaded tables agree with the files: every note file listed.
+      for (const auto& [name, bytes] : after)
+        if (name.starts_with("anm/b"))
+          EXPECT_GT(MNotes::FindNoteByFile(state, q(name.substr(4))), 0) << name;
+      state.Annotations.reset();
+    }
+  }
+  EXPECT_EQ(ended, steps);
+  std::cout << "[ kill points ] save session: " << steps << " file steps\n";
+}
+
+// ---- an import of all three groups ----
+
+std::string rtf(const std::string& word) { return "{\\rtf1\\ansi " + word + "}"; }
+
+testkit::ModuleSpec issue(int n) {
+  auto m = testkit::periodicalIssue(testkit::Family::Kalvoriten, n, 3 + n, 2005);
+  m.section("Teil");
+  m.article({.title = "Erster", .headings = {}, .authors = "", .text = {}});
+  return m;
+}
+
+struct ImportCrash : ::testing::Test {
+  testkit::TempDir dir;
+  Installation a{dir, "a", {issue(0), issue(1)}};
+  Installation b{dir, "b", {issue(0), issue(1)}};
+  QString exportFolder = QString::fromStdString(dir.file("sicherung/ZH_Export"));
+  std::map<std::string, std::string> initial;
+
+  void SetUp() override {
+    testkit::writeFile(a.user + "/anm/ndata.cbs",
+                       testkit::notesIndexBytes({{"Predigt", "b0_1.rtf"}, {"Andacht", "b1_1.rtf"}}));
+    testkit::writeFile(a.user + "/anm/b0_1.rtf", rtf("Predigt"));
+    testkit::writeFile(a.user + "/anm/b1_1.rtf", rtf("Andacht"));
+    testkit::writeFile(a.user + "/bookmark.cbs",
+                       testkit::bookmarkFileBytes({{"Fremd", "b1*1", "0", "3", "Erster"}}));
+    testkit::writeFile(a.user + "/textmarker.cbs",
+                       testkit::textMarkerFileBytes({{"Erster", 1, "b1*1", 5, 9, 0, "fremd"}}));
+    testkit::writeFile(a.user + "/tmarker.dat", "2\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n1,1,1\r\n");
+    a.reload();
+    QDir().mkpath(exportFolder);
+    output::UserFileOps files;
+    ASSERT_EQ(output::UserDataExport(a.state, files).run(exportFolder, {true, true, true}).failures,
+              0);
+    // B's own data, which the import adds to.
+    testkit::writeFile(b.user + "/anm/ndata.cbs", testkit::notesIndexBytes({{"Eigen", "b0_9.rtf"}}));
+    testkit::writeFile(b.user + "/anm/b0_9.rtf", rtf("Eigen"));
+    testkit::writeFile(b.user + "/bookmark.cbs",
+                       testkit::bookmarkFileBytes({{"Mein", "b0*1", "0", "2", "Erster"}}));
+    testkit::writeFile(b.user + "/textmarker.cbs",
+                       testkit::textMarkerFileBytes({{"Erster", 0, "b0*1", 4, 8, 0, "mein"}}));
+    initial = filesOf(b.user + "/");
+  }
+  void setBack() {
+    b.state.Annotations.reset();
+    std::filesystem::remove_all(b.user);
+    for (const auto& [name, bytes] : initial) testkit::writeFile(b.user + "/" + name, bytes);
+  }
+  int import() {
+    output::UserFileOps files;
+    b.state.ImportRunning = true;
+    const auto result = output::UserDataImport(b.state, files).run(exportFolder, {true, true, true});
+    b.state.ImportRunning = false;
+    return result.notTaken == 0 ? 0 : 1;
+  }
+};
+
+TEST_F(ImportCrash, EveryKillPointLeavesEachFileOldOrNewAndThePairsTogether) {
+  const int steps = countSteps([&] { ASSERT_EQ(import(), 0); });
+  const auto imported = filesOf(b.user + "/");
+  ASSERT_NE(imported.at("bookmark.cbs"), initial.at("bookmark.cbs"));
+  ASSERT_NE(imported.at("textmarker.cbs"), initial.at("textmarker.cbs"));
+  ASSERT_TRUE(imported.contains("anm/b1_1.rtf"));
+  ASSERT_GT(steps, 30);
+  for (const bool fail : {false, true}) {
+    for (int at = 1; at <= steps; ++at) {
+      SCOPED_TRACE((fail ? "failed at step " : "ended at step ") + std::to_string(at));
+      setBack();
+      const int code = runInChild([&] { return import(); }, at, fail);
+      ASSERT_TRUE(fail ? (code == 0 || code == 1) : code == kEnded) << code;
+      restart(b.state);
+      const auto after = filesOf(b.user + "/");
+      std::set<std::string> names;
+      for (const auto& [name, bytes] : initial) names.insert(name);
+      for (const auto& [name, bytes] : imported) names.insert(name);
+      for (const auto& [name, bytes] : after) {
+        EXPECT_TRUE(names.contains(name)) << "left behind: " << name;
+      }
+      auto isNew = [&](const std::string& name) {
+        const bool now = after.contains(name);
+        const bool before = initial.contains(name);
+        if (now && imported.contains(name) && after.at(name) == imported.at(name) &&
+            !(before && initial.at(name) == imported.at(name)))
+          return 1;
+        if (now == before && (!now || after.at(name) == initial.at(name))) return 0;
+        ADD_FAILURE() << name << " is neither old nor new";
+        return -1;
+      };
+      for (const std::string& name : names) (void)isNew(name);
+      EXPECT_EQ(isNew("bookmark.cbs"), isNew("textmarker.cbs")) << "bookmarks and markers differ";
+      EXPECT_EQ(isNew("anm/ndata.cbs"), isNew("anm/b0_1.rtf")) << "notes and their index differ";
+      EXPECT_EQ(isNew("anm/b0_1.rtf"), isNew("anm/b1_1.rtf"));
+      b.state.Annotations.reset();
+    }
+  }
+  std::cout << "[ kill points ] import: " << steps << " file steps\n";
+}
+
+}  // namespace
