@@ -8,6 +8,7 @@
 #include "core/main_window_access.h"
 #include "core/app_state.h"
 #include "core/child_window_placement.h"
+#include "core/drucken.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
@@ -437,6 +438,10 @@ void NoteWindow::PrintText() {
   const bool selection = notizfeld_->selLength() > 0;
   if (selection) printer.setPrintRange(QPrinter::Selection);
   if (!CmDialog1()->choosePrinter(this, printer)) return;
+  if (!printer.isValid()) {
+    core::Drucken::ReportPrintFailure(state_, this);
+    return;
+  }
   QTextDocument doc;
   doc.setDefaultFont(notizfeld_->document()->defaultFont());
   if (selection && printer.printRange() == QPrinter::Selection) {

@@ -122,6 +122,10 @@ void MainWindow::provideOwnSteps() {
     // Each folder of an issue group gets its reading-year information.
     state_.Modules->setLjInfoInstaller(overview::MROLesejahr::Installer(state_));
     const auto result = state_.Modules->InitModules();
+    // The start rewrites the book list before the modules are read, so the
+    // group loader above never sees a group there: an issue that lacks its
+    // reading years gets them here.
+    overview::MROLesejahr::InstallMissingLjInfo(state_);
     for (const auto& [name, enabled] : result.toolStates())
       toolbar_->tools().setEnabled(name, enabled);
     if (const QString note = result.scan.tableFullMessage();
