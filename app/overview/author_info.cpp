@@ -168,15 +168,6 @@ AuthorInfo* AuthorInfo::create(core::AppState& state, QMdiArea* mdiArea) {
   if (mdiArea) {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Its own activation and deactivation switch the window tools, before
-    // the window that takes over sets them for itself.
-    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, window,
-                     [window](Qt::WindowStates, Qt::WindowStates now) {
-                       const bool active = now.testFlag(Qt::WindowActive);
-                       if (active == window->active_) return;
-                       window->active_ = active;
-                       window->setWindowTools(active);
-                     });
     // At least the size of the design; wider where the fonts need it for the
     // check box and the buttons beside the author's name.
     const int needed =

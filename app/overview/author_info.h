@@ -92,7 +92,6 @@ class AuthorInfo : public QWidget {
  private:
   void Form_Resize();
   void setWindowTools(bool enabled);
-  bool active_ = false;
   QMdiSubWindow* subWindow() const;
 
   core::AppState& state_;
