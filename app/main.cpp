@@ -1,7 +1,9 @@
 #include "core/app_state.h"
+#include "core/product_icon.h"
 #include "core/text_library.h"
 #include "overview/new_book.h"
 #include "platform/bookmark_symbol_font.h"
+#include "platform/keys_back.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_translations.h"
 #include "platform/system_launcher.h"
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KQ_Corvana"));
   QApplication::setOrganizationName(QStringLiteral("Tamrisoft"));
+  QApplication::setWindowIcon(core::productIcon());
 
   // Qt's own dialogs in German from the first message on.
   platform::installGermanQtTranslations();
@@ -45,6 +48,7 @@ int main(int argc, char* argv[]) {
   shell::MainWindow window(core::Environment::fromSystem(),
                            core::Services{&dialogs, &launcher, &textLibrary, &printer, nullptr});
   window.setOverviewOpener([&window] { overview::ShowOverview(window.state(), window.mdiArea()); });
+  platform::returnKeysToMainWindow(&window);
   if (!window.MDIForm_Load()) return 1;
   return app.exec();
 }

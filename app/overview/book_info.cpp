@@ -8,8 +8,10 @@
 #include "core/product_title.h"
 #include "overview/info_child_window.h"
 #include "overview/module_def.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
+#include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 
 #include <QKeyEvent>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace overview {
 namespace {
@@ -70,6 +74,18 @@ BookInfo::BookInfo(core::AppState& state, QMdiArea* mdiArea, QWidget* parent)
   Command1->setToolTip(QStringLiteral("Fenster schließen"));
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(InfoTab, &QTabWidget::currentChanged, this, [this] { InfoTab_Click(); });
+  // The window switches no tools of its own; the commands over all windows
+  // are offered while it is active, whatever window was left for it (the
+  // register and the index windows take them away as they are left).
+  platform::ChildActivation::watch(
+      mdiArea_, this,
+      [this] {
+        if (platform::ToolRegistry* tools = state_.services.tools)
+          for (const char* name : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl",
+                                   "MenuWindMiniAll", "MenuWindowCloseAll", "F1", "F2", "F3"})
+            tools->setEnabled(QString::fromLatin1(name), true);
+      },
+      {});
 }
 
 BookInfo::~BookInfo() = default;
@@ -231,6 +247,11 @@ void BookInfo::Form_Resize() {
   platform::RichTextBox* box = infotext[static_cast<size_t>(tab)];
   const int pageHeight = H > 1400 ? H - 375 - 375 - 375 : H - 375 - 160;
   box->setGeometry(px(80), px(kPageTop), px(std::max(0, W - 160)), px(std::max(0, pageHeight)));
+  // The heading ends where the page ends, in a narrow window too.
+  if (tab < 3) {
+    QLabel* heading = Titel[static_cast<size_t>(tab)];
+    heading->resize(px(std::clamp(W - 160, 0, 6000)), heading->height());
+  }
   if (H > 1400) {
     InfoTab->setGeometry(0, 0, px(W), px(H - 375 - 160));
     Command1->setGeometry(px(W - 80 - 1200), px(H - 80 - 375), px(1200), px(375));
