@@ -1,4 +1,5 @@
 #include "core/app_state.h"
+#include "core/product_icon.h"
 #include "core/text_library.h"
 #include "overview/new_book.h"
 #include "platform/bookmark_symbol_font.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KQ_Corvana"));
   QApplication::setOrganizationName(QStringLiteral("Tamrisoft"));
+  QApplication::setWindowIcon(core::productIcon());
 
   // Qt's own dialogs in German from the first message on.
   platform::installGermanQtTranslations();

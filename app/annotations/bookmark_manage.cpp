@@ -143,7 +143,7 @@ QString BookmarkManage::selectedKey() const {
 bool BookmarkManage::ask(const QString& question) {
   return state_.services.dialogs &&
          state_.services.dialogs->message(this, question, platform::MessageIcon::None,
-                                          platform::MessageButtons::YesNo,
+                                          platform::MessageButtons::YesNoDefaultNo,
                                           core::productTitle()) == platform::MessageResult::Yes;
 }
 

@@ -86,7 +86,7 @@ void DNotes::NClear_Click() {
           QStringLiteral(
               "Wollen Sie wirklich die aktuelle Notiz löschen ?\r\n\r\nTitel der Notiz: ") +
               chosen->text(),
-          platform::MessageIcon::None, platform::MessageButtons::YesNo,
+          platform::MessageIcon::None, platform::MessageButtons::YesNoDefaultNo,
           QStringLiteral("Warnung")) == platform::MessageResult::Yes;
   // The index is written only when a note was really deleted.
   if (yes) (void)MNotes::DeleteNote(state_, slot);

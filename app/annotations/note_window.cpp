@@ -7,6 +7,8 @@
 #include "article/text_window.h"
 #include "core/main_window_access.h"
 #include "core/app_state.h"
+#include "core/child_window_placement.h"
+#include "core/drucken.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
@@ -192,10 +194,10 @@ NoteWindow* NoteWindow::create(core::AppState& state, QMdiArea* area) {
   auto* w = new NoteWindow(state, area);
   QMdiSubWindow* sub = area->addSubWindow(w);
   const QSize room = area->viewport()->size();
-  sub->resize(std::clamp(room.width() / 2, 360, 640), std::clamp(room.height() * 2 / 3, 300, 560));
   w->watchActivation();
-  sub->show();
-  area->setActiveSubWindow(sub);
+  core::ChildWindowPlacement::ShowNew(
+      area, sub,
+      QSize(std::clamp(room.width() / 2, 360, 640), std::clamp(room.height() * 2 / 3, 300, 560)));
   return w;
 }
 
@@ -437,6 +439,10 @@ void NoteWindow::PrintText() {
   const bool selection = notizfeld_->selLength() > 0;
   if (selection) printer.setPrintRange(QPrinter::Selection);
   if (!CmDialog1()->choosePrinter(this, printer)) return;
+  if (!printer.isValid()) {
+    core::Drucken::ReportPrintFailure(state_, this);
+    return;
+  }
   QTextDocument doc;
   doc.setDefaultFont(notizfeld_->document()->defaultFont());
   if (selection && printer.printRange() == QPrinter::Selection) {

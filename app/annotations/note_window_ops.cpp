@@ -115,9 +115,9 @@ void MNotes::SearchInNoteAgain(core::AppState& state, NoteWindow& window) {
 void MNotes::SaveNoteAs(core::AppState& state, NoteWindow& window) {
   platform::Dialogs* dialogs = window.CmDialog1();
   if (!dialogs) return;
-  QString path =
-      dialogs->saveFileName(&window, QStringLiteral("Text speichern unter ..."), QString(),
-                            QStringLiteral("RTF-Datei (*.rtf);;Text-Datei (*.txt)"));
+  QString path = dialogs->saveFileName(&window, QStringLiteral("Text speichern unter ..."),
+                                       QStringLiteral("*.rtf"),
+                                       QStringLiteral("RTF-Datei (*.rtf);;Text-Datei (*.txt)"));
   if (path.isEmpty()) return;
   const bool asText = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
   // A name without either ending gets the one of the first filter.

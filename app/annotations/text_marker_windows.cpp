@@ -157,7 +157,7 @@ QString TextMarkerWindows::selectedKey() const {
 bool TextMarkerWindows::ask(const QString& question) {
   return state_.services.dialogs &&
          state_.services.dialogs->message(this, question, platform::MessageIcon::None,
-                                          platform::MessageButtons::YesNo,
+                                          platform::MessageButtons::YesNoDefaultNo,
                                           core::productTitle()) == platform::MessageResult::Yes;
 }
 

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/child_window_placement.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
@@ -188,27 +189,22 @@ QString MTextModul::TitleLine(const QString& label, const QString& group, const 
   return line;
 }
 
+QSize MTextModul::NewWindowSize(QSize room) {
+  return {std::max(room.width() * 4 / 5, 480), std::max(room.height() * 4 / 5, 360)};
+}
+
 QRect MTextModul::NewWindowGeometry(QSize room, int openWindows) {
-  constexpr int kStep = 24;
-  const int width = std::min(std::max(room.width() * 4 / 5, 480), std::max(room.width(), 1));
-  const int height = std::min(std::max(room.height() * 4 / 5, 360), std::max(room.height(), 1));
-  const int freeX = std::max(room.width() - width, 0);
-  const int freeY = std::max(room.height() - height, 0);
-  const int steps = std::max(std::min(freeX, freeY) / kStep, 0) + 1;
-  const int offset = (std::max(openWindows, 0) % steps) * kStep;
-  return {std::min(offset, freeX), std::min(offset, freeY), width, height};
+  return core::ChildWindowPlacement::NewWindowPlace(room, NewWindowSize(room), QSize(0, 0),
+                                                    openWindows);
 }
 
 TextWindow* MTextModul::OpenArticle(core::AppState& state, QMdiArea* area, int article, int row) {
   if (!area) return nullptr;
-  const int openWindows = static_cast<int>(area->subWindowList().size());
   auto* w = new TextWindow(state, area);
   QMdiSubWindow* sub = area->addSubWindow(w);
-  sub->setGeometry(NewWindowGeometry(area->viewport()->size(), openWindows));
-  sub->show();
   // Notes, bookmarks and markers act on the active child window: it has to be
   // this one before they are asked.
-  area->setActiveSubWindow(sub);
+  core::ChildWindowPlacement::ShowNew(area, sub, NewWindowSize(area->viewport()->size()));
   try {
     fillWindow(state, area, *w, article, row, true);
   } catch (...) {

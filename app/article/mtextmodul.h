@@ -78,6 +78,9 @@ class MTextModul {
   // cascaded by the number of open windows and always wholly inside the room,
   // so that its text and its title band can be seen without scrolling.
   static QRect NewWindowGeometry(QSize room, int openWindows);
+  // The frame size a new article window asks for in a window area of size
+  // `room`: four fifths of it, at least 480 by 360.
+  static QSize NewWindowSize(QSize room);
   static QString TitleLine(const QString& label, const QString& group, const QString& section);
 };
 

@@ -100,6 +100,6 @@ void sMMB_frmTip::chkLoadTipsAtStartup_Click() {
 
 void sMMB_frmTip::cmdOK_Click() { accept(); }
 
-void sMMB_frmTip::Label3_Click() { core::URL_Launch::OpenURL(state_, webAddress()); }
+void sMMB_frmTip::Label3_Click() { core::URL_Launch::OpenURL(state_, webAddress(), this); }
 
 }  // namespace article

@@ -1,5 +1,6 @@
 #include "article/text_window.h"
 
+#include "annotations/article_text.h"
 #include "annotations/bookmark.h"
 #include "annotations/text_marker.h"
 #include "core/main_window_access.h"
@@ -179,6 +180,11 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
 
   connect(textfeld_, &platform::RichTextBox::selChange, this, &TextWindow::onSelChange);
   // The keys go to the control, the mouse to its viewport.
+  // The control's own copy and drag hand on the text without the bookmark
+  // signs, as the copy command does.
+  textfeld_->selectionForTransfer = [this] {
+    return annotations::withoutBookmarkSigns(*textfeld_)->ownSelectionMimeData();
+  };
   textfeld_->installEventFilter(this);
   textfeld_->viewport()->installEventFilter(this);
   connect(textfeld_, &platform::RichTextBox::mouseMoved, this,
@@ -678,9 +684,10 @@ void TextWindow::PrintText() {
   // same file again.
   const int copies = printer.outputFileName().isEmpty() ? std::max(1, printer.copyCount()) : 1;
   printer.setCopyCount(1);
+  if (!state_.ArticleHooks.PrintRichText) return;
   for (int i = 0; i < copies; ++i)
-    if (state_.ArticleHooks.PrintRichText)
-      state_.ArticleHooks.PrintRichText(&printer, rtf, 1500, 1500, 2000, 1500, isKGLArticle());
+    if (!state_.ArticleHooks.PrintRichText(&printer, rtf, 1500, 1500, 2000, 1500, isKGLArticle()))
+      return;
 }
 
 void TextWindow::PrintText1() {

@@ -51,8 +51,10 @@ struct ArticleHooks {
 
   // Drucken.PrintRichText: prints the RTF with the margins (twips) on
   // `printer` (the one chosen in the printer dialog, set to one copy; nullptr:
-  // the default printer); `isKGL` for articles of the KGL family.
-  std::function<void(QPrinter* printer, const QString& rtf, int left, int top, int right,
+  // the default printer); `isKGL` for articles of the KGL family. False when
+  // nothing was printed: cancelled, or the printer could not begin (and the
+  // user was told).
+  std::function<bool(QPrinter* printer, const QString& rtf, int left, int top, int right,
                      int bottom, bool isKGL)>
       PrintRichText;
 

@@ -131,7 +131,7 @@ Order::Order(AppState& state, QWidget* parent) : QDialog(parent), state_(state) 
 
 void Order::cdA_Click(int index) {
   const QString target = address(index);
-  if (!target.isEmpty()) URL_Launch::OpenURL(state_, target);
+  if (!target.isEmpty()) URL_Launch::OpenURL(state_, target, this);
 }
 
 void Order::cmdOK_Click() { accept(); }

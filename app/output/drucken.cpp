@@ -109,17 +109,17 @@ bool Drucken::PrintsInColour(const core::AppState& state) {
 
 QString Drucken::PictureFooter(bool isMrO) { return core::Order::address(isMrO ? 0 : 3); }
 
-void Drucken::PrintRichText(const core::AppState& state, const QTextDocument& document,
+bool Drucken::PrintRichText(const core::AppState& state, const QTextDocument& document,
                             const QString& thisRef, int L, int T, int R, int B,
                             const platform::PrintJobFactory& factory) {
-  if (!factory) return;
+  if (!factory) return false;
   const PrintHeader header = PrintHeaderLines(state, thisRef);
   const QString footer = core::productTitle();
 
   const std::unique_ptr<platform::PrintJob> job = factory();
-  if (!job) return;
+  if (!job) return false;
   job->setFont(headerFont());
-  if (!job->begin()) return;
+  if (!job->begin()) return false;
 
   const QSizeF page = job->pageSizeTwips();
   const QSizeF offset = job->printableOffsetTwips();
@@ -154,20 +154,21 @@ void Drucken::PrintRichText(const core::AppState& state, const QTextDocument& do
     job->drawText(W - job->textWidth(number) - left, footerY, number);
   }
   job->end();
+  return true;
 }
 
-void Drucken::PrintPicture(const core::AppState& state, const QImage& picture,
+bool Drucken::PrintPicture(const core::AppState& state, const QImage& picture,
                            const QString& thisPicRef, const platform::PrintJobFactory& factory,
                            QWidget* busy) {
-  if (!factory) return;
+  if (!factory) return false;
   const PrintHeader header = PrintHeaderLines(state, thisPicRef);
   const QString footer = PictureFooter(header.isMrO);
 
   const std::unique_ptr<platform::PrintJob> job = factory();
-  if (!job) return;
+  if (!job) return false;
   job->setFont(headerFont());
   const WaitCursor hourglass(busy);
-  if (!job->begin()) return;
+  if (!job->begin()) return false;
 
   const QSizeF page = job->pageSizeTwips();
   const double W = page.width();
@@ -186,11 +187,12 @@ void Drucken::PrintPicture(const core::AppState& state, const QImage& picture,
   job->drawText(1500, 1500 + th, header.lines[2]);
   job->drawText(1500, H - th, footer);
   job->end();
+  return true;
 }
 
-void Drucken::PrintPicture(const core::AppState& state, GraphicWindow& window,
+bool Drucken::PrintPicture(const core::AppState& state, GraphicWindow& window,
                            const platform::PrintJobFactory& factory) {
-  PrintPicture(state, window.printbox, window.ThisPicRef, factory, &window);
+  return PrintPicture(state, window.printbox, window.ThisPicRef, factory, &window);
 }
 
 }  // namespace output

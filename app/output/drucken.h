@@ -28,7 +28,8 @@ struct PrintHeader {
 // Printing of articles and pictures: a three-line header with the article's
 // title, subtitle and author, a footer, and the text or picture between.
 // One call prints one copy as one job of `factory`; a job that cannot begin
-// (no printer, printer not ready) prints nothing and says nothing.
+// (no printer, printer not ready) prints nothing and answers false, so the
+// command can tell the user.
 class Drucken {
  public:
   // The header and footer font.
@@ -54,20 +55,22 @@ class Drucken {
   // Prints a copy of `document` page by page inside the margins L, T, R, B
   // (twips from the sheet's edges), with the header of the article `thisRef`
   // above and the product title and "Seite p" below every page. The text is
-  // black unless PrintsInColour; the document itself stays as it is.
-  static void PrintRichText(const core::AppState& state, const QTextDocument& document,
+  // black unless PrintsInColour; the document itself stays as it is. False
+  // when the job could not begin.
+  static bool PrintRichText(const core::AppState& state, const QTextDocument& document,
                             const QString& thisRef, int L, int T, int R, int B,
                             const platform::PrintJobFactory& factory);
 
   // Prints `picture` at 300 dots per inch in the middle of one page (not
   // scaled to fit), with the header of the article `thisPicRef` and the web
-  // address as footer. `busy` shows the hourglass while it prints.
-  static void PrintPicture(const core::AppState& state, const QImage& picture,
+  // address as footer. `busy` shows the hourglass while it prints. False when
+  // the job could not begin.
+  static bool PrintPicture(const core::AppState& state, const QImage& picture,
                            const QString& thisPicRef, const platform::PrintJobFactory& factory,
                            QWidget* busy = nullptr);
   // The same for a picture window: its print version (`printbox`) and
   // `ThisPicRef`.
-  static void PrintPicture(const core::AppState& state, GraphicWindow& window,
+  static bool PrintPicture(const core::AppState& state, GraphicWindow& window,
                            const platform::PrintJobFactory& factory);
 
   // The footer of a picture: the periodical's web address for MrO, else the

@@ -116,6 +116,10 @@ frm_zh_control::frm_zh_control(core::AppState& state, QMdiArea* area, QWidget* p
   buttons->addStretch();
   Command2 = new QPushButton(QStringLiteral("OK"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
+  // Enter closes the manager; removing a module takes a deliberate click or
+  // the space bar on the button.
+  delbutton->setAutoDefault(false);
+  Command2->setDefault(true);
   buttons->addWidget(Command2);
   layout->addLayout(buttons);
   resize(560, 360);
@@ -203,7 +207,7 @@ void frm_zh_control::delbutton_Click() {
   if (dialogs->message(this,
                        QStringLiteral("Soll die Ausgabe '") + node->text(0) +
                            QStringLiteral("' wirklich endgültig gelöscht werden?"),
-                       platform::MessageIcon::Critical, platform::MessageButtons::YesNo,
+                       platform::MessageIcon::Critical, platform::MessageButtons::YesNoDefaultNo,
                        core::productTitle()) != platform::MessageResult::Yes)
     return;
   const int row = node->data(0, kKeyRole).toString().mid(1).toInt();

@@ -4,6 +4,7 @@
 #include "article/text_window.h"
 #include "core/main_window_access.h"
 #include "core/app_state.h"
+#include "core/drucken.h"
 #include "core/global_fe_functions.h"
 #include "output/drucken.h"
 #include "output/graphics.h"
@@ -329,14 +330,20 @@ void GraphicWindow::PrintText() {
   if (!state.services.dialogs->choosePrinter(this, printer)) return;
   const int copies = PrinterChoice::jobCount(printer, printer.copyCount());
   const platform::PrintJobFactory jobs = graphics_->printers().jobsFor(printer);
-  for (int i = 0; i < copies; ++i) Drucken::PrintPicture(state, *this, jobs);
+  for (int i = 0; i < copies; ++i) {
+    if (!Drucken::PrintPicture(state, *this, jobs)) {
+      core::Drucken::ReportPrintFailure(state, this);
+      return;
+    }
+  }
 }
 
 void GraphicWindow::PrintText1() {
   if (!graphics_) return;
   loadPrintbox();
   const platform::PrintJobFactory jobs = graphics_->printers().jobsWithoutDialog(this);
-  if (jobs) Drucken::PrintPicture(graphics_->state(), *this, jobs);
+  if (jobs && !Drucken::PrintPicture(graphics_->state(), *this, jobs))
+    core::Drucken::ReportPrintFailure(graphics_->state(), this);
 }
 
 }  // namespace output

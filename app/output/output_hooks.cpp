@@ -2,6 +2,7 @@
 
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "core/drucken.h"
 #include "output/drucken.h"
 #include "output/graphics.h"
 #include "platform/rtf_reader.h"
@@ -21,15 +22,17 @@ Graphics* InstallOutput(core::AppState& state, QMdiArea* area) {
   state.ArticleHooks.PrintRichText = [guard, &state](QPrinter* printer, const QString& rtf,
                                                      int left, int top, int right, int bottom,
                                                      bool /*isKGL*/) {
-    if (!guard) return;
+    if (!guard) return false;
     article::TextWindow* window = article::activeTextWindow(guard->area());
     const QString ref = window ? window->thisRef() : QString();
     const platform::PrintJobFactory jobs =
         printer ? guard->printers().jobsFor(*printer) : guard->printers().jobsWithoutDialog(window);
-    if (!jobs) return;
+    if (!jobs) return false;
     QTextDocument document;
     platform::readRtf(platform::rtfBytesFromString(rtf), document);
-    Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs);
+    if (Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs)) return true;
+    core::Drucken::ReportPrintFailure(state, window);
+    return false;
   };
   return graphics;
 }

@@ -57,13 +57,17 @@ platform::PrintJobFactory PrinterChoice::jobsWithoutDialog(QWidget* owner) {
   const bool systemPrinter = state_.services.printer
                                  ? state_.services.printer->defaultPrinterAvailable()
                                  : !QPrinterInfo::defaultPrinter().isNull();
-  if (!chosen_ && !systemPrinter) {
+  // A file is asked for every time: printing into the file of the printout
+  // before without asking would replace it.
+  const bool intoFile = chosen_ && !chosen_->outputFileName().isEmpty();
+  if (intoFile || (!chosen_ && !systemPrinter)) {
     // No printer to print on without asking: the dialog names one (or a file).
     if (!state_.services.dialogs) return nullptr;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setCopyCount(1);
-    if (!state_.services.dialogs->choosePrinter(owner, printer)) return nullptr;
-    chosen_ = copyOf(printer);
+    std::unique_ptr<QPrinter> printer =
+        chosen_ ? copyOf(*chosen_) : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setCopyCount(1);
+    if (!state_.services.dialogs->choosePrinter(owner, *printer)) return nullptr;
+    chosen_ = copyOf(*printer);
   }
   if (jobFactoryOverride) return jobFactoryOverride;
   std::shared_ptr<const QPrinter> settings;

@@ -20,7 +20,8 @@ namespace output {
 // that print without a dialog; the system's default printer is left as it
 // is. Without a chosen printer those commands print on the system's default
 // printer, and where the system has none they show the print dialog once
-// (its PDF writer needs a file name).
+// (its PDF writer needs a file name). A printout into a file shows the
+// dialog again each time, so that no file is replaced without asking.
 class PrinterChoice {
  public:
   explicit PrinterChoice(core::AppState& state);

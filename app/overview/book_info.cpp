@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace overview {
 namespace {
 
@@ -231,6 +233,11 @@ void BookInfo::Form_Resize() {
   platform::RichTextBox* box = infotext[static_cast<size_t>(tab)];
   const int pageHeight = H > 1400 ? H - 375 - 375 - 375 : H - 375 - 160;
   box->setGeometry(px(80), px(kPageTop), px(std::max(0, W - 160)), px(std::max(0, pageHeight)));
+  // The heading ends where the page ends, in a narrow window too.
+  if (tab < 3) {
+    QLabel* heading = Titel[static_cast<size_t>(tab)];
+    heading->resize(px(std::clamp(W - 160, 0, 6000)), heading->height());
+  }
   if (H > 1400) {
     InfoTab->setGeometry(0, 0, px(W), px(H - 375 - 160));
     Command1->setGeometry(px(W - 80 - 1200), px(H - 80 - 375), px(1200), px(375));

@@ -132,7 +132,7 @@ frmAbout::frmAbout(core::AppState& state, QWidget* parent) : QDialog(parent), st
 
 void frmAbout::Label2_Click(int index) {
   const QString target = linkTarget(index);
-  if (!target.isEmpty()) core::URL_Launch::OpenURL(state_, target);
+  if (!target.isEmpty()) core::URL_Launch::OpenURL(state_, target, this);
 }
 
 void ShowAbout(core::AppState& state, QWidget* parent) {

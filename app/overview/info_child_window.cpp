@@ -1,29 +1,29 @@
 #include "overview/info_child_window.h"
 
+#include "core/child_window_placement.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStyle>
 
 namespace overview {
 
 void resizeChildWindow(QMdiSubWindow* sub, QSize inner) {
-  const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-  const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-  sub->resize(inner.width() + 2 * frame, inner.height() + title + frame);
+  sub->resize(core::ChildWindowPlacement::FrameSizeFor(sub, inner));
 }
 
 void showChildWindow(QMdiSubWindow* sub, QMdiArea* area) {
-  sub->show();
-  if (!area) return;
-  // The area places a new window beside the others, also where it reaches
-  // beyond the visible part.
-  const QSize visible = area->viewport()->size();
-  QPoint at = sub->pos();
-  if (at.x() + sub->width() > visible.width()) at.setX(std::max(0, visible.width() - sub->width()));
-  if (at.y() + sub->height() > visible.height())
-    at.setY(std::max(0, visible.height() - sub->height()));
-  sub->move(at);
-  area->setActiveSubWindow(sub);
+  if (sub->isVisible()) {
+    if (sub->isMinimized()) sub->showNormal();
+    if (!area) return;
+    sub->setGeometry(core::ChildWindowPlacement::FitInside(
+        sub->geometry(), core::ChildWindowPlacement::MinimumFrameSize(sub),
+        area->viewport()->size()));
+    area->setActiveSubWindow(sub);
+    return;
+  }
+  // A window opened anew stands whole in the visible part of the area,
+  // cascaded by the windows already open.
+  core::ChildWindowPlacement::ShowNew(area, sub, sub->size());
 }
 
 }  // namespace overview

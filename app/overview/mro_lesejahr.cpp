@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <optional>
 #include <set>
 
 namespace overview::MROLesejahr {
@@ -78,30 +79,64 @@ QString GetLesejahr(const core::AppState& state, const QString& title, int row) 
   return LesejahrIn(ReadLjInfo(*folder), title);
 }
 
+namespace {
+
+// Where a Morovelle issue's reading years come from: the file of the shared
+// folder "xrk" named after the issue. Nothing for other modules and for an
+// issue that keeps its own "lsinfo.cbs".
+std::optional<QString> ljInfoSource(const core::AppState& state, const QString& first,
+                                    const QString& moduleFolder) {
+  static const QString kMrO = QStringLiteral("|OMrO ");
+  if (!first.startsWith(kMrO)) return std::nullopt;
+  if (common::resolveCaseInsensitive(moduleFolder.toStdString(), std::string("lsinfo.cbs")))
+    return std::nullopt;
+  QString issue = first;
+  issue.remove(kMrO).replace(u'/', u'_');
+  const QString sourceName = QStringLiteral("ljinfo") + issue + QStringLiteral(".cbs");
+  if (!common::isPlainFileName(sourceName.toStdString())) return std::nullopt;
+  return QString::fromStdString(common::joinPath(
+      common::joinPath(state.ContentPath.toStdString(), "xrk"), sourceName.toStdString()));
+}
+
+QString ljInfoTarget(const QString& moduleFolder) {
+  return QString::fromStdString(common::joinPath(moduleFolder.toStdString(), "ljinfo.cbs"));
+}
+
+}  // namespace
+
 bool InstallLjInfo(core::AppState& state, const QString& moduleFolder) {
   const auto first = core::TableOfContents::readFirstLine(moduleFolder);
   if (!first) return false;
   // Only the Morovelle issues have reading years; every other module would
   // name a source that cannot exist.
-  static const QString kMrO = QStringLiteral("|OMrO ");
-  if (!first->startsWith(kMrO)) return true;
-  if (common::resolveCaseInsensitive(moduleFolder.toStdString(), std::string("lsinfo.cbs")))
-    return true;
-  QString issue = *first;
-  issue.remove(kMrO).replace(u'/', u'_');
-  const QString sourceName = QStringLiteral("ljinfo") + issue + QStringLiteral(".cbs");
-  if (!common::isPlainFileName(sourceName.toStdString())) return true;
-  const QString source = QString::fromStdString(common::joinPath(
-      common::joinPath(state.ContentPath.toStdString(), "xrk"), sourceName.toStdString()));
-  const QString target =
-      QString::fromStdString(common::joinPath(moduleFolder.toStdString(), "ljinfo.cbs"));
-  if (!QFileInfo::exists(source)) {
+  const auto source = ljInfoSource(state, *first, moduleFolder);
+  if (!source) return true;
+  if (!QFileInfo::exists(*source)) {
     // Each group load would otherwise repeat the same message.
     static std::set<QString> reported;
-    if (!reported.insert(source).second) return true;
+    if (!reported.insert(*source).second) return true;
   }
-  core::FileAPI::CopyFileChecked(state, source, target);
+  core::FileAPI::CopyFileChecked(state, *source, ljInfoTarget(moduleFolder));
   return true;
+}
+
+int InstallMissingLjInfo(core::AppState& state) {
+  if (!state.Modules) return 0;
+  int installed = 0;
+  const core::ModuleTable& table = state.Modules->moduleTable();
+  for (int row = 0; row < table.size(); ++row) {
+    const auto folder = state.Modules->GetModulePath(row);
+    if (!folder) continue;
+    if (common::resolveCaseInsensitive(folder->toStdString(), std::string("ljinfo.cbs"))) continue;
+    const auto first = core::TableOfContents::readFirstLine(*folder);
+    if (!first) continue;
+    const auto source = ljInfoSource(state, *first, *folder);
+    // An issue without a source has no reading years; that is no fault.
+    if (!source || !QFileInfo::exists(*source)) continue;
+    core::FileAPI::CopyFileChecked(state, *source, ljInfoTarget(*folder));
+    if (QFileInfo::exists(ljInfoTarget(*folder))) ++installed;
+  }
+  return installed;
 }
 
 core::MrOFunctions::LjInfoInstaller Installer(core::AppState& state) {

@@ -42,6 +42,12 @@ QStringList ReadLjInfo(const QString& moduleFolder);
 // false when the module has no readable table of contents.
 bool InstallLjInfo(core::AppState& state, const QString& moduleFolder);
 
+// The start's installation: every Morovelle issue of the module table that
+// lacks "ljinfo.cbs" gets it from its source in "xrk", where there is one;
+// an issue without a source is left as it is, without a message. The number
+// of files installed.
+int InstallMissingLjInfo(core::AppState& state);
+
 // InstallLjInfo as the issue-group loader takes it.
 core::MrOFunctions::LjInfoInstaller Installer(core::AppState& state);
 

@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/child_window_placement.h"
 #include "core/text_file.h"
 
 #include <QHBoxLayout>
@@ -95,8 +96,16 @@ void ShortCuts::keyPressEvent(QKeyEvent* event) {
 }
 
 ShortCuts* ShowShortCuts(core::AppState& state, QWidget* parent) {
-  auto* window = new ShortCuts(state, parent);
-  window->setAttribute(Qt::WA_DeleteOnClose);
+  // One list at a time: a second click brings the open one forward.
+  ShortCuts* window = nullptr;
+  if (parent)
+    for (ShortCuts* open : parent->findChildren<ShortCuts*>(Qt::FindDirectChildrenOnly))
+      if (open->isVisible()) window = open;
+  if (!window) {
+    window = new ShortCuts(state, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    core::ChildWindowPlacement::CentreOver(window, parent);
+  }
   window->show();
   window->raise();
   window->activateWindow();

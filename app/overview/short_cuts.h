@@ -50,8 +50,8 @@ class ShortCuts : public QWidget {
   core::AppState& state_;
 };
 
-// "MenuOverviewShortCuts": opens the abbreviations window beside the main
-// window `parent`; it closes itself away.
+// "MenuOverviewShortCuts": opens the abbreviations window over the main
+// window `parent`, or brings the open one forward; it closes itself away.
 ShortCuts* ShowShortCuts(core::AppState& state, QWidget* parent);
 
 }  // namespace overview

@@ -14,8 +14,17 @@ namespace platform {
 // The icons of the program's message boxes.
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 
-// The button sets of the program's message boxes.
-enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+// The button sets of the program's message boxes. YesNoDefaultNo asks
+// before something that cannot be undone: Enter answers No.
+enum class MessageButtons {
+  Ok,
+  OkCancel,
+  AbortRetryIgnore,
+  YesNoCancel,
+  YesNo,
+  RetryCancel,
+  YesNoDefaultNo
+};
 
 // The button the user pressed; closing the box counts as Cancel (or No where
 // the box has no Cancel button).

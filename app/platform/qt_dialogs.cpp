@@ -1,12 +1,16 @@
 #include "platform/qt_dialogs.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -30,7 +34,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
       return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     case MessageButtons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
@@ -48,9 +53,18 @@ MessageResult fromQt(int button, MessageButtons buttons) {
     default: break;
   }
   // Closed with the window's close box.
-  if (buttons == MessageButtons::YesNo) return MessageResult::No;
+  if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo)
+    return MessageResult::No;
   if (buttons == MessageButtons::Ok) return MessageResult::Ok;
   return MessageResult::Cancel;
+}
+
+// The ending a filter entry names ("Text-Datei (*.txt)": "txt"); empty when
+// it names none.
+QString filterSuffix(const QString& nameFilter) {
+  static const QRegularExpression ending(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+  const QRegularExpressionMatch match = ending.match(nameFilter);
+  return match.hasMatch() ? match.captured(1) : QString();
 }
 
 }  // namespace
@@ -58,6 +72,7 @@ MessageResult fromQt(int button, MessageButtons buttons) {
 MessageResult QtDialogs::message(QWidget* owner, const QString& text, MessageIcon icon,
                                  MessageButtons buttons, const QString& title) {
   QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), owner);
+  if (buttons == MessageButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
   return fromQt(box.exec(), buttons);
 }
 
@@ -77,7 +92,36 @@ QString QtDialogs::openFileName(QWidget* owner, const QString& title, const QStr
 
 QString QtDialogs::saveFileName(QWidget* owner, const QString& title, const QString& initialPath,
                                 const QString& filter) {
-  return QFileDialog::getSaveFileName(owner, title, initialPath, filter);
+  QFileDialog dialog(owner, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+  // A bare name ("*.rtf") starts where the user saved last, else in the
+  // user's documents, never in the program's working folder.
+  const QFileInfo initial(initialPath);
+  if (initialPath.contains(u'/')) {
+    dialog.setDirectory(initial.absolutePath());
+  } else {
+    QString folder = lastSaveFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+      folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    dialog.setDirectory(folder);
+  }
+  if (!initial.fileName().isEmpty()) dialog.selectFile(initial.fileName());
+  // A name without an ending gets the ending of the filter chosen.
+  dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return {};
+  QString path = files.front();
+  const QString suffix = filterSuffix(dialog.selectedNameFilter());
+  if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty()) path += u'.' + suffix;
+  lastSaveFolder_ = QFileInfo(path).absolutePath();
+  return path;
 }
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget* owner, const QString& title,

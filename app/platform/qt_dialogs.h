@@ -22,6 +22,12 @@ class QtDialogs final : public Dialogs {
                                      const QColor& initial) override;
   bool choosePrinter(QWidget* owner, QPrinter& printer) override;
   QString browseForFolder(QWidget* owner, const QString& title) override;
+
+ private:
+  // The folder of the last file saved through saveFileName; a save dialog
+  // whose initial path names no folder starts there (else in the user's
+  // documents).
+  QString lastSaveFolder_;
 };
 
 }  // namespace platform

@@ -119,15 +119,29 @@ void QtPrintJob::drawDocumentPage(QTextDocument& document, int page, const QRect
   // layout would draw its lines above this page too, hidden only by the
   // painter's clip (and its text then stood twice in a PDF): its lines on
   // this page are drawn one by one, the layout draws from its end on.
+  // Where a paragraph lies is read from its lines: a paragraph that the
+  // layout pushed whole onto this page keeps the bounding rectangle of its
+  // place before, above this page.
   double from = top;
   QTextBlock split;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     if (QTextCursor(block).currentTable()) continue;
-    const QRectF r = layout->blockBoundingRect(block);
-    if (r.bottom() <= top) continue;
-    if (r.top() < top) {
+    const QTextLayout* lines = block.layout();
+    double first = 0;
+    double end = 0;
+    if (lines && lines->lineCount() > 0) {
+      const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+      first = lines->position().y() + lines->lineAt(0).y();
+      end = lines->position().y() + last.y() + last.height();
+    } else {
+      const QRectF r = layout->blockBoundingRect(block);
+      first = r.top();
+      end = r.bottom();
+    }
+    if (end <= top) continue;
+    if (first < top - 0.5) {
       split = block;
-      from = r.bottom();
+      from = end;
     }
     break;
   }
@@ -149,9 +163,12 @@ void QtPrintJob::drawDocumentPage(QTextDocument& document, int page, const QRect
   }
   if (from < bottom) {
     QAbstractTextDocumentLayout::PaintContext context;
-    // A line pushed onto the next page starts exactly at this page's end,
-    // which the layout still counts as inside.
-    context.clip = QRectF(0, from, size.width(), std::max(0.0, bottom - from - 0.5));
+    // The layout counts a paragraph that ends exactly where the clip begins
+    // as inside and draws its last line again, and a line pushed onto the
+    // next page starts exactly at this page's end: the clip keeps half a
+    // pixel off both edges. (The painter's clip hides such lines on paper,
+    // but a PDF would hold their text twice.)
+    context.clip = QRectF(0, from + 0.5, size.width(), std::max(0.0, bottom - from - 1.0));
     context.palette.setColor(QPalette::Text, Qt::black);
     layout->draw(&painter_, context);
     ListLabelPainter::draw(painter_, document, context.clip, QBrush(Qt::black));

@@ -448,6 +448,14 @@ void RichTextBox::applyPointer() {
   }
 }
 
+QMimeData* RichTextBox::ownSelectionMimeData() const {
+  return QTextEdit::createMimeDataFromSelection();
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const {
+  return selectionForTransfer ? selectionForTransfer() : ownSelectionMimeData();
+}
+
 void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
   QTextEdit::mouseMoveEvent(event);
   // The text edit sets its own pointer on every move; ours goes over it.

@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,6 +115,13 @@ class RichTextBox : public QTextEdit {
   double twipsPerPixelX() const;
   double twipsPerPixelY() const;
 
+  // What the control's own copy (Ctrl+C) and a drag out of it hand on for
+  // the selection; when not set, the selection as it stands. A window that
+  // shows marks of its own in the text leaves them out here.
+  std::function<QMimeData*()> selectionForTransfer;
+  // The selection as the control itself hands it on (rich and plain text).
+  QMimeData* ownSelectionMimeData() const;
+
  signals:
   // The selection or the caret moved. `byProgram` is true when one of this
   // class's setters moved it, false when the user did.
@@ -129,6 +137,7 @@ class RichTextBox : public QTextEdit {
   void keyPressed(int key);
 
  protected:
+  QMimeData* createMimeDataFromSelection() const override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -123,7 +123,9 @@ MessageResult ScriptedDialogs::message(QWidget*, const QString& text, MessageIco
   }
   const Answer a = take(Kind::Message, q);
   if (!a.cancelled) return a.result;
-  return buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Cancel;
+  return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo
+             ? MessageResult::No
+             : MessageResult::Cancel;
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(QWidget*, const QString& prompt,

@@ -1,6 +1,5 @@
 #include "platform/system_printer_probe.h"
 
-#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace platform {
@@ -8,10 +7,8 @@ namespace platform {
 QString SystemPrinterProbe::defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
 
 bool SystemPrinterProbe::defaultPrinterAvailable() {
-  if (!defaultPrinterName().isEmpty()) return true;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  return pdf.isValid();
+  // A system whose printers have no default still prints on the first.
+  return !defaultPrinterName().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 }  // namespace platform

@@ -6,10 +6,11 @@
 
 namespace platform {
 
-// The probe of the running program. A system printer counts; without one,
-// Qt's PDF printer stands in, so printing still reaches the print dialog and
-// only a platform whose print support cannot even make a PDF printer counts
-// as having no printer.
+// The probe of the running program: a printer of the system (CUPS) counts,
+// Qt's PDF writer does not. That writer prints only into a file the print
+// dialog asks for: on a machine without a printer the print dialog still
+// prints into a file, while printing without the dialog is refused with a
+// message instead of printing nowhere.
 class SystemPrinterProbe final : public PrinterProbe {
  public:
   bool defaultPrinterAvailable() override;

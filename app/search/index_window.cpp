@@ -164,8 +164,10 @@ IndexWindow::IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, 
   ItemView_ = new overview::KeyedTree(this);
   ItemView_->setObjectName(QStringLiteral("ItemView"));
   ItemView_->setFont(arial);
-  // A double click opens and closes a heading or an entry, as in every tree.
-  ItemView_->setExpandsOnDoubleClick(true);
+  // A double click opens and closes a heading or an entry, as in every tree;
+  // on an article or an author it opens that and leaves the tree as it is
+  // (ItemView_DblClick decides).
+  ItemView_->setExpandsOnDoubleClick(false);
   Command1_ = new QPushButton(QStringLiteral("Schließen"), this);
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setFont(arial);
@@ -283,15 +285,22 @@ void IndexWindow::ItemView_DblClick() {
   if (!item) return;
   const QString key = overview::KeyedTree::key(item);
   if (key.isEmpty()) return;
-  // A failure on the way leaves the window as it was.
-  try {
-    int row = 0;
-    int article = 0;
-    if (key.contains(u'*') && articleOfKey(key, row, article))
-      article::MTextModul::OpenArticle(state_, area_, article, row);
-  } catch (const std::exception&) {
+  int row = 0;
+  int article = 0;
+  const bool opensArticle = key.contains(u'*') && articleOfKey(key, row, article);
+  const bool showsAuthor = key.contains(QLatin1String("author")) && state_.ArticleHooks.ShowAuthor;
+  if (!opensArticle && !showsAuthor) {
+    item->setExpanded(!item->isExpanded());
+    return;
   }
-  if (key.contains(QLatin1String("author")) && state_.ArticleHooks.ShowAuthor) {
+  // A failure on the way leaves the window as it was.
+  if (opensArticle) {
+    try {
+      article::MTextModul::OpenArticle(state_, area_, article, row);
+    } catch (const std::exception&) {
+    }
+  }
+  if (showsAuthor) {
     try {
       state_.ArticleHooks.ShowAuthor(item->text(0), 0);
     } catch (const std::exception&) {

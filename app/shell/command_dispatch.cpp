@@ -260,12 +260,14 @@ void CommandDispatch::run(const Route& route, const QString& name) {
     case Command::Export: return call(t.Export);
     case Command::Print:
     case Command::PrintWithoutDialog: {
-      if (state_.NoPrinter) {
+      const bool withDialog = route.command == Command::Print;
+      // Without a printer of the system only the print dialog can print, into
+      // a file it asks for; printing without it would print nowhere.
+      if (state_.NoPrinter && !withDialog) {
         tell(QStringLiteral("Es wurde kein Drucker auf diesem System installiert."),
              MessageIcon::None, core::productTitle());
         return;
       }
-      const bool withDialog = route.command == Command::Print;
       if (article) {
         if (withDialog) return article->PrintText();
         platform::UpdatesLock lock(article->window());

@@ -10,6 +10,7 @@
 #include "core/mro_functions.h"
 #include "core/mtextmodul.h"
 #include "core/order.h"
+#include "core/product_icon.h"
 #include "core/product_title.h"
 #include "output/output_hooks.h"
 #include "overview/author.h"
@@ -41,6 +42,8 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
     : QMainWindow(parent), state_(std::move(environment), services) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(core::productTitle());
+  // Child windows and dialogs take the icon from here.
+  setWindowIcon(core::productIcon());
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setObjectName(QStringLiteral("mdiArea"));
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,6 +122,10 @@ void MainWindow::provideOwnSteps() {
     // Each folder of an issue group gets its reading-year information.
     state_.Modules->setLjInfoInstaller(overview::MROLesejahr::Installer(state_));
     const auto result = state_.Modules->InitModules();
+    // The start rewrites the book list before the modules are read, so the
+    // group loader above never sees a group there: an issue that lacks its
+    // reading years gets them here.
+    overview::MROLesejahr::InstallMissingLjInfo(state_);
     for (const auto& [name, enabled] : result.toolStates())
       toolbar_->tools().setEnabled(name, enabled);
     if (const QString note = result.scan.tableFullMessage();

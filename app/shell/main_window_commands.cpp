@@ -135,8 +135,8 @@ MainWindowCommands::MainWindowCommands(core::AppState& state, QMdiArea* area, QW
   targets.ShowAuthorRegister = [&state, area] { overview::ShowAuthorRegister(state, area); };
   targets.ShowAbbreviations = [&state, owner] { overview::ShowShortCuts(state, owner); };
   targets.ShowAbout = [&state, owner] { overview::ShowAbout(state, owner); };
-  targets.OpenProductWebPage = [&state] {
-    core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1));
+  targets.OpenProductWebPage = [&state, owner] {
+    core::URL_Launch::OpenURL(state, core::Order::address(core::Order::kLinks - 1), owner);
   };
 }
 

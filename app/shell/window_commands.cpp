@@ -1,6 +1,7 @@
 #include "shell/window_commands.h"
 
 #include "core/application.h"
+#include "core/child_window_placement.h"
 #include "platform/dialogs.h"
 #include "shell/child_kind.h"
 
@@ -104,18 +105,36 @@ QList<QRect> WindowCommands::tiles(const QRect& area, int count, Arrangement arr
 
 void WindowCommands::Arrange(Arrangement arrangement) {
   if (!area_) return;
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
+    if (sub->isVisible() && !sub->isMinimized()) shown << sub;
+  for (QMdiSubWindow* sub : shown)
+    if (sub->isMaximized()) sub->showNormal();
+  QMdiSubWindow* active = area_->activeSubWindow();
+  // The cascade ends with the active window, in front of the others, so
+  // that every title bar shows.
+  if (arrangement == Arrangement::Overlapping && shown.removeOne(active)) shown << active;
+  const QSize room = area_->viewport()->size();
+  QList<QSize> minimums;
+  for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
+  QList<QRect> places;
   if (arrangement == Arrangement::Overlapping) {
-    area_->cascadeSubWindows();
+    // Each window keeps the size it has where it fits: a cascade that
+    // shrank them would leave them unreadable.
+    QList<QSize> sizes;
+    for (QMdiSubWindow* sub : shown) sizes << sub->size();
+    places = core::ChildWindowPlacement::Cascade(room, sizes, minimums);
   } else {
-    QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
-      if (sub->isVisible() && !sub->isMinimized()) shown << sub;
-    const QList<QRect> places = tiles(area_->viewport()->rect(), int(shown.size()), arrangement);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-      if (shown[i]->isMaximized()) shown[i]->showNormal();
-      shown[i]->setGeometry(places[i]);
-    }
+    // A tile smaller than what a window needs grows to it, inside the area.
+    places = tiles(QRect(QPoint(0, 0), room), int(shown.size()), arrangement);
+    for (qsizetype i = 0; i < places.size(); ++i)
+      places[i] = core::ChildWindowPlacement::FitInside(places[i], minimums[i], room);
   }
+  for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) {
+    shown[i]->setGeometry(places[i]);
+    if (arrangement == Arrangement::Overlapping) shown[i]->raise();
+  }
+  if (active) active->raise();
   QList<QWidget*> windows;
   for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
     if (QWidget* content = sub->widget()) windows << content;

@@ -8,12 +8,21 @@
 #include "annotations/tests/windows_fixture.h"
 #include "common/atomic_file.h"
 #include "core/application.h"
+#include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -297,6 +306,99 @@ TEST(NoteExport, TheEndingDecidesWithoutRegardToCaseAndANameWithoutOneGetsRtf) {
   MNotes::SaveNoteAs(f.state(), *w);
   EXPECT_TRUE(f.dialogs().messages().last().contains(u8("konnte nicht")));
   EXPECT_EQ(f.dialogs().asked().front().title, u8("Text speichern unter ..."));
+}
+
+// While it lives: runs `act` on the next file dialog once it has the keys.
+class OnTheNextFileDialog {
+ public:
+  explicit OnTheNextFileDialog(std::function<void(QFileDialog&)> act) : act_(std::move(act)) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isAncestorOf(QApplication::focusWidget())) return;
+      poll_.stop();
+      act_(*dialog);
+    });
+    poll_.start();
+  }
+
+ private:
+  std::function<void(QFileDialog&)> act_;
+  QTimer poll_;
+};
+
+void press(int key) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &up);
+}
+
+// The export in the program's own file dialog: it opens with "*.rtf" in the
+// user's documents and later in the folder used last, and a name given
+// without an ending gets the ending of the filter the user chose.
+TEST(NoteExport, TheFileDialogStartsInTheUsersFolderAndTheChosenFilterGivesTheEnding) {
+  WindowsFixture f;
+  platform::QtDialogs real;
+  f.state().services.dialogs = &real;
+  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
+  ASSERT_NE(w, nullptr);
+  const QString folder = QString::fromStdString(f.home("Export"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+
+  QStringList started, named;
+  auto saveAs = [&](const QString& name, bool asText) {
+    const OnTheNextFileDialog answer([&, name, asText](QFileDialog& dialog) {
+      started << dialog.directory().absolutePath();
+      auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(edit, nullptr);
+      ASSERT_NE(types, nullptr);
+      named << edit->text();
+      if (asText) {
+        types->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down);
+      }
+      edit->setFocus(Qt::TabFocusReason);
+      edit->setText(folder + u'/' + name);
+      press(Qt::Key_Return);
+    });
+    MNotes::SaveNoteAs(f.state(), *w);
+  };
+  saveAs(QStringLiteral("notiz"), true);
+  saveAs(QStringLiteral("zweite"), false);
+  EXPECT_EQ(started, (QStringList{QDir(documents).absolutePath(), folder}));
+  EXPECT_EQ(named, (QStringList{QStringLiteral("*.rtf"), QStringLiteral("*.rtf")}));
+  EXPECT_EQ(testkit::readFile((folder + QStringLiteral("/notiz.txt")).toStdString()),
+            "Notiz 1 Hallo");
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/notiz.rtf")));
+  EXPECT_EQ(testkit::readFile((folder + QStringLiteral("/zweite.rtf")).toStdString()).substr(0, 5),
+            "{\\rtf");
+}
+
+// The print command of the active note, into a PDF file chosen in the print
+// dialog: the file holds the note with what the user added.
+TEST(NotePrinting, IntoAPdfFileThroughThePrintDialog) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  WindowsFixture f;
+  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
+  ASSERT_NE(w, nullptr);
+  typeInto(*w, u8("\r\nFürbitten für die Gemeinde"));
+  const QString pdf = QString::fromStdString(f.home("notiz.pdf"));
+  f.dialogs().answerPrinter(1, pdf);
+  Notes::PrintActiveNote(f.area());
+  QProcess text;
+  text.start(pdftotext, {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  // The note's text, then the page number.
+  EXPECT_EQ(printed.toStdString(), "Notiz 1 Hallo Fürbitten für die Gemeinde 1");
+  EXPECT_TRUE(f.dialogs().problems().isEmpty());
 }
 
 TEST(NoteOpening, TheNoteOfAnArticleOpensOnceAndIsRestoredFromMinimised) {

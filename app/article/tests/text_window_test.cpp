@@ -299,6 +299,7 @@ TEST(TextWindowTools, BookmarkToolWithoutPositionSaysSoAndPrintingGoesByCopies) 
       EXPECT_EQ(printer->copyCount(), 1);
     }
     printed.append({l, t, r, b, isKGL ? 1 : 0, printer ? 1 : 0});
+    return true;
   };
   f.dialogs.answerPrinter(2);
   w->PrintText();

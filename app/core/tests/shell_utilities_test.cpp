@@ -71,13 +71,21 @@ TEST(BrowseForFolder, GivesTheRootWithItsSlashAndOtherFoldersWithout) {
   EXPECT_EQ(f.dialogs.asked()[2].title, QStringLiteral("Vostikon ..."));
 }
 
-TEST(OpenURL, HandsTheTargetOnAndIgnoresTheAnswer) {
+TEST(OpenURL, HandsTheTargetOnAndSaysWhenNothingOpensIt) {
   CoreFixture f;
-  core::URL_Launch::OpenURL(f.state, QString());
+  EXPECT_TRUE(core::URL_Launch::OpenURL(f.state, QStringLiteral("https://example.org/a")));
+  EXPECT_FALSE(core::URL_Launch::OpenURL(f.state, QString()));
+  EXPECT_TRUE(f.dialogs.asked().empty());
   f.launcher.setSucceeds(false);
-  core::URL_Launch::OpenURL(f.state, QStringLiteral("https://example.org/corvana"));
-  ASSERT_EQ(f.launcher.calls().size(), 1u);
-  EXPECT_EQ(f.launcher.calls()[0].target, QStringLiteral("https://example.org/corvana"));
+  EXPECT_FALSE(core::URL_Launch::OpenURL(f.state, QStringLiteral("https://example.org/corvana")));
+  EXPECT_FALSE(core::URL_Launch::OpenURL(f.state, f.q(f.program + "/info.pdf")));
+  ASSERT_EQ(f.launcher.calls().size(), 3u);
+  EXPECT_EQ(f.launcher.calls()[1].target, QStringLiteral("https://example.org/corvana"));
+  ASSERT_EQ(f.dialogs.asked().size(), 2u);
+  EXPECT_TRUE(f.dialogs.asked()[0].text.contains(QStringLiteral("https://example.org/corvana")));
+  EXPECT_TRUE(f.dialogs.asked()[0].text.contains(QStringLiteral("Webbrowser")));
+  EXPECT_TRUE(f.dialogs.asked()[1].text.contains(QStringLiteral("info.pdf")));
+  EXPECT_EQ(f.dialogs.asked()[1].icon, platform::MessageIcon::Exclamation);
 }
 
 TEST(ShowHelp, StartsTheViewerWithTheHelpFileAsOneArgument) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -393,6 +394,71 @@ TEST(ArticlePrinting, TheArticleWindowsCommandsPrintThroughDrucken) {
   // With the dialog the right margin is 2000, without it 1500.
   EXPECT_EQ(f.jobs[0]->documentPages.at(0).rect.right(), 11906 - 2000);
   EXPECT_EQ(f.jobs[2]->documentPages.at(0).rect.right(), 11906 - 1500);
+}
+
+// A printer that cannot begin (switched off, not ready): the print
+// commands say so once, however many copies were asked for.
+TEST(ArticlePrinting, APrintoutThatCannotBeginIsReported) {
+  OutputFixture f;
+  Graphics* installed = InstallOutput(f.state, &f.area);
+  int made = 0;
+  installed->printers().jobFactoryOverride = [&made]() -> std::unique_ptr<platform::PrintJob> {
+    ++made;
+    auto job = std::make_unique<platform::RecordingPrintJob>();
+    job->ready = false;
+    return job;
+  };
+  f.graphics->printers().jobFactoryOverride = installed->printers().jobFactoryOverride;
+  article::TextWindow* text = f.open("b1", 1);
+  ASSERT_NE(text, nullptr);
+  f.dialogs.answerPrinter(3);
+  text->PrintText();
+  text->PrintText1();
+  GraphicWindow* picture = f.graphics->ShowPicture(QStringLiteral("Abb. k1"));
+  ASSERT_NE(picture, nullptr);
+  f.dialogs.answerPrinter(2);
+  picture->PrintText();
+  picture->PrintText1();
+  EXPECT_EQ(made, 4);
+  ASSERT_EQ(f.dialogs.messages().size(), 4);
+  for (const QString& message : f.dialogs.messages())
+    EXPECT_TRUE(message.contains(QStringLiteral("Der Druck konnte nicht beginnen")))
+        << message.toStdString();
+}
+
+// After a printout into a file through the dialog, printing without the
+// dialog asks for the file again instead of writing over the one before.
+TEST(ArticlePrinting, PrintingIntoAFileAsksForTheFileEachTime) {
+  OutputFixture f;
+  InstallOutput(f.state, &f.area);  // printing on real (PDF) printers
+  article::TextWindow* text = f.open("b1", 1);
+  ASSERT_NE(text, nullptr);
+  const QString first = f.q(f.dir.file("erster.pdf"));
+  const QString second = f.q(f.dir.file("zweiter.pdf"));
+  f.dialogs.answerPrinter(1, first);
+  text->PrintText();
+  QFile written(first);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray before = written.readAll();
+  written.close();
+  ASSERT_TRUE(before.startsWith("%PDF"));
+
+  f.dialogs.answerPrinter(1, second);
+  text->PrintText1();
+  int asked = 0;
+  for (const auto& q : f.dialogs.asked())
+    if (q.kind == platform::ScriptedDialogs::Kind::Printer) ++asked;
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(QFileInfo(second).size() > 0);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), before);
+  // Cancelled: nothing is printed anywhere.
+  f.dialogs.cancel(platform::ScriptedDialogs::Kind::Printer);
+  QFile::remove(second);
+  text->PrintText1();
+  EXPECT_FALSE(QFileInfo::exists(second));
+  EXPECT_TRUE(f.dialogs.problems().isEmpty())
+      << f.dialogs.problems().join(QLatin1Char(';')).toStdString();
 }
 
 TEST(GraphicWindow, PictureFormatsAndTheBackButtonsIcon) {

@@ -4,11 +4,18 @@
 #include "user_data_fixture.h"
 
 #include "core/product_title.h"
+#include "platform/qt_dialogs.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -235,6 +242,85 @@ TEST_F(ManagerTest, NoOrAFolderThatCannotBeWrittenDeletesNothing) {
   d->reject();  // closed any other way: as "OK"
   EXPECT_EQ(overviews, 1);
   EXPECT_EQ(reinitialised, 0);
+}
+
+namespace {
+
+// Return as the keyboard gives it, to the widget that has the keys.
+void pressReturn() {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+// While it lives: answers every message box with Return once the box has
+// the keys, and notes its text.
+class ReturnToEachBox {
+ public:
+  explicit ReturnToEachBox(QStringList& asked) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this, &asked] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == answered_ || !box->isAncestorOf(QApplication::focusWidget())) return;
+      answered_ = box;
+      asked << box->text();
+      pressReturn();
+    });
+    poll_.start();
+  }
+
+ private:
+  QTimer poll_;
+  QPointer<QMessageBox> answered_;
+};
+
+}  // namespace
+
+// With a module chosen, Return and Return again in the real dialogs remove
+// nothing: the manager's Return is its OK button's, and the question before
+// a removal answers No to Return.
+TEST_F(ManagerTest, ReturnNeverRemovesAModule) {
+  platform::QtDialogs real;
+  inst.state.services.dialogs = &real;
+  const auto before = snapshot(Installation::q(inst.program));
+  QStringList asked;
+
+  auto d = open();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  QTreeWidgetItem* item = d->List2->topLevelItem(0);
+  const QPoint at = d->List2->visualItemRect(item).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, at, d->List2->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(d->List2->viewport(), &click);
+  }
+  ASSERT_TRUE(d->delbutton->isEnabled());
+  ASSERT_EQ(QApplication::focusWidget(), d->List2);
+  {
+    ReturnToEachBox answer(asked);
+    pressReturn();
+  }
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+  EXPECT_EQ(snapshot(Installation::q(inst.program)), before);
+
+  // The removal button pressed on purpose: Return in its question is No.
+  auto again = open();
+  again->show();
+  QApplication::setActiveWindow(again.get());
+  select(*again, 0);
+  asked.clear();
+  ReturnToEachBox answer(asked);
+  again->delbutton->click();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Soll die Ausgabe '")));
+  EXPECT_FALSE(again->resetApp);
+  EXPECT_EQ(snapshot(Installation::q(inst.program)), before);
 }
 
 TEST_F(ManagerTest, PropertiesAndLegendPictures) {

@@ -7,8 +7,10 @@
 #include "output/drucken.h"
 #include "platform/qt_print_job.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,6 +59,58 @@ struct PdfJobs {
   QString folder_;
   QStringList files;
 };
+
+// The content streams of a PDF's pages, decoded, in file order (one per
+// page in the PDFs Qt writes).
+QList<QByteArray> pageContents(const QString& pdf) {
+  QFile file(pdf);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  QList<QByteArray> pages;
+  qsizetype at = 0;
+  while ((at = bytes.indexOf("stream", at)) >= 0) {
+    const qsizetype dict = bytes.lastIndexOf("<<", at);
+    qsizetype begin = at + 6;
+    if (bytes.mid(begin, 2) == "\r\n")
+      begin += 2;
+    else if (bytes.mid(begin, 1) == "\n")
+      begin += 1;
+    const qsizetype end = bytes.indexOf("endstream", begin);
+    if (end < 0) break;
+    at = end + 9;
+    if (dict < 0 || !bytes.mid(dict, begin - dict).contains("/FlateDecode")) continue;
+    // zlib data behind the four bytes of a size hint that qUncompress wants.
+    QByteArray packed = QByteArray("\0\0\x10\0", 4) + bytes.mid(begin, end - begin).trimmed();
+    const QByteArray content = qUncompress(packed);
+    if (content.contains("BT") && content.contains("Tj")) pages << content;
+  }
+  return pages;
+}
+
+// The text runs of a page's content as drawn: each BT ... ET block with the
+// transformation in force (the last "cm" before it). Two equal runs draw the
+// same glyphs at the same place.
+QList<QByteArray> textRuns(const QByteArray& content) {
+  QList<QByteArray> runs;
+  QByteArray matrix;
+  const QList<QByteArray> lines = content.split('\n');
+  QByteArray run;
+  bool inText = false;
+  for (const QByteArray& raw : lines) {
+    const QByteArray line = raw.trimmed();
+    if (!inText && line.endsWith(" cm")) matrix = line;
+    if (line == "BT" || line.startsWith("BT ")) {
+      inText = true;
+      run = matrix + '|';
+    }
+    if (inText) run += line + '|';
+    if (inText && (line == "ET" || line.endsWith(" ET"))) {
+      inText = false;
+      runs << run;
+    }
+  }
+  return runs;
+}
 
 class PrintPdf : public ::testing::Test {
  protected:
@@ -121,6 +175,42 @@ TEST_F(PrintPdf, LongArticleLosesAndDoublesNothingAtPageBreaks) {
   }
   EXPECT_EQ(squeeze(printed.join(QLatin1Char(' '))).toStdString(),
             squeeze(body.join(QLatin1Char(' '))).toStdString());
+}
+
+// Paragraphs of several lines, so that page breaks fall inside them: the
+// lines of a split paragraph are drawn once, on their own page, and no line
+// is drawn a second time where the page's clip would hide it (a PDF keeps
+// hidden text; it looks bold or is found twice).
+TEST_F(PrintPdf, EveryLineIsDrawnOnceOnItsPage) {
+  OutputFixture f;
+  PdfJobs pdf(f.dir.path());
+  QTextDocument doc;
+  QTextCursor cursor(&doc);
+  for (int i = 1; i <= 36; ++i) {
+    QString paragraph = QStringLiteral("Absatz %1:").arg(i);
+    for (int k = 0; k < 14; ++k)
+      paragraph += QStringLiteral(" Wort %1.%2 füllt den ganzen Raum.").arg(i).arg(k);
+    if (i > 1) cursor.insertBlock();
+    cursor.insertText(paragraph);
+  }
+  ASSERT_TRUE(
+      Drucken::PrintRichText(f.state, doc, f.ref("b1", 1), 1500, 1500, 1500, 1500, pdf.factory()));
+  ASSERT_EQ(pdf.files.size(), 1);
+  const QList<QByteArray> pages = pageContents(pdf.files[0]);
+  ASSERT_GE(pages.size(), 3);
+  EXPECT_EQ(pages.size(), pageCount(pdf.files[0]));
+  for (qsizetype p = 0; p < pages.size(); ++p) {
+    const QList<QByteArray> runs = textRuns(pages[p]);
+    ASSERT_GT(runs.size(), 5) << "page " << p + 1;
+    QSet<QByteArray> seen;
+    QList<QByteArray> twice;
+    for (const QByteArray& run : runs)
+      if (seen.contains(run))
+        twice << run.left(200);
+      else
+        seen.insert(run);
+    EXPECT_TRUE(twice.isEmpty()) << "page " << p + 1 << ": " << twice.join("\n").toStdString();
+  }
 }
 
 TEST_F(PrintPdf, PictureIsOneImageOfItsSizeAt300Ppi) {

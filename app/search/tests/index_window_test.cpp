@@ -7,7 +7,9 @@
 #include "platform/tests/window_checks.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -191,6 +193,53 @@ TEST(IndexWindow, TheHeadingShowsItsWholeText) {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text(), IndexWindow::labelText(kind));
   }
+}
+
+
+// A double click with the mouse, as the user makes it on a node.
+void mouseDoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
+  tree->scrollToItem(item);
+  const QPoint at = tree->visualItemRect(item).center();
+  QWidget* viewport = tree->viewport();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+  }
+}
+
+// An article opened by a double click leaves its branch as it was, open or
+// closed; a heading or an entry opens and closes as in every tree.
+TEST(IndexWindow, ADoubleClickOnAnArticleLeavesTheTreeAsItWas) {
+  SearchWindowFixture f;
+  IndexWindow* w = ShowIndexWindow(f.state, &f.area, IndexKind::Sw);
+  ASSERT_NE(w, nullptr);
+  overview::KeyedTree* tree = w->ItemView();
+  QTreeWidgetItem* entry = tree->itemByKey(QStringLiteral("itemMain2&0"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_FALSE(entry->isExpanded());
+  mouseDoubleClick(tree, entry);
+  EXPECT_TRUE(entry->isExpanded());
+  EXPECT_EQ(openArticleWindows(f.area), 0);
+
+  for (bool open : {true, false}) {
+    f.area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    QTreeWidgetItem* article = tree->itemByKey(QStringLiteral("itemMain2&2a|0*3"));
+    ASSERT_NE(article, nullptr);
+    ASSERT_GT(article->childCount(), 0);
+    article->setExpanded(open);
+    const int before = openArticleWindows(f.area);
+    mouseDoubleClick(tree, article);
+    EXPECT_EQ(openArticleWindows(f.area), before + 1) << open;
+    EXPECT_EQ(article->isExpanded(), open);
+    EXPECT_TRUE(entry->isExpanded());
+  }
+
+  f.area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  mouseDoubleClick(tree, entry);
+  EXPECT_FALSE(entry->isExpanded());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMimeData>
 
@@ -259,6 +260,41 @@ TEST(ArticleTextOut, CopyAndExportLeaveTheBookmarkSignsOut) {
     EXPECT_EQ(exported.text(), own) << name;
   }
   EXPECT_TRUE(f.dialogs().problems().isEmpty());
+}
+
+// The control's own copy, as the user gives it: Ctrl+C to the widget that
+// has the keys. It and a drag out of the text hand on the same selection
+// as the copy command, without the signs.
+TEST(ArticleTextOut, TheControlsOwnCopyLeavesTheBookmarkSignsOut) {
+  annotations::testing::WindowsFixture f;
+  article::TextWindow* w = f.a.open(3);
+  const QString own = w->textfeld().text();
+  const int heading = static_cast<int>(own.indexOf(QStringLiteral("\r\nEr\u00f6ffnung"))) + 2;
+  ASSERT_GT(heading, 2);
+  w->subWindow()->close();
+  testkit::writeFile(
+      f.home("bookmark.cbs"),
+      testkit::bookmarkFileBytes({{"Anfang", f.folder.toStdString() + "*3", "0",
+                                   std::to_string(heading), "Licht im Advent"}}));
+  ASSERT_TRUE(annotations::Bookmark::LoadBookmarks(f.state()));
+  w = f.a.open(3);
+  platform::RichTextBox& box = w->textfeld();
+  ASSERT_EQ(box.text().mid(heading, 1), QStringLiteral("2"));
+
+  QApplication::setActiveWindow(box.window());
+  box.setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), &box);
+  const int from = heading - 12;
+  box.setSelStart(from);
+  box.setSelLength(41);
+  QApplication::clipboard()->clear();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+  QApplication::sendEvent(QApplication::focusWidget(), &release);
+  const QString expected = own.mid(from, 40).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected.toStdString());
+  EXPECT_EQ(box.text().mid(heading, 1), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -326,15 +326,21 @@ TEST_F(DispatchFixture, PrintingOnAPictureAndWithoutAPrinter) {
   EXPECT_EQ(click(QStringLiteral("MenuMainPrint")), QStringList{"PrintNote"});
   EXPECT_EQ(click(QStringLiteral("Drucken")), QStringList{"PrintNote"});
 
+  // Without a printer the tool that prints without asking says so; the
+  // print dialog can still print into a file.
   state.NoPrinter = true;
   for (QWidget* window : {static_cast<QWidget*>(&article), static_cast<QWidget*>(&picture)}) {
     active = window;
-    for (const char* name : {"MenuMainPrint", "Drucken", "TCPrint", "TBPrint"})
-      EXPECT_EQ(click(QString::fromUtf8(name)),
-                QStringList{kTitle + "|Es wurde kein Drucker auf diesem System installiert."})
-          << name;
+    EXPECT_EQ(click(QStringLiteral("Drucken")),
+              QStringList{kTitle + "|Es wurde kein Drucker auf diesem System installiert."});
+    EXPECT_EQ(dialogs.asked().back().icon, platform::MessageIcon::None);
+    const QString dialog = window == &article ? QStringLiteral("article.PrintText")
+                                              : QStringLiteral("picture.PrintText");
+    for (const char* name : {"MenuMainPrint", "TCPrint", "TBPrint"})
+      EXPECT_EQ(click(QString::fromUtf8(name)), QStringList{dialog}) << name;
   }
-  EXPECT_EQ(dialogs.asked().back().icon, platform::MessageIcon::None);
+  active = &note;
+  EXPECT_EQ(click(QStringLiteral("MenuMainPrint")), QStringList{"PrintNote"});
 }
 
 TEST_F(DispatchFixture, TheBibleProgramTypeChoosesTheDialog) {

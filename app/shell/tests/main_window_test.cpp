@@ -4,6 +4,7 @@
 #include "core/module_def.h"
 #include "core/order.h"
 #include "core/recording_text_library_calls.h"
+#include "overview/mro_lesejahr.h"
 #include "platform/fixed_printer_probe.h"
 #include "platform/recording_launcher.h"
 #include "platform/scripted_dialogs.h"
@@ -234,13 +235,18 @@ TEST_F(MainWindowTest, RunningTheStartAgainClosesTheChildWindowsAndRereadsTheMod
 // A Morovelle issue without its reading-year file, named by an issue group.
 // The start rewrites the module registry to its one line and removes the
 // group files before it reads the modules, so no group reaches the loader at
-// a start; the modules the start made install the file wherever a registry
-// that names the group is read.
+// a start: the start itself installs the missing file from "xrk", and the
+// group loader installs it wherever a registry that names the group is read.
 TEST_F(MainWindowTest, TheIssueGroupLoaderInstallsTheReadingYearsTheStartResetsTheGroups) {
   auto mro = testkit::periodicalIssue(Family::Morovelle, 0, 12, 2004);
   mro.article({.title = "Eins"});
   mro.readingYears = {{"Eins", "2"}};
-  writeProgram({mro});
+  // An issue whose reading years are nowhere: no file, and nothing to say.
+  auto without = testkit::periodicalIssue(Family::Morovelle, 1, 11, 2004);
+  without.article({.title = "Zwei"});
+  writeProgram({mro, without});
+  std::filesystem::remove(program + "/b1/ljinfo.cbs");
+  std::filesystem::remove(program + "/xrk/ljinfo11_2004.cbs");
   const std::string installed = program + "/b0/ljinfo.cbs";
   std::filesystem::remove(installed);
   ASSERT_TRUE(std::filesystem::exists(program + "/xrk/ljinfo12_2004.cbs"));
@@ -250,11 +256,18 @@ TEST_F(MainWindowTest, TheIssueGroupLoaderInstallsTheReadingYearsTheStartResetsT
 
   MainWindow& w = make();
   ASSERT_TRUE(w.MDIForm_Load());
-  EXPECT_EQ(testkit::readFile(program + "/cbs.dat"), "NULL|NULL.bmp|b0|NULL|NULL|\r\n");
+  EXPECT_EQ(testkit::readFile(program + "/cbs.dat"), "NULL|NULL.bmp|b1|NULL|NULL|\r\n");
   EXPECT_FALSE(std::filesystem::exists(program + "/mro1.dat"));
-  EXPECT_FALSE(std::filesystem::exists(installed));
+  EXPECT_EQ(testkit::readFile(installed), "|TEins\r\n|K2\r\n");
+  const auto b0 = w.state().Modules->moduleTable().FindModuleByFolder(QStringLiteral("b0"));
+  ASSERT_TRUE(b0.has_value());
+  EXPECT_EQ(overview::MROLesejahr::GetLesejahr(w.state(), QStringLiteral("Eins"), *b0),
+            QStringLiteral("Lesejahr B"));
+  EXPECT_FALSE(std::filesystem::exists(program + "/b1/ljinfo.cbs"));
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
   EXPECT_EQ(w.state().Modules->bookRegistry().GroupFolderCount, QStringLiteral("0"));
 
+  std::filesystem::remove(installed);
   testkit::writeFile(program + "/cbs.dat", groupLine);
   testkit::writeFile(program + "/mro1.dat", "b0\r\n");
   (void)w.state().Modules->InitModules();

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -158,6 +159,74 @@ TEST(WindowTiles, LinesAndGridsFillTheAreaExactly) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(WindowCommands::tiles(area, c.count, c.arrangement), c.places) << c.count;
+}
+
+
+// Windows of a readable size: the overview's content needs 634 x 500, the
+// others 240 x 160 and stand at 500 x 400. The window area is the main
+// window's at 1100 x 760.
+class ArrangedSizesTest : public ::testing::Test {
+ protected:
+  ArrangedSizesTest() {
+    ensureQtApplication();
+    area = std::make_unique<QMdiArea>();
+    area->resize(1100, 702);
+    for (int i = 0; i < 5; ++i) {
+      auto* content = new QWidget;
+      content->setMinimumSize(i == 2 ? QSize(634, 500) : QSize(240, 160));
+      QMdiSubWindow* sub = area->addSubWindow(content);
+      sub->setGeometry(30 * i, 20 * i, i == 2 ? 650 : 500, i == 2 ? 540 : 400);
+      subs << sub;
+    }
+    area->show();
+    area->setActiveSubWindow(subs[1]);
+  }
+
+  // Each window inside the area, with its content whole.
+  void expectWholeInside(const char* when) {
+    const QRect room(QPoint(0, 0), area->viewport()->size());
+    for (QMdiSubWindow* sub : subs) {
+      EXPECT_TRUE(room.contains(sub->geometry())) << when;
+      EXPECT_GE(sub->width(), sub->minimumSizeHint().width()) << when;
+      EXPECT_GE(sub->height(), sub->minimumSizeHint().height()) << when;
+      QWidget* content = sub->widget();
+      EXPECT_GE(content->width(), content->minimumWidth()) << when;
+      EXPECT_GE(content->height(), content->minimumHeight()) << when;
+      EXPECT_TRUE(sub->rect().contains(QRect(content->pos(), content->size()))) << when;
+    }
+  }
+
+  std::unique_ptr<QMdiArea> area;
+  QList<QMdiSubWindow*> subs;
+};
+
+TEST_F(ArrangedSizesTest, OverlappingKeepsEachWindowsSizeAndShowsEveryTitleBar) {
+  QList<QSize> before;
+  for (QMdiSubWindow* sub : subs) before << sub->size();
+  WindowCommands(area.get(), nullptr, nullptr).Arrange(Arrangement::Overlapping);
+  expectWholeInside("overlapping");
+  QList<int> tops;
+  for (qsizetype i = 0; i < subs.size(); ++i) {
+    EXPECT_EQ(subs[i]->size(), before[i]) << i;
+    EXPECT_FALSE(tops.contains(subs[i]->y())) << i << " hides a title bar";
+    tops << subs[i]->y();
+  }
+  // The active window ends the cascade, in front.
+  EXPECT_EQ(area->activeSubWindow(), subs[1]);
+  EXPECT_EQ(subs[1]->y(), *std::max_element(tops.begin(), tops.end()));
+
+  // A window larger than the area becomes as large as the area.
+  subs[0]->resize(1500, 900);
+  WindowCommands(area.get(), nullptr, nullptr).Arrange(Arrangement::Overlapping);
+  expectWholeInside("overlapping a large window");
+  EXPECT_EQ(subs[0]->geometry(), QRect(QPoint(0, 0), area->viewport()->size()));
+}
+
+TEST_F(ArrangedSizesTest, TilesNeverCutAWindowBelowWhatItsContentNeeds) {
+  for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther}) {
+    WindowCommands(area.get(), nullptr, nullptr).Arrange(a);
+    expectWholeInside(a == Arrangement::SideBySide ? "side by side" : "one above the other");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "core/child_window_placement.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+int sizeWithin(int wanted, int room, int minimum) {
+  return std::max(std::min(wanted, std::max(room, 1)), minimum);
+}
+
+// A content minimum of 0 means none was set: the content's own hint holds.
+int neededExtent(int minimum, int hint) { return minimum > 0 ? minimum : std::max(hint, 0); }
+
+}  // namespace
+
+QSize ChildWindowPlacement::FrameSizeFor(const QMdiSubWindow* sub, QSize inner) {
+  QMargins m = sub->contentsMargins();
+  if (m.isNull()) {
+    // Not laid out yet: the frame the style draws around a child window.
+    const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
+    m = QMargins(frame, title, frame, frame);
+  }
+  return {inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom()};
+}
+
+QSize ChildWindowPlacement::MinimumFrameSize(const QMdiSubWindow* sub) {
+  if (!sub) return {};
+  QSize frame = sub->minimumSizeHint().expandedTo(sub->minimumSize()).expandedTo(QSize(0, 0));
+  if (const QWidget* content = sub->widget()) {
+    const QSize own = content->minimumSize();
+    const QSize hint = content->minimumSizeHint();
+    const QSize inner(neededExtent(own.width(), hint.width()),
+                      neededExtent(own.height(), hint.height()));
+    frame = frame.expandedTo(FrameSizeFor(sub, inner));
+  }
+  return frame;
+}
+
+QRect ChildWindowPlacement::NewWindowPlace(QSize room, QSize wanted, QSize minimum,
+                                           int openWindows) {
+  const int width = sizeWithin(wanted.width(), room.width(), minimum.width());
+  const int height = sizeWithin(wanted.height(), room.height(), minimum.height());
+  const int freeX = std::max(room.width() - width, 0);
+  const int freeY = std::max(room.height() - height, 0);
+  const int steps = std::min(freeX, freeY) / kCascadeStep + 1;
+  const int offset = (std::max(openWindows, 0) % steps) * kCascadeStep;
+  return {std::min(offset, freeX), std::min(offset, freeY), width, height};
+}
+
+QRect ChildWindowPlacement::FitInside(const QRect& place, QSize minimum, QSize room) {
+  const int width = std::max(place.width(), minimum.width());
+  const int height = std::max(place.height(), minimum.height());
+  const int x = std::max(0, std::min(place.x(), room.width() - width));
+  const int y = std::max(0, std::min(place.y(), room.height() - height));
+  return {x, y, width, height};
+}
+
+QList<QRect> ChildWindowPlacement::Cascade(QSize room, const QList<QSize>& sizes,
+                                           const QList<QSize>& minimums) {
+  QList<QRect> places;
+  // From the top left again once the steps have used half the room.
+  const int steps = std::max(1, std::min(room.width(), room.height()) / (2 * kCascadeStep));
+  for (qsizetype i = 0; i < sizes.size(); ++i) {
+    const QSize minimum = i < minimums.size() ? minimums[i] : QSize(0, 0);
+    const int width = sizeWithin(sizes[i].width(), room.width(), minimum.width());
+    const int height = sizeWithin(sizes[i].height(), room.height(), minimum.height());
+    const int offset = static_cast<int>(i % steps) * kCascadeStep;
+    places << QRect(std::max(0, std::min(offset, room.width() - width)),
+                    std::max(0, std::min(offset, room.height() - height)), width, height);
+  }
+  return places;
+}
+
+void ChildWindowPlacement::ShowNew(QMdiArea* area, QMdiSubWindow* sub, QSize wanted) {
+  if (!sub) return;
+  if (!area) {
+    sub->resize(wanted);
+    sub->show();
+    return;
+  }
+  int open = 0;
+  for (QMdiSubWindow* other : area->subWindowList())
+    if (other != sub && other->isVisible() && !other->isMinimized()) ++open;
+  const QSize room = area->viewport()->size();
+  sub->setGeometry(NewWindowPlace(room, wanted, MinimumFrameSize(sub), open));
+  sub->show();
+  // Shown, the content's layout tells its true minimum.
+  const QSize minimum = MinimumFrameSize(sub);
+  if (sub->width() < minimum.width() || sub->height() < minimum.height())
+    sub->setGeometry(FitInside(sub->geometry(), minimum, room));
+  area->setActiveSubWindow(sub);
+}
+
+void ChildWindowPlacement::CentreOver(QWidget* window, const QWidget* owner) {
+  if (!window || !owner) return;
+  const QWidget* top = owner->window();
+  if (!top || top == window) return;
+  const QRect over = top->frameGeometry();
+  const QRect frame = window->frameGeometry();
+  QSize size = frame.size();
+  if (!window->isVisible()) size = size.expandedTo(window->size());
+  QPoint at(over.center().x() - size.width() / 2, over.center().y() - size.height() / 2);
+  const QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect desk = screen->availableGeometry();
+    at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
+    at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
+  }
+  window->move(at);
+}
+
+}  // namespace core

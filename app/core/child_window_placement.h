@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace core {
+
+// Where the windows of the program stand. A child window stands wholly
+// inside the visible part of the main window's window area wherever its
+// size allows, and its frame never becomes smaller than its content needs:
+// a window that cannot be seen whole cannot be used whole. Separate windows
+// (dialogs, the list of abbreviations) stand over the main window.
+class ChildWindowPlacement {
+ public:
+  // How far each window of a cascade stands from the one before it.
+  static constexpr int kCascadeStep = 24;
+
+  // The smallest frame of a child window that leaves its content whole: the
+  // content's own minimum with the title bar and borders around it.
+  static QSize MinimumFrameSize(const QMdiSubWindow* sub);
+
+  // The place of a new window of frame size `wanted` (never below
+  // `minimum`, never above the room unless the minimum is larger) when
+  // `openWindows` windows are open: moved on by one cascade step per open
+  // window while the free room allows, from the top left again after that,
+  // and always inside the room.
+  static QRect NewWindowPlace(QSize room, QSize wanted, QSize minimum, int openWindows);
+
+  // The place `place` (a tile) grown to `minimum` where it is smaller and
+  // moved back inside the room as far as the size allows.
+  static QRect FitInside(const QRect& place, QSize minimum, QSize room);
+
+  // The places of a cascade of windows with these frame sizes and minimums,
+  // in this order: one step apart, each window keeping its size where it
+  // fits the room and made as large as the room otherwise (never below its
+  // minimum), each inside the room.
+  static QList<QRect> Cascade(QSize room, const QList<QSize>& sizes, const QList<QSize>& minimums);
+
+  // Gives a new child window of `area` its place (frame size `wanted`),
+  // cascaded by the windows already shown there, makes its minimum the
+  // frame's own, shows it and makes it the active window.
+  static void ShowNew(QMdiArea* area, QMdiSubWindow* sub, QSize wanted);
+
+  // The frame size of a child window whose content area is `inner`.
+  static QSize FrameSizeFor(const QMdiSubWindow* sub, QSize inner);
+
+  // Moves a separate window so that it stands centred over `owner`'s window,
+  // inside the screen that shows it.
+  static void CentreOver(QWidget* window, const QWidget* owner);
+};
+
+}  // namespace core

@@ -1,0 +1,430 @@
+// Every kind of window of the program, opened on the demo content in a main
+// window of 1100 x 760 the way a user opens it, then arranged side by side,
+// one above the other and overlapping. Each window shown must stand whole
+// where it can be reached: a child window inside the visible window area, a
+// separate window over the main window; never smaller than what its content
+// needs, every control inside its frame, the program's own icon in the
+// title bar.
+#include "annotations/note_window.h"
+#include "article/mtextmodul.h"
+#include "article/text_window.h"
+#include "core/child_window_placement.h"
+#include "core/module_def.h"
+#include "core/product_icon.h"
+#include "core/text_library.h"
+#include "overview/new_book.h"
+#include "platform/fixed_printer_probe.h"
+#include "platform/recording_launcher.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/tests/qt_app.h"
+#include "platform/tool_registry.h"
+#include "search/index_window.h"
+#include "shell/main_window.h"
+#include "shell/toolbar.h"
+#include "testkit/demo_content.h"
+#include "testkit/temp_dir.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using shell::MainWindow;
+
+std::string describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+std::string nameOf(const QWidget* w) {
+  QString name = w->objectName();
+  if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+  return name.toStdString();
+}
+
+bool sameIcon(const QIcon& a, const QIcon& b) {
+  return !a.isNull() && !b.isNull() && a.pixmap(16).toImage() == b.pixmap(16).toImage();
+}
+
+// A control inside a scrolled view can be scrolled to: a scroll area's
+// viewport, or a clipping pane with shown scroll bars beside it (the
+// picture). Everything else of a window has to stand inside its frame.
+bool scrolledInto(const QWidget* control, const QWidget* window) {
+  for (const QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget()) {
+    const QWidget* holder = p->parentWidget();
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(holder);
+        area && area->viewport() == p)
+      return true;
+    if (holder)
+      for (const QScrollBar* bar : holder->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->isVisibleTo(window)) return true;
+  }
+  return false;
+}
+
+// The frame `frame` holds `content` whole: the frame is at least as large
+// as the content needs, and every shown control lies inside it.
+void expectWhole(const std::string& what, const QWidget* frame, const QWidget* content) {
+  const QSize frameMinimum = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+  EXPECT_GE(frame->width(), frameMinimum.width()) << what << " frame " << describe(frame->geometry());
+  EXPECT_GE(frame->height(), frameMinimum.height())
+      << what << " frame " << describe(frame->geometry());
+  EXPECT_GE(content->width(), content->minimumWidth()) << what;
+  EXPECT_GE(content->height(), content->minimumHeight()) << what;
+  const QRect inside = frame->rect();
+  const QRect contentRect(content->mapTo(frame, QPoint(0, 0)), content->size());
+  EXPECT_TRUE(inside.contains(contentRect))
+      << what << ": content " << describe(contentRect) << " in a frame of " << describe(inside);
+  for (const QWidget* control : content->findChildren<QWidget*>()) {
+    if (control->isWindow() || !control->isVisibleTo(frame) || scrolledInto(control, content))
+      continue;
+    // A dividing line has nothing to reach; it may run on under the border.
+    if (auto* line = qobject_cast<const QFrame*>(control);
+        line && (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine))
+      continue;
+    const QRect r(control->mapTo(frame, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(inside.contains(r)) << what << ": " << nameOf(control) << " at " << describe(r)
+                                    << " out of reach in a frame of " << describe(inside);
+  }
+}
+
+// Presses a key where a person's key press goes: to the widget with the
+// focus, or to the window when nothing in it has the focus.
+void pressKey(QWidget* window, Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != window) target = window;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+// The demo content and a main window over it, started as the program starts.
+class AllWindowsTest : public ::testing::Test {
+ protected:
+  AllWindowsTest() {
+    testkit::writeFile(appData + "/Tamrisoft/KQ_Corvana/user/appdata.tqx", "AppStart = 1\r\n");
+  }
+
+  // The demo content is written once for all cases: drawing its pictures
+  // takes long, and no case changes it.
+  static void SetUpTestSuite() {
+    ensureQtApplication();
+    demo() = std::make_unique<testkit::TempDir>();
+    testkit::writeDemoProgramFolder(demo()->file("demo"));
+  }
+  static void TearDownTestSuite() { demo().reset(); }
+  static std::unique_ptr<testkit::TempDir>& demo() {
+    static std::unique_ptr<testkit::TempDir> dir;
+    return dir;
+  }
+
+  void start() {
+    window = std::make_unique<MainWindow>(
+        core::Environment{QString::fromStdString(program), QString::fromStdString(appData)},
+        core::Services{&dialogs, &launcher, &library, &printer, nullptr});
+    window->setSplashMilliseconds(0);
+    window->setProductInformation([] {});
+    MainWindow* w = window.get();
+    window->setOverviewOpener([w] { overview::ShowOverview(w->state(), w->mdiArea()); });
+    ASSERT_TRUE(window->MDIForm_Load());
+    window->show();
+    settle();
+  }
+
+  static void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  QMdiArea* area() const { return window->mdiArea(); }
+  platform::ToolRegistry& tools() const { return window->toolbar().tools(); }
+  QRect visibleArea() const { return QRect(QPoint(0, 0), area()->viewport()->size()); }
+
+  // A click on a tool, as a person makes it: nothing when it is greyed.
+  void click(const char* tool) {
+    ASSERT_TRUE(tools().isEnabled(QString::fromUtf8(tool))) << tool << " is greyed";
+    tools().trigger(QString::fromUtf8(tool));
+    settle();
+  }
+
+  // Clicks `tool`, inspects the modal window it brings up with `inspect`
+  // and closes it with Escape; further questions on the way are turned
+  // down. The caption of the first modal window, empty when none came.
+  QString whileModal(const char* tool, const std::function<void(QWidget*)>& inspect) {
+    QString caption;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (caption.isEmpty()) {
+        caption = modal->windowTitle();
+        inspect(modal);
+        pressKey(modal, Qt::Key_Escape);
+      }
+      if (modal->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+          dialog->reject();
+        else
+          modal->close();
+      }
+    });
+    poll.start();
+    click(tool);
+    poll.stop();
+    return caption;
+  }
+
+  // A separate window stands over the main window, whole, with the icon.
+  void expectSeparateWindow(const std::string& what, QWidget* shown) {
+    const QRect over = window->frameGeometry();
+    EXPECT_TRUE(over.contains(shown->frameGeometry()))
+        << what << " at " << describe(shown->frameGeometry()) << ", the main window at "
+        << describe(over);
+    expectWhole(what, shown, shown);
+    EXPECT_TRUE(sameIcon(shown->windowIcon(), core::productIcon())) << what;
+  }
+
+  // Every child window shown, and every separate window of the program.
+  void expectEveryWindowWhole(const std::string& when) {
+    const QRect visible = visibleArea();
+    for (QMdiSubWindow* sub : area()->subWindowList()) {
+      if (!sub->isVisible() || sub->isMinimized()) continue;
+      const std::string what = when + ": " + sub->windowTitle().toStdString();
+      EXPECT_TRUE(visible.contains(sub->geometry()))
+          << what << " at " << describe(sub->geometry()) << " in an area of "
+          << describe(visible);
+      expectWhole(what, sub, sub->widget());
+      EXPECT_TRUE(sameIcon(sub->windowIcon(), core::productIcon())) << what;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != window.get() && top->isVisible() && top->parentWidget() == window.get())
+        expectSeparateWindow(when + ": " + top->windowTitle().toStdString(), top);
+    EXPECT_FALSE(area()->horizontalScrollBar()->isVisible()) << when;
+    EXPECT_FALSE(area()->verticalScrollBar()->isVisible()) << when;
+  }
+
+  QMdiSubWindow* subWindowTitled(const QString& title) const {
+    for (QMdiSubWindow* sub : area()->subWindowList())
+      if (sub->isVisible() && sub->windowTitle() == title) return sub;
+    return nullptr;
+  }
+
+  // An article of the demo's first Kalvoriten issue (folder "b0"): the
+  // first one has a note and a picture.
+  article::TextWindow* openArticle(int article) {
+    const std::optional<int> row =
+        window->state().Modules->moduleTable().FindModuleByFolder(QStringLiteral("b0"));
+    if (!row) return nullptr;
+    article::TextWindow* w =
+        article::MTextModul::OpenArticle(window->state(), area(), article, *row);
+    settle();
+    return w;
+  }
+
+  // The user clicks into a child window: the main window becomes the active
+  // window, and that child window the active one in it.
+  void activate(QWidget* child) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+    settle();
+  }
+
+  struct ApplicationFirst {
+    ApplicationFirst() { ensureQtApplication(); }
+  } applicationFirst;
+  testkit::TempDir dir;
+  std::string program = demo()->file("demo");
+  std::string appData = dir.file("home/.local/share");
+  platform::ScriptedDialogs dialogs;
+  platform::RecordingLauncher launcher;
+  core::TextLibrary library;
+  platform::FixedPrinterProbe printer{true};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
+  start();
+  ASSERT_EQ(window->size(), QSize(1100, 760));
+  ASSERT_NE(subWindowTitled(QStringLiteral("Übersicht")), nullptr);
+  expectEveryWindowWhole("start");
+
+  // The separate windows that block the main window, each with the tool that
+  // opens it and the caption it carries; each is looked at while it is open.
+  // They come first: the user-data dialog does not open beside a note.
+  ASSERT_NE(openArticle(1), nullptr);
+  struct Modal {
+    const char* tool;
+    const char* caption;
+  };
+  const Modal modals[] = {
+      {"MenuNotesLoad", "Notizen öffnen ..."},
+      {"MenuNavCBookmark", "Lesezeichen anlegen"},
+      {"MenuNavMBookmark", "Lesezeichen verwalten"},
+      {"MenuNavMMarker", "Textmarker verwalten"},
+      {"MenuSearchWord", "Suchen ..."},
+      {"MenuNavHistory", "History ..."},
+      {"MenuExtrasOptionsDisplay", "Bildschirmdarstellung"},
+      {"MenuExtrasOptionsProg", "Programmeinstellung"},
+      {"Backup", "Anwenderdaten exportieren/importieren"},
+      {"Control", "Modul-/Ausgabenverwaltung"},
+      {"MenuHelpProgInfo", nullptr},  // "Über" and the product title
+  };
+  for (const Modal& m : modals) {
+    const QString caption = whileModal(m.tool, [&](QWidget* shown) {
+      expectSeparateWindow(std::string(m.tool) + " " + shown->windowTitle().toStdString(), shown);
+    });
+    if (m.caption)
+      EXPECT_EQ(caption, QString::fromUtf8(m.caption)) << m.tool;
+    else
+      EXPECT_FALSE(caption.isEmpty()) << m.tool;
+  }
+
+  // The child windows, and the list of abbreviations beside them.
+  article::TextWindow* second = openArticle(2);
+  ASSERT_NE(second, nullptr);
+  click("MenuOverviewMitarbeiter");
+  activate(second);
+  click("MenuNoteNew");
+  click("MenuOverviewAuthor");
+  click("OverviewSW");
+  click("OverviewBIB");
+  click("OV_TS");
+  click("MenuOverviewShortCuts");
+  // A picture from its link in the first article.
+  article::TextWindow* first = nullptr;
+  for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* text = qobject_cast<article::TextWindow*>(sub->widget()); text && !first)
+      first = text;
+  ASSERT_NE(first, nullptr);
+  activate(first);
+  ASSERT_TRUE(window->state().ArticleHooks.ShowPicture);
+  window->state().ArticleHooks.ShowPicture(QStringLiteral("Abb. k1"));
+  settle();
+  // The overview, two articles, module information, note, register, three
+  // indexes and the picture.
+  int shown = 0;
+  for (QMdiSubWindow* sub : area()->subWindowList())
+    if (sub->isVisible()) ++shown;
+  EXPECT_EQ(shown, 10);
+  expectEveryWindowWhole("opened");
+
+  for (const char* arrangement : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl"}) {
+    // The user picks the article window first and arranges from there.
+    activate(second);
+    click(arrangement);
+    expectEveryWindowWhole(arrangement);
+  }
+}
+
+
+// However a note is opened, its window stands whole inside the visible area,
+// cascaded by the windows already open, and the area needs no scroll bars.
+TEST_F(AllWindowsTest, ANoteStandsWholeInsideWhicheverWayItIsOpened) {
+  start();
+  const char* const ways[] = {"MenuNoteNew", "note", "TCNote", "nok", "MenuNotesLoad"};
+  for (const char* way : ways) {
+    for (QMdiSubWindow* sub : area()->subWindowList()) {
+      if (sub->windowTitle() == QStringLiteral("Übersicht")) continue;
+      if (qobject_cast<annotations::NoteWindow*>(sub->widget()))
+        dialogs.answerMessage(platform::MessageResult::No);  // not saved
+      sub->close();
+    }
+    settle();
+    openArticle(2);
+    article::TextWindow* withNote = openArticle(1);  // the article with the demo's note
+    ASSERT_NE(withNote, nullptr);
+    const QList<QMdiSubWindow*> before = area()->subWindowList();
+    const std::string name(way);
+    if (name == "nok") {
+      QAction* nok = nullptr;
+      for (QAction* a : withNote->miniTB()->actions())
+        if (a->objectName() == QStringLiteral("nok")) nok = a;
+      ASSERT_NE(nok, nullptr);
+      ASSERT_TRUE(nok->isEnabled());
+      nok->trigger();
+      settle();
+    } else if (name == "MenuNotesLoad") {
+      whileModal(way, [](QWidget* list) {
+        auto* notes = list->findChild<QListWidget*>(QStringLiteral("NList"));
+        ASSERT_NE(notes, nullptr);
+        ASSERT_GT(notes->count(), 0);
+        notes->setCurrentRow(0);
+        emit notes->itemDoubleClicked(notes->item(0));
+      });
+      settle();
+    } else {
+      click(way);
+    }
+    QMdiSubWindow* note = nullptr;
+    for (QMdiSubWindow* sub : area()->subWindowList())
+      if (!before.contains(sub) && sub->isVisible()) note = sub;
+    if (!note) {
+      for (QMdiSubWindow* sub : area()->subWindowList())
+        ADD_FAILURE() << way << " open: " << sub->windowTitle().toStdString() << " "
+                      << sub->isVisible();
+      for (const auto& q : dialogs.asked()) ADD_FAILURE() << q.text.toStdString();
+    }
+    ASSERT_NE(note, nullptr) << way;
+    EXPECT_TRUE(visibleArea().contains(note->geometry()))
+        << way << ": " << describe(note->geometry()) << " in " << describe(visibleArea());
+    expectWhole(name, note, note->widget());
+    for (QMdiSubWindow* other : before)
+      EXPECT_NE(other->pos(), note->pos()) << way << " covers the title bar of "
+                                           << other->windowTitle().toStdString();
+    EXPECT_FALSE(area()->horizontalScrollBar()->isVisible()) << way;
+    EXPECT_FALSE(area()->verticalScrollBar()->isVisible()) << way;
+    // Its title can be read.
+    EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->windowTitle()) + 100)
+        << way;
+  }
+}
+
+
+// The separate list of abbreviations opens once, over the main window; a
+// second click brings it forward, Escape closes it.
+TEST_F(AllWindowsTest, TheAbbreviationsOpenOnceOverTheMainWindow) {
+  start();
+  const auto shown = [] {
+    QList<QWidget*> list;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->windowTitle() == QStringLiteral("Verwendete Abkürzungen"))
+        list << top;
+    return list;
+  };
+  click("MenuOverviewShortCuts");
+  click("MenuOverviewShortCuts");
+  ASSERT_EQ(shown().size(), 1);
+  QWidget* list = shown().front();
+  expectSeparateWindow("Verwendete Abkürzungen", list);
+  // Not over the menu bar and the toolbar.
+  EXPECT_GE(list->frameGeometry().top(), area()->mapToGlobal(QPoint(0, 0)).y());
+  list->activateWindow();
+  pressKey(list, Qt::Key_Escape);
+  settle();
+  EXPECT_TRUE(shown().isEmpty());
+  click("MenuOverviewShortCuts");
+  EXPECT_EQ(shown().size(), 1);
+}
+
+}  // namespace
