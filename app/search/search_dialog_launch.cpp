@@ -43,10 +43,6 @@ void ShowSearchDialog(core::AppState& state, QMdiArea* area, QWidget* parent) {
   SearchDialog dialog(state, ProgramFullTextLibrary(state), ArticleWindowHitOpener(state, area),
                       parent);
   dialog.exec();
-  // The keys go back to the main window, with or without a window manager
-  // that hands the focus to a closed dialog's owner (F3 steps to the next hit
-  // at once).
-  if (parent) parent->window()->activateWindow();
 }
 
 }  // namespace search
