@@ -107,7 +107,7 @@ void fillWindow(core::AppState& state, QMdiArea* area, TextWindow& w, int articl
   if (newWindow) lock.emplace(&w);
   if (newWindow) w.setBackground(backgroundColour(state));
 
-  QString title = TitleOfText(box.text());
+  QString title = TitleOfText(box.firstParagraphText());
   w.State.thisTitle = title;
   w.State.thisRef = MTextModul::ArticleRef(row, article);
   w.State.thisID = w.State.thisRef;

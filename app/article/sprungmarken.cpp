@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
 
 namespace article::Sprungmarken {
@@ -61,20 +62,21 @@ QString AlignJumpPositions(const QByteArray& rtf, const QString& list) {
   // full heading list; the fragments before it add characters to the shown
   // text that the heading count does not see.
   struct Fragment {
-    const char* signature;
+    std::string_view signature;
     int shown;  // characters the fragment adds, 0 for a heading
   };
-  static const Fragment kFragments[] = {
+  static constexpr Fragment kFragments[] = {
       {"\\plain\\f1\\fs", 0}, {"\\plain\\f2\\fs", 0},
       {"\\plain\\f3\\fs", 0}, {"\\par\\pard \\plain\\f5\\fs", 2},
       {"\\ul -> ", 3},        {"\\pard\\plain\\ ", 1},
   };
   std::vector<int> extraAtHeading;
   int extra = 0;
-  for (qsizetype i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] != '\\') continue;
+  const std::string_view text(rtf.constData(), static_cast<size_t>(rtf.size()));
+  for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 1)) {
+    const std::string_view rest = text.substr(i);
     for (const Fragment& f : kFragments) {
-      if (!QByteArrayView(rtf.constData() + i, rtf.size() - i).startsWith(f.signature)) continue;
+      if (!rest.starts_with(f.signature)) continue;
       if (f.shown == 0)
         extraAtHeading.push_back(extra);
       else

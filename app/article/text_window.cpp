@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace article {
@@ -86,6 +87,16 @@ static_assert(std::size(kArticleTools) == 40);
 
 // Far beyond the end of any article: the control puts the caret at the end.
 constexpr int kTextEnd = 150000;
+
+// The style's standard image, made once per style and image: the style reads
+// it from an image file, and every article window shows the same ones.
+QIcon standardIcon(const QStyle* style, QStyle::StandardPixmap which) {
+  static std::map<std::pair<QString, int>, QIcon> made;
+  const std::pair<QString, int> key{style->name(), static_cast<int>(which)};
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, style->standardIcon(which)).first;
+  return it->second;
+}
 
 }  // namespace
 
@@ -141,7 +152,7 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
     if (t.icon == QStyle::SP_CustomBase) {
       act->setSeparator(true);
     } else {
-      miniTools_->setIcon(name, style()->standardIcon(t.icon));
+      miniTools_->setIcon(name, standardIcon(style(), t.icon));
       miniTools_->setToolTip(name, QString::fromUtf8(t.tip));
     }
     miniTB_->addAction(act);
@@ -172,7 +183,7 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
 
   test_ = new QToolButton(this);
   test_->setObjectName(QStringLiteral("test"));
-  test_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  test_->setIcon(standardIcon(style(), QStyle::SP_DialogHelpButton));
   test_->setToolTip(QStringLiteral("Textmarker verwalten"));
   connect(test_, &QToolButton::clicked, this, [this] {
     if (state_.ArticleHooks.ShowTextMarkerManager) state_.ArticleHooks.ShowTextMarkerManager();

@@ -131,6 +131,14 @@ bool RichTextBox::insertRtfFrom(const QMimeData* source) {
 
 QString RichTextBox::textRtf() const { return QString::fromLatin1(writeRtf(*document())); }
 
+namespace {
+// A line break inside a paragraph (\line) is one character of the plain
+// text, VT, so that it counts once like every other character.
+QString& withLineBreaksAsVt(QString& text) {
+  return text.replace(QChar::LineSeparator, QLatin1Char('\v'));
+}
+}  // namespace
+
 QString RichTextBox::text() const {
   if (!textCacheValid_) {
     const QTextDocument* doc = document();
@@ -140,12 +148,19 @@ QString RichTextBox::text() const {
       if (b != doc->begin()) textCache_ += QLatin1String("\r\n");
       textCache_ += b.text();
     }
-    // A line break inside a paragraph (\line) is one character of the plain
-    // text, VT, so that it counts once like every other character.
-    textCache_.replace(QChar::LineSeparator, QLatin1Char('\v'));
+    withLineBreaksAsVt(textCache_);
     textCacheValid_ = true;
   }
   return textCache_;
+}
+
+QString RichTextBox::firstParagraphText() const {
+  if (textCacheValid_) {
+    const qsizetype end = textCache_.indexOf(QLatin1String("\r\n"));
+    return end < 0 ? textCache_ : textCache_.left(end);
+  }
+  QString first = document()->begin().text();
+  return withLineBreaksAsVt(first);
 }
 
 int RichTextBox::textLength() const {

@@ -41,6 +41,8 @@ class RichTextBox : public QTextEdit {
   QString textRtf() const;
   // Every paragraph ended by CR LF but the last.
   QString text() const;
+  // The first paragraph of text(), without making the rest.
+  QString firstParagraphText() const;
   int textLength() const;
 
   // Caret and selection. setSelStart collapses the selection and scrolls the
