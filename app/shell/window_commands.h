@@ -43,6 +43,16 @@ class WindowCommands {
   // floor(sqrt(count)) lines, the last lines taking the windows left over.
   static QList<QRect> tiles(const QRect& area, int count, Arrangement arrangement);
 
+  // The places of windows with these minimum frame sizes, in this order,
+  // tiled in `area`: the tiles above where each holds its window; else the
+  // windows in consecutive lines of the arrangement's direction (or, where
+  // no such lines hold them, of the other direction), each line and window
+  // at least as large as it needs, the spare room shared out alike, the
+  // smallest tile as large as it can be; where nothing holds them all, the
+  // tiles above, each grown to its window's minimum inside the area.
+  static QList<QRect> tilesFor(const QRect& area, const QList<QSize>& minimums,
+                               Arrangement arrangement);
+
  private:
   QPointer<QMdiArea> area_;
   platform::Dialogs* dialogs_;

@@ -229,4 +229,45 @@ TEST_F(ArrangedSizesTest, TilesNeverCutAWindowBelowWhatItsContentNeeds) {
   }
 }
 
+
+// Tiles for windows that need more room than an even share: each window
+// gets at least what it needs, inside the area, and no window lies over
+// another where the room allows that.
+TEST(WindowTiles, WindowsThatNeedMoreRoomGetItWithoutOverlap) {
+  const QRect area(0, 0, 1100, 702);
+  const QSize overview(642, 528);
+  const QSize article(248, 188);
+  const QSize note(268, 208);
+  struct Case {
+    const char* what;
+    QList<QSize> minimums;
+    bool apart;  // the room allows tiles that do not overlap
+  };
+  const Case cases[] = {
+      {"overview, article, note", {overview, article, note}, true},
+      {"article, overview, note, article", {article, overview, note, article}, true},
+      {"two articles, a note", {article, article, note}, true},
+      {"three overviews", {overview, overview, overview}, false},
+  };
+  for (const Case& c : cases)
+    for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther}) {
+      const std::string what =
+          std::string(c.what) + (a == Arrangement::SideBySide ? ", side by side" : ", one above");
+      const QList<QRect> places = WindowCommands::tilesFor(area, c.minimums, a);
+      ASSERT_EQ(places.size(), c.minimums.size()) << what;
+      for (qsizetype i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(area.contains(places[i])) << what << " " << i;
+        EXPECT_GE(places[i].width(), c.minimums[i].width()) << what << " " << i;
+        EXPECT_GE(places[i].height(), c.minimums[i].height()) << what << " " << i;
+        if (c.apart)
+          for (qsizetype j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].intersects(places[j])) << what << " " << i << " " << j;
+      }
+    }
+  // Windows that fit the even tiles keep them.
+  const QList<QSize> small(5, QSize(120, 80));
+  for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther})
+    EXPECT_EQ(WindowCommands::tilesFor(area, small, a), WindowCommands::tiles(area, 5, a));
+}
+
 }  // namespace
