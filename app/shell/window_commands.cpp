@@ -169,13 +169,15 @@ bool holds(const QList<QRect>& places, const QList<QSize>& minimums) {
 
 }  // namespace
 
-QList<QRect> WindowCommands::tilesFor(const QRect& area, const QList<QSize>& minimums,
-                                      Arrangement arrangement) {
+std::optional<QList<QRect>> WindowCommands::tilesFor(const QRect& area,
+                                                     const QList<QSize>& minimums,
+                                                     Arrangement arrangement) {
   const int count = int(minimums.size());
-  QList<QRect> standard = tiles(area, count, arrangement);
+  const QList<QRect> standard = tiles(area, count, arrangement);
+  if (holds(standard, minimums)) return standard;
   // Beyond a dozen windows the lines are not searched.
   constexpr int kSearched = 12;
-  if (!holds(standard, minimums) && count > 1 && count <= kSearched) {
+  if (count > 1 && count <= kSearched) {
     const bool rows = arrangement != Arrangement::OneAboveOther;
     // The windows in their order, else the largest first: one large window
     // between small ones takes a line of its own only so.
@@ -217,9 +219,7 @@ QList<QRect> WindowCommands::tilesFor(const QRect& area, const QList<QSize>& min
         return placed;
       }
   }
-  for (qsizetype i = 0; i < standard.size(); ++i)
-    standard[i] = core::ChildWindowPlacement::FitInside(standard[i], minimums[i], area.size());
-  return standard;
+  return std::nullopt;
 }
 
 void WindowCommands::Arrange(Arrangement arrangement) {
@@ -237,14 +237,26 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   QList<QSize> minimums;
   for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
   QList<QRect> places;
-  if (arrangement == Arrangement::Overlapping) {
+  std::optional<QList<QRect>> tiled;
+  if (arrangement != Arrangement::Overlapping)
+    tiled = tilesFor(QRect(QPoint(0, 0), room), minimums, arrangement);
+  // Windows that the area cannot hold side by side at the sizes they need
+  // are cascaded instead: tiles laid over each other would hide title bars
+  // and controls.
+  const bool cascade = !tiled;
+  if (cascade && arrangement != Arrangement::Overlapping && shown.removeOne(active)) {
+    shown << active;
+    minimums.clear();
+    for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
+  }
+  if (cascade) {
     // Each window keeps the size it has where it fits: a cascade that
     // shrank them would leave them unreadable.
     QList<QSize> sizes;
     for (QMdiSubWindow* sub : shown) sizes << sub->size();
     places = core::ChildWindowPlacement::Cascade(room, sizes, minimums);
   } else {
-    places = tilesFor(QRect(QPoint(0, 0), room), minimums, arrangement);
+    places = *tiled;
   }
   for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) shown[i]->setGeometry(places[i]);
   QList<QWidget*> windows;
@@ -257,7 +269,7 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   // them and brings them forward: the window the user works in is the
   // active one again, and the cascade stands in its order, every title bar
   // in sight.
-  if (arrangement == Arrangement::Overlapping)
+  if (cascade)
     for (const QPointer<QMdiSubWindow>& sub : stack)
       if (sub) sub->raise();
   if (worked) {

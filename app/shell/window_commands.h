@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -48,10 +50,10 @@ class WindowCommands {
   // windows in consecutive lines of the arrangement's direction (or, where
   // no such lines hold them, of the other direction), each line and window
   // at least as large as it needs, the spare room shared out alike, the
-  // smallest tile as large as it can be; where nothing holds them all, the
-  // tiles above, each grown to its window's minimum inside the area.
-  static QList<QRect> tilesFor(const QRect& area, const QList<QSize>& minimums,
-                               Arrangement arrangement);
+  // smallest tile as large as it can be. Nothing when no tiling holds them
+  // all.
+  static std::optional<QList<QRect>> tilesFor(const QRect& area, const QList<QSize>& minimums,
+                                              Arrangement arrangement);
 
  private:
   QPointer<QMdiArea> area_;

@@ -293,7 +293,7 @@ class AllWindowsTest : public ::testing::Test {
   }
 
   // No window lies over the title bar of another: each can be told apart,
-  // grasped and brought forward, as a cascade promises.
+  // grasped and brought forward: tiles lie apart, a cascade shows them all.
   void expectTitleBarsShow(const std::string& when) {
     QList<QMdiSubWindow*> stack;  // from the back to the front
     for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::StackingOrder))
@@ -426,7 +426,7 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
     ASSERT_NE(area()->activeSubWindow(), nullptr) << arrangement;
     EXPECT_EQ(area()->activeSubWindow()->widget(), second) << arrangement;
     expectEveryWindowWhole(arrangement);
-    if (std::string(arrangement) == "MenuWindowUberl") expectTitleBarsShow(arrangement);
+    expectTitleBarsShow(arrangement);
     expectControlsKept(controls, arrangement);
     expectTwinsAgreeInEveryWindow(arrangement);
   }

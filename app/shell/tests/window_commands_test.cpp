@@ -232,7 +232,7 @@ TEST_F(ArrangedSizesTest, TilesNeverCutAWindowBelowWhatItsContentNeeds) {
 
 // Tiles for windows that need more room than an even share: each window
 // gets at least what it needs, inside the area, and no window lies over
-// another where the room allows that.
+// another; where the room cannot hold them so, there are no tiles.
 TEST(WindowTiles, WindowsThatNeedMoreRoomGetItWithoutOverlap) {
   const QRect area(0, 0, 1100, 702);
   const QSize overview(642, 528);
@@ -241,7 +241,7 @@ TEST(WindowTiles, WindowsThatNeedMoreRoomGetItWithoutOverlap) {
   struct Case {
     const char* what;
     QList<QSize> minimums;
-    bool apart;  // the room allows tiles that do not overlap
+    bool apart;  // the room holds them side by side
   };
   const Case cases[] = {
       {"overview, article, note", {overview, article, note}, true},
@@ -253,15 +253,20 @@ TEST(WindowTiles, WindowsThatNeedMoreRoomGetItWithoutOverlap) {
     for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther}) {
       const std::string what =
           std::string(c.what) + (a == Arrangement::SideBySide ? ", side by side" : ", one above");
-      const QList<QRect> places = WindowCommands::tilesFor(area, c.minimums, a);
+      const std::optional<QList<QRect>> tiled = WindowCommands::tilesFor(area, c.minimums, a);
+      if (!c.apart) {
+        EXPECT_FALSE(tiled) << what;
+        continue;
+      }
+      ASSERT_TRUE(tiled) << what;
+      const QList<QRect>& places = *tiled;
       ASSERT_EQ(places.size(), c.minimums.size()) << what;
       for (qsizetype i = 0; i < places.size(); ++i) {
         EXPECT_TRUE(area.contains(places[i])) << what << " " << i;
         EXPECT_GE(places[i].width(), c.minimums[i].width()) << what << " " << i;
         EXPECT_GE(places[i].height(), c.minimums[i].height()) << what << " " << i;
-        if (c.apart)
-          for (qsizetype j = i + 1; j < places.size(); ++j)
-            EXPECT_FALSE(places[i].intersects(places[j])) << what << " " << i << " " << j;
+        for (qsizetype j = i + 1; j < places.size(); ++j)
+          EXPECT_FALSE(places[i].intersects(places[j])) << what << " " << i << " " << j;
       }
     }
   // Windows that fit the even tiles keep them.
