@@ -3,6 +3,7 @@
 #include "core/text_library.h"
 #include "overview/new_book.h"
 #include "platform/bookmark_symbol_font.h"
+#include "platform/keys_back.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_translations.h"
 #include "platform/system_launcher.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   shell::MainWindow window(core::Environment::fromSystem(),
                            core::Services{&dialogs, &launcher, &textLibrary, &printer, nullptr});
   window.setOverviewOpener([&window] { overview::ShowOverview(window.state(), window.mdiArea()); });
+  platform::returnKeysToMainWindow(&window);
   if (!window.MDIForm_Load()) return 1;
   return app.exec();
 }

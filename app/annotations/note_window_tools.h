@@ -36,8 +36,9 @@ struct NoteToolRow {
 // shown article) stay off; the save, font and search commands follow their
 // twins on the note's own toolbar and the copy and
 // cut commands the selection, so both are off until the note is changed or
-// text is selected.
-inline constexpr std::array<NoteToolRow, 22> kNoteMainTools = {{
+// text is selected. The commands over all windows are offered while a note
+// is active, whatever window was left for it.
+inline constexpr std::array<NoteToolRow, 24> kNoteMainTools = {{
     // clang-format off
     //  tool                   load                       activate                   deactivate         close
     {"MenuNote",              ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::On,    ToolSwitch::On},
@@ -62,6 +63,8 @@ inline constexpr std::array<NoteToolRow, 22> kNoteMainTools = {{
     {"F1",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
     {"F2",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
     {"F3",                    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Off,   ToolSwitch::Off},
+    {"MenuWindMiniAll",       ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Untouched, ToolSwitch::Untouched},
+    {"MenuWindowCloseAll",    ToolSwitch::On,            ToolSwitch::On,            ToolSwitch::Untouched, ToolSwitch::Untouched},
     // clang-format on
 }};
 

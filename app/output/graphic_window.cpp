@@ -38,7 +38,10 @@ namespace {
 
 // Tools the window switches on the main window (the other tools keep their
 // state): on activation all of these, on deactivation all but the three of
-// the picture's own context menu.
+// the picture's own context menu and the commands over all windows, which
+// the next window finds offered. The article's context menu is the
+// article's: a picture leaves its copy and print tools as the article set
+// them, or leaving the picture would grey them in the article beneath.
 constexpr const char* kActivateTools[] = {"MenuEdit",
                                           "MenuEditCopy",
                                           "MenuMainExport",
@@ -46,15 +49,16 @@ constexpr const char* kActivateTools[] = {"MenuEdit",
                                           "Kopieren",
                                           "Speichern",
                                           "Drucken",
-                                          "TCCopy",
-                                          "TCPrint",
                                           "TBCopy",
                                           "TBPrint",
                                           "TBExport",
                                           "F1",
                                           "F2",
-                                          "F3"};
-constexpr std::string_view kContextMenuTools[] = {"TBCopy", "TBPrint", "TBExport"};
+                                          "F3",
+                                          "MenuWindMiniAll",
+                                          "MenuWindowCloseAll"};
+constexpr std::string_view kKeptTools[] = {"TBCopy", "TBPrint", "TBExport", "MenuWindMiniAll",
+                                           "MenuWindowCloseAll"};
 constexpr const char* kLoadTools[] = {"MenuEdit", "MenuEditCopy", "Kopieren", "F1", "F2", "F3"};
 constexpr const char* kUnloadTools[] = {"MenuEditCopy", "Kopieren"};
 
@@ -252,8 +256,7 @@ void GraphicWindow::Form_Activate() {
 
 void GraphicWindow::Form_Deactivate() {
   for (const char* t : kActivateTools)
-    if (std::find(std::begin(kContextMenuTools), std::end(kContextMenuTools), t) ==
-        std::end(kContextMenuTools))
+    if (std::find(std::begin(kKeptTools), std::end(kKeptTools), t) == std::end(kKeptTools))
       setTool(t, false);
 }
 

@@ -8,8 +8,10 @@
 #include "core/product_title.h"
 #include "overview/info_child_window.h"
 #include "overview/module_def.h"
+#include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
+#include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 
 #include <QKeyEvent>
@@ -72,6 +74,18 @@ BookInfo::BookInfo(core::AppState& state, QMdiArea* mdiArea, QWidget* parent)
   Command1->setToolTip(QStringLiteral("Fenster schließen"));
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(InfoTab, &QTabWidget::currentChanged, this, [this] { InfoTab_Click(); });
+  // The window switches no tools of its own; the commands over all windows
+  // are offered while it is active, whatever window was left for it (the
+  // register and the index windows take them away as they are left).
+  platform::ChildActivation::watch(
+      mdiArea_, this,
+      [this] {
+        if (platform::ToolRegistry* tools = state_.services.tools)
+          for (const char* name : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl",
+                                   "MenuWindMiniAll", "MenuWindowCloseAll", "F1", "F2", "F3"})
+            tools->setEnabled(QString::fromLatin1(name), true);
+      },
+      {});
 }
 
 BookInfo::~BookInfo() = default;

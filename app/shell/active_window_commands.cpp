@@ -42,7 +42,7 @@ QString withSuffix(const QString& path, const QString& suffix) {
 
 ActiveWindowCommands::ActiveWindowCommands(std::function<QWidget*()> activeChild,
                                            platform::Dialogs* dialogs, QWidget* owner)
-    : activeChild_(std::move(activeChild)), dialogs_(dialogs), owner_(owner) {}
+    : activeChild_(activeChildOrNone(std::move(activeChild))), dialogs_(dialogs), owner_(owner) {}
 
 void ActiveWindowCommands::failed(const QString& text) {
   if (dialogs_)
@@ -51,7 +51,7 @@ void ActiveWindowCommands::failed(const QString& text) {
 }
 
 void ActiveWindowCommands::Copy() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   QApplication::clipboard()->clear();
   switch (childKind(active)) {
     case ChildKind::Note:
@@ -70,7 +70,7 @@ void ActiveWindowCommands::Copy() {
 }
 
 void ActiveWindowCommands::Cut() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   QApplication::clipboard()->clear();
   if (childKind(active) != ChildKind::Note) return;
   core::NoteAccess* note = noteAccess(active);
@@ -80,7 +80,7 @@ void ActiveWindowCommands::Cut() {
 }
 
 void ActiveWindowCommands::Delete() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   if (childKind(active) != ChildKind::Note) return;
   core::NoteAccess* note = noteAccess(active);
   if (!note) return;
@@ -107,7 +107,7 @@ void ActiveWindowCommands::Delete() {
 }
 
 void ActiveWindowCommands::Paste() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   if (childKind(active) != ChildKind::Note) return;
   core::NoteAccess* note = noteAccess(active);
   if (!note) return;
@@ -121,7 +121,7 @@ void ActiveWindowCommands::Paste() {
 }
 
 void ActiveWindowCommands::Selectall() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   platform::RichTextBox* box = nullptr;
   const ChildKind kind = childKind(active);
   if (kind == ChildKind::Article) {
@@ -135,7 +135,7 @@ void ActiveWindowCommands::Selectall() {
 }
 
 void ActiveWindowCommands::Export() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   const ChildKind kind = childKind(active);
   if (kind == ChildKind::Article) {
     core::ArticleAccess* article = articleAccess(active);
@@ -179,7 +179,7 @@ void ActiveWindowCommands::Export() {
 }
 
 void ActiveWindowCommands::NoteFont() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   if (childKind(active) != ChildKind::Note || !dialogs_) return;
   core::NoteAccess* note = noteAccess(active);
   if (!note) return;

@@ -91,4 +91,9 @@ core::PictureAccess* pictureAccess(QWidget* child) {
   return GraphicWindowAccess::of(qobject_cast<output::GraphicWindow*>(childContent(child)));
 }
 
+ActiveChildSource activeChildOrNone(ActiveChildSource source) {
+  if (source) return source;
+  return []() -> QWidget* { return nullptr; };
+}
+
 }  // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QMdiSubWindow;
 class QWidget;
 
@@ -46,5 +48,10 @@ QWidget* childContent(QWidget* child);
 core::ArticleAccess* articleAccess(QWidget* child);
 core::NoteAccess* noteAccess(QWidget* child);
 core::PictureAccess* pictureAccess(QWidget* child);
+
+// How the commands ask for the active child window: `source` itself, or one
+// that always answers "none" when no source was given.
+using ActiveChildSource = std::function<QWidget*()>;
+ActiveChildSource activeChildOrNone(ActiveChildSource source);
 
 }  // namespace shell

@@ -15,10 +15,10 @@ namespace shell {
 
 HitSteppingAccess::HitSteppingAccess(core::AppState& state, QMdiArea* area,
                                      std::function<QWidget*()> activeChild)
-    : state_(state), area_(area), activeChild_(std::move(activeChild)) {}
+    : state_(state), area_(area), activeChild_(activeChildOrNone(std::move(activeChild))) {}
 
 search::MSearch::HitWindow* HitSteppingAccess::activeArticleWindow() {
-  QWidget* active = activeChild_ ? activeChild_() : nullptr;
+  QWidget* active = activeChild_();
   core::ArticleAccess* article =
       childKind(active) == ChildKind::Article ? articleAccess(active) : nullptr;
   if (!article) return nullptr;
@@ -27,7 +27,7 @@ search::MSearch::HitWindow* HitSteppingAccess::activeArticleWindow() {
 }
 
 int HitSteppingAccess::singleSelectSearchWindow() {
-  auto* text = qobject_cast<article::TextWindow*>(activeChild_ ? activeChild_() : nullptr);
+  auto* text = qobject_cast<article::TextWindow*>(activeChild_());
   return text ? article::SingleSelectSearchWindow(*text, state_.Search) : 0;
 }
 
@@ -41,7 +41,7 @@ int HitSteppingAccess::moduleLastRow() const {
 
 void HitSteppingAccess::message(const QString& text, const QString& title) {
   if (state_.services.dialogs)
-    state_.services.dialogs->message(activeChild_ ? activeChild_() : nullptr, text,
+    state_.services.dialogs->message(activeChild_(), text,
                                      platform::MessageIcon::Information,
                                      platform::MessageButtons::Ok, title);
 }

@@ -49,6 +49,9 @@ void Toolbar::linkTwins() {
       {"MenuNoteNew", "note"},
       {"MenuNotesLoad", "NoteList"},
       {"MenuExtrasText", "Text"},
+      // The picture's context menu starts the word processor as the menu
+      // does; the options switch only the menu's and the toolbar's tool.
+      {"MenuExtrasText", "TBText"},
       {"MenuExtrasBible", "Bible"},
       {"MenuHelpHelp", "Hilfe"},
       {"MenuOverviewBuch1", "Öffnen"},

@@ -225,26 +225,32 @@ TEST(GraphicWindow, ToolsOnActivationDeactivationAndClosing) {
                         "Kopieren",
                         "Speichern",
                         "Drucken",
-                        "TCCopy",
-                        "TCPrint",
                         "TBCopy",
                         "TBPrint",
                         "TBExport",
                         "F1",
                         "F2",
-                        "F3"};
+                        "F3",
+                        "MenuWindMiniAll",
+                        "MenuWindowCloseAll"};
   for (const QString& t : all) EXPECT_TRUE(f.tools.isEnabled(t)) << t.toStdString();
+  // The article's context menu is not the picture's to switch.
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("TCCopy")));
+  EXPECT_FALSE(f.tools.isEnabled(QStringLiteral("TCPrint")));
 
   // Another child window comes to the front: the picture's own context
-  // menu tools stay on.
+  // menu tools stay on, and so do the commands over all windows.
+  f.tools.setEnabled(QStringLiteral("TCPrint"), true);
   auto* other = f.area.addSubWindow(new QWidget);
   other->show();
   f.area.setActiveSubWindow(other);
   for (const QString& t : all) {
     const bool stays = t == QLatin1String("TBCopy") || t == QLatin1String("TBPrint") ||
-                       t == QLatin1String("TBExport");
+                       t == QLatin1String("TBExport") || t == QLatin1String("MenuWindMiniAll") ||
+                       t == QLatin1String("MenuWindowCloseAll");
     EXPECT_EQ(f.tools.isEnabled(t), stays) << t.toStdString();
   }
+  EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("TCPrint")));
   // Closed in the background: the active window's copy tools are its own.
   f.tools.setEnabled(QStringLiteral("Kopieren"), true);
   w->subWindow()->close();

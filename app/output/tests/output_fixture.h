@@ -109,6 +109,8 @@ struct OutputFixture : testkit::ProgramState {
                           "F1",
                           "F2",
                           "F3",
+                          "MenuWindMiniAll",
+                          "MenuWindowCloseAll",
                           "MenuOverviewIndex",
                           "MenuNoteExport",
                           "MenuNoteFont",

@@ -12,14 +12,17 @@
 #include "core/module_def.h"
 #include "core/product_icon.h"
 #include "core/text_library.h"
+#include "output/graphic_window.h"
 #include "overview/new_book.h"
 #include "platform/fixed_printer_probe.h"
 #include "platform/recording_launcher.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/window_checks.h"
 #include "platform/tool_registry.h"
 #include "search/index_window.h"
 #include "shell/main_window.h"
+#include "shell/tests/tool_twins.h"
 #include "shell/toolbar.h"
 #include "testkit/demo_content.h"
 #include "testkit/temp_dir.h"
@@ -201,7 +204,42 @@ class AllWindowsTest : public ::testing::Test {
         << what << " at " << describe(shown->frameGeometry()) << ", the main window at "
         << describe(over);
     expectWhole(what, shown, shown);
+    expectTextsFit(what, shown);
     EXPECT_TRUE(sameIcon(shown->windowIcon(), core::productIcon())) << what;
+  }
+
+  // Every fixed text of the window can be read whole.
+  static void expectTextsFit(const std::string& what, const QWidget* shown) {
+    EXPECT_EQ(windowchecks::describe(windowchecks::cutTexts(shown)), "") << what;
+  }
+
+  // The twins of the tools agree: those of every window, and those of the
+  // active window's kind; the window commands are offered.
+  void expectTwinsAgree(const std::string& when) {
+    EXPECT_EQ(tooltwins::disagreements(area(), tools()), "") << when;
+  }
+
+  // The user clicks into each child window in turn; in each, the tools
+  // agree. With `everyPair`, each window is also entered from each other
+  // one, so that no order of leaving and entering is left out.
+  void expectTwinsAgreeInEveryWindow(const std::string& when, bool everyPair = false) {
+    expectTwinsAgree(when);
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : area()->subWindowList())
+      if (sub->isVisible() && !sub->isMinimized()) shown << sub;
+    for (QMdiSubWindow* to : shown) {
+      const std::string title = to->windowTitle().toStdString();
+      activate(to->widget());
+      expectTwinsAgree(when + ", " + title + " active");
+      if (!everyPair) continue;
+      for (QMdiSubWindow* from : shown) {
+        if (from == to) continue;
+        activate(from->widget());
+        activate(to->widget());
+        expectTwinsAgree(when + ", " + title + " active after " +
+                         from->windowTitle().toStdString());
+      }
+    }
   }
 
   // Every child window shown, and every separate window of the program.
@@ -214,6 +252,7 @@ class AllWindowsTest : public ::testing::Test {
           << what << " at " << describe(sub->geometry()) << " in an area of "
           << describe(visible);
       expectWhole(what, sub, sub->widget());
+      expectTextsFit(what, sub);
       EXPECT_TRUE(sameIcon(sub->windowIcon(), core::productIcon())) << what;
     }
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -328,12 +367,14 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
     if (sub->isVisible()) ++shown;
   EXPECT_EQ(shown, 10);
   expectEveryWindowWhole("opened");
+  expectTwinsAgreeInEveryWindow("opened", true);
 
   for (const char* arrangement : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl"}) {
     // The user picks the article window first and arranges from there.
     activate(second);
     click(arrangement);
     expectEveryWindowWhole(arrangement);
+    expectTwinsAgreeInEveryWindow(arrangement);
   }
 }
 

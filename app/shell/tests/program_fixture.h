@@ -1,6 +1,6 @@
 #pragma once
 // The whole program as the user starts it: a program folder with one
-// Kalvoriten issue of three articles, the built text library, the start-up
+// Kalvoriten issue of three articles and a picture, the built text library, the start-up
 // run to its end and the main window shown and active. Tests drive it
 // through tools, windows and keys.
 
@@ -31,7 +31,10 @@
 struct ProgramFixture {
   ProgramFixture() {
     testkit::ProgramFolderSpec spec;
-    spec.modules = {ArticleFixture::module()};
+    // The third article links to this picture.
+    testkit::ModuleSpec module = ArticleFixture::module();
+    module.picture({.code = "k1", .description = "Kerze im Fenster"});
+    spec.modules = {module};
     testkit::writeProgramFolder(program, spec);
     testkit::writeFile(appData + "/Tamrisoft/KQ_Corvana/user/appdata.tqx", "AppStart = 1\r\n");
     window = std::make_unique<shell::MainWindow>(

@@ -3,6 +3,7 @@
 // whatever order the windows were opened and left in, and an offered command
 // acts.
 #include "annotations/note_window.h"
+#include "output/graphic_window.h"
 #include "overview/author_info.h"
 #include "platform/rich_text_box.h"
 #include "shell/tests/program_fixture.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QHash>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,22 +26,10 @@ using tooltwins::kEverywhere;
 using tooltwins::kNoteMenu;
 using tooltwins::kNoteOwn;
 
-constexpr const char* kWindowCommands[] = {"MenuWindowNeb",   "MenuWindowUber",     "MenuWindowUberl",
-                                           "MenuWindMiniAll", "MenuWindowCloseAll", "F1",
-                                           "F2",              "F3"};
+using tooltwins::greyedWindowCommands;
 
 std::string greyed(const platform::ToolRegistry& tools, std::initializer_list<const char*> names) {
-  std::string out;
-  for (const char* name : names)
-    if (!tools.isEnabled(QString::fromUtf8(name))) out += std::string(name) + " ";
-  return out;
-}
-
-std::string greyedWindowCommands(const platform::ToolRegistry& tools) {
-  std::string out;
-  for (const char* name : kWindowCommands)
-    if (!tools.isEnabled(QString::fromUtf8(name))) out += std::string(name) + " ";
-  return out;
+  return tooltwins::greyed(tools, names.begin(), names.size());
 }
 
 overview::AuthorInfo* openRegister(ProgramFixture& p) {
@@ -120,6 +110,68 @@ TEST(ToolTwins, MenuToolbarAndContextMenusAgreeInEveryWindow) {
   overview::AuthorInfo* reg = openRegister(p);
   ASSERT_NE(reg, nullptr);
   EXPECT_EQ(apart(tools, tools, kEverywhere), "") << "register";
+}
+
+// The windows a user works in, opened as the user opens them: the overview,
+// two articles, the note of one, the picture of the other (its link
+// followed), the register and the information on the issue. Whichever
+// window the user leaves for whichever, the toolbar's arranging tools and
+// the window commands are offered like their menu entries, and every twin
+// pair agrees; a lit arranging tool acts.
+TEST(ToolTwins, WindowCommandsAreOfferedWhicheverWindowIsLeftForWhichever) {
+  ProgramFixture p;
+  ASSERT_TRUE(p.started);
+  QList<QWidget*> windows;
+  ASSERT_NE(p.area()->activeSubWindow(), nullptr);
+  windows << p.area()->activeSubWindow()->widget();  // the overview
+  article::TextWindow* withPicture = p.openArticle(3);
+  ASSERT_NE(withPicture, nullptr);
+  windows << withPicture;
+  ASSERT_TRUE(p.state().ArticleHooks.ShowPicture);
+  p.state().ArticleHooks.ShowPicture(QStringLiteral("Abb. k1"));
+  QApplication::processEvents();
+  ASSERT_TRUE(qobject_cast<output::GraphicWindow*>(p.area()->activeSubWindow()->widget()));
+  windows << p.area()->activeSubWindow()->widget();
+  article::TextWindow* withNote = p.openArticle(1);
+  ASSERT_NE(withNote, nullptr);
+  windows << withNote;
+  ASSERT_TRUE(p.click("note"));
+  ASSERT_TRUE(qobject_cast<annotations::NoteWindow*>(p.area()->activeSubWindow()->widget()));
+  windows << p.area()->activeSubWindow()->widget();
+  p.activate(withNote);
+  ASSERT_TRUE(p.click("MenuOverviewMitarbeiter"));
+  windows << p.area()->activeSubWindow()->widget();
+  overview::AuthorInfo* reg = openRegister(p);
+  ASSERT_NE(reg, nullptr);
+  windows << reg;
+  ASSERT_EQ(windows.size(), 7);
+
+  const auto name = [](QWidget* w) {
+    return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() +
+           "\"";
+  };
+  for (QWidget* to : windows)
+    for (QWidget* from : windows) {
+      if (from == to) continue;
+      p.activate(from);
+      p.activate(to);
+      ASSERT_EQ(p.area()->activeSubWindow()->widget(), to);
+      EXPECT_EQ(tooltwins::disagreements(p.area(), p.tools()), "")
+          << name(to) << " after " << name(from);
+    }
+
+  // From the picture the user tiles the windows side by side with the
+  // toolbar: the windows leave the cascade they were opened in (the first
+  // may keep its corner).
+  p.activate(windows[1]);
+  p.activate(windows[2]);
+  QHash<QMdiSubWindow*, QRect> before;
+  for (QMdiSubWindow* sub : p.area()->subWindowList()) before.insert(sub, sub->geometry());
+  ASSERT_TRUE(p.click("F1"));
+  int moved = 0;
+  for (QMdiSubWindow* sub : p.area()->subWindowList())
+    if (sub->geometry() != before.value(sub)) ++moved;
+  EXPECT_GE(moved, windows.size() - 1);
 }
 
 // After the module manager closes without a removal, the window the user was
