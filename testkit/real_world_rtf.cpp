@@ -243,6 +243,39 @@ std::vector<RtfCase> realWorldRtfCases() {
           "\\pard{\\pntext\\f0 (A)\\tab}{\\*\\pn\\pnlvlbody\\pnucltr\\pnstart1{\\pntxtb (}"
           "{\\pntxta )}}\\li360 Amen\\par\\pard Ende\\par"),
       "Gebet\r\nSegen\r\nAmen\r\nEnde\r\n", "I.\tGebet\r\nII.\tSegen\r\n(A)\tAmen\r\nEnde\r\n");
+  add("lists that go on from earlier numbers: 3., c) and IV.",
+      doc("\\ansi\\ansicpg1252", kArial,
+          "{\\*\\listtable{\\list\\listtemplateid-11\\listsimple"
+          "{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat3"
+          "\\levelspace0\\levelindent0{\\leveltext\\leveltemplateid67567631\\'02\\'00.;}"
+          "{\\levelnumbers\\'01;}\\fi-360\\li720\\lin720 }{\\listname ;}\\listid1101}"
+          "{\\list\\listtemplateid-12\\listsimple"
+          "{\\listlevel\\levelnfc4\\levelnfcn4\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1"
+          "\\levelspace0\\levelindent0{\\leveltext\\leveltemplateid67567641\\'02\\'00);}"
+          "{\\levelnumbers\\'01;}\\fi-360\\li720\\lin720 }{\\listname ;}\\listid1102}}\r\n"
+          "{\\*\\listoverridetable{\\listoverride\\listid1101\\listoverridecount0\\ls1}"
+          "{\\listoverride\\listid1102\\listoverridecount1{\\lfolevel\\listoverridestartat"
+          "\\levelstartat3}\\ls2}}\r\n"
+          "\\pard\\plain\\f0 Fortsetzung der Gottesdienstordnung:\\par"
+          "{\\listtext\\pard\\plain\\f0 3.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Predigt\\par"
+          "{\\listtext\\pard\\plain\\f0 4.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 "
+          "F\\'fcrbitten\\par"
+          "{\\listtext\\pard\\plain\\f0 5.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Segen\\par"
+          "\\pard\\plain\\f0 Abk\\'fcndigungen:\\par"
+          "{\\listtext\\pard\\plain\\f0 c)\\tab}\\pard\\plain\\ls2\\fi-360\\li720\\f0 "
+          "Kollekte f\\'fcr die Diakonie\\par"
+          "{\\listtext\\pard\\plain\\f0 d)\\tab}\\pard\\plain\\ls2\\fi-360\\li720\\f0 "
+          "Gemeindefest am Sonntag\\par"
+          "\\pard{\\pntext\\f0 IV.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent360\\pnstart4\\pnucrm"
+          "{\\pntxta .}}\\fi-360\\li360\\f0 Ausblick\\par"
+          "\\pard{\\pntext\\f0 V.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent360\\pnstart4\\pnucrm"
+          "{\\pntxta .}}\\fi-360\\li360 N\\'e4chste Woche\\par\\pard Ende\\par"),
+      "Fortsetzung der Gottesdienstordnung:\r\nPredigt\r\nF\xC3\xBCrbitten\r\nSegen\r\n"
+      "Abk\xC3\xBCndigungen:\r\nKollekte f\xC3\xBCr die Diakonie\r\nGemeindefest am Sonntag\r\n"
+      "Ausblick\r\nN\xC3\xA4" "chste Woche\r\nEnde\r\n",
+      "Fortsetzung der Gottesdienstordnung:\r\n3.\tPredigt\r\n4.\tF\xC3\xBCrbitten\r\n"
+      "5.\tSegen\r\nAbk\xC3\xBCndigungen:\r\nc)\tKollekte f\xC3\xBCr die Diakonie\r\n"
+      "d)\tGemeindefest am Sonntag\r\nIV.\tAusblick\r\nV.\tN\xC3\xA4" "chste Woche\r\nEnde\r\n");
 
   // ---- headers ----
   add("blanks and line breaks between \"{\" and \\rtf1",

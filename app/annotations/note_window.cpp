@@ -14,6 +14,7 @@
 #include "core/product_title.h"
 #include "platform/child_activation.h"
 #include "platform/dialogs.h"
+#include "platform/list_label_painter.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
 
@@ -467,6 +468,7 @@ void NoteWindow::PrintText() {
     std::unique_ptr<QTextDocument> whole(notizfeld_->document()->clone());
     QTextCursor(&doc).insertFragment(QTextDocumentFragment(whole.get()));
   }
+  platform::ListLabelPainter::prepareForPrint(doc);
   // Each copy goes to the printer on its own, page by page.
   const int copies = std::max(1, printer.copyCount());
   printer.setCopyCount(1);

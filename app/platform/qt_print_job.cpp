@@ -1,5 +1,7 @@
 #include "platform/qt_print_job.h"
 
+#include "platform/list_label_painter.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -169,6 +171,7 @@ void QtPrintJob::drawDocumentPage(QTextDocument& document, int page, const QRect
     context.clip = QRectF(0, from + 0.5, size.width(), std::max(0.0, bottom - from - 1.0));
     context.palette.setColor(QPalette::Text, Qt::black);
     layout->draw(&painter_, context);
+    ListLabelPainter::draw(painter_, document, context.clip, QBrush(Qt::black));
   }
   painter_.restore();
 }

@@ -3,6 +3,7 @@
 #include "common/atomic_file.h"
 #include "common/lines.h"
 #include "platform/bookmark_symbol_font.h"
+#include "platform/list_label_painter.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
 
@@ -14,6 +15,8 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -499,6 +502,24 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
   // the Menu key into this event as well as into a key press opens one menu.
   if (event->reason() == QContextMenuEvent::Keyboard && !QApplication::activePopupWidget())
     requestContextMenuAtCaret();
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+  QTextEdit::paintEvent(event);
+  // The document is drawn shifted by the scroll bars, as the text edit does.
+  const QScrollBar* h = horizontalScrollBar();
+  const QPointF shift(isRightToLeft() ? h->maximum() - h->value() : h->value(),
+                      verticalScrollBar()->value());
+  QPainter painter(viewport());
+  painter.translate(-shift);
+  const QRectF clip = QRectF(event->rect()).translated(shift);
+  painter.setClipRect(clip);
+  const QTextCursor c = textCursor();
+  const ListLabelPainter::Selection selection{c.selectionStart(), c.selectionEnd(),
+                                              palette().color(QPalette::HighlightedText),
+                                              palette().brush(QPalette::Highlight)};
+  ListLabelPainter::draw(painter, *document(), clip, palette().brush(QPalette::Text),
+                         c.hasSelection() ? &selection : nullptr);
 }
 
 bool RichTextBox::ownContextMenu() const {

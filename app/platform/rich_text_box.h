@@ -143,6 +143,9 @@ class RichTextBox : public QTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The layout's drawing, and the labels of lists that count from their own
+  // start, which the layout leaves out.
+  void paintEvent(QPaintEvent* event) override;
   // RTF that another program put on the clipboard or dropped here goes in
   // through insertRtfFrom; other data goes in as plain text.
   bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -1,5 +1,7 @@
 #include "platform/rtf_lists.h"
 
+#include <QTextBlock>
+#include <QTextList>
 #include <QTextListFormat>
 
 #include <algorithm>
@@ -73,7 +75,7 @@ QString letters(int n) {
 
 }  // namespace
 
-QString label(const QTextListFormat& format, int number) {
+QString label(const QTextListFormat& format, int number, Qt::LayoutDirection direction) {
   QString n;
   switch (format.style()) {
     case QTextListFormat::ListDecimal: n = QString::number(number); break;
@@ -83,7 +85,48 @@ QString label(const QTextListFormat& format, int number) {
     case QTextListFormat::ListUpperRoman: n = roman(number).toUpper(); break;
     default: return QStringLiteral("\u2022");
   }
-  return format.numberPrefix() + n + format.numberSuffix();
+  return direction == Qt::RightToLeft ? format.numberSuffix() + n + format.numberPrefix()
+                                      : format.numberPrefix() + n + format.numberSuffix();
+}
+
+namespace {
+
+bool numbered(const QTextListFormat& format) {
+  switch (format.style()) {
+    case QTextListFormat::ListDecimal:
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha:
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool countsFromOwnStart(const QTextListFormat& format) {
+  return numbered(format) && start(format) != 1;
+}
+
+void markOwnLabel(QTextBlockFormat& format) {
+  format.setProperty(QTextFormat::ListStyle, QTextListFormat::ListStyleUndefined);
+}
+
+bool hasOwnLabel(const QTextBlock& block) {
+  const QTextBlockFormat f = block.blockFormat();
+  return block.textList() && f.hasProperty(QTextFormat::ListStyle) &&
+         f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
+}
+
+QString shownLabel(const QTextBlock& block) {
+  const QTextList* list = block.textList();
+  if (!list) return QString();
+  const QTextListFormat f = list->format();
+  if (!numbered(f)) return QStringLiteral("\u2022");
+  if (hasOwnLabel(block))
+    return label(f, std::min(start(f) + list->itemNumber(block), kMaxStart),
+                 block.textDirection());
+  return list->itemText(block);
 }
 
 }  // namespace platform::rtf_lists

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextBlock;
+
 #include <optional>
 
 namespace platform {
@@ -29,8 +31,24 @@ std::optional<QTextListFormat::Style> styleOfLevelFormat(int nfc);
 int levelFormatOfStyle(QTextListFormat::Style style);
 
 // The label of item `number` (1-based) as the list shows it, with the text
-// before and after the number; "\u2022" for a bullet.
-QString label(const QTextListFormat& format, int number);
+// before and after the number; "\u2022" for a bullet. A paragraph written
+// from right to left shows the text after the number on its left.
+QString label(const QTextListFormat& format, int number,
+              Qt::LayoutDirection direction = Qt::LeftToRight);
+
+// Labels of lists that count from a number other than 1. Qt's layout numbers
+// every list from 1, so the items of such a list say on their paragraph's
+// format that the layout leaves their label out (QTextFormat::ListStyle, by
+// which a paragraph overrides its list's style, set to none); the control
+// and the printout draw it with ListLabelPainter. Editing keeps the mark: a
+// new item takes the format of the one it is split from.
+bool countsFromOwnStart(const QTextListFormat& format);
+void markOwnLabel(QTextBlockFormat& format);
+// True when the layout leaves the paragraph's label to us.
+bool hasOwnLabel(const QTextBlock& block);
+// What is drawn before the paragraph: its list label, "\u2022" for a
+// bullet; empty for a paragraph of no list.
+QString shownLabel(const QTextBlock& block);
 
 }  // namespace rtf_lists
 }  // namespace platform

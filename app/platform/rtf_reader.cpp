@@ -1103,7 +1103,15 @@ class Reader {
     if (!look) bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
     cursor_.setBlockFormat(bf);
     cursor_.setBlockCharFormat(formatFor(group().ch));
-    if (look) placeInList(*look, fromTable, bf.leftMargin());
+    if (look) {
+      placeInList(*look, fromTable, bf.leftMargin());
+      const QTextList* list = cursor_.block().textList();
+      if (list && rtf_lists::countsFromOwnStart(list->format())) {
+        QTextBlockFormat own;
+        rtf_lists::markOwnLabel(own);
+        cursor_.mergeBlockFormat(own);
+      }
+    }
     if (more) cursor_.insertBlock(QTextBlockFormat(), formatFor(group().ch));
   }
 

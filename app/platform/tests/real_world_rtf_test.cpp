@@ -2,9 +2,15 @@
 // pastes it or a module page carries it.
 #include "testkit/real_world_rtf.h"
 #include "platform/rich_text_box.h"
+#include "platform/qt_print_job.h"
+#include "platform/rtf_lists.h"
 #include "platform/rtf_reader.h"
+#include "platform/tests/drawn_text.h"
 #include "platform/tests/rich_text_test_support.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -22,18 +29,13 @@ class RealWorldRtf : public ::testing::Test {
   static void SetUpTestSuite() { testing::ensureApplication(); }
 };
 
-// The document as the control draws it: each list item's label (what Qt
-// draws before it) and a tab, bold text between "*", italic between "/".
+// The document as the control draws it: each list item's label (what is
+// drawn before it) and a tab, bold text between "*", italic between "/".
 QString look(const QTextDocument& doc) {
   QString out;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     if (b != doc.begin()) out += QStringLiteral("\r\n");
-    if (const QTextList* list = b.textList()) {
-      const bool bullet = list->format().style() == QTextListFormat::ListDisc ||
-                          list->format().style() == QTextListFormat::ListCircle ||
-                          list->format().style() == QTextListFormat::ListSquare;
-      out += (bullet ? QStringLiteral("\u2022") : list->itemText(b)) + u'\t';
-    }
+    if (b.textList()) out += rtf_lists::shownLabel(b) + u'\t';
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       QString text = f.text();
@@ -52,6 +54,55 @@ TEST_F(RealWorldRtf, ShowsTheTextAWordProcessorShows) {
     EXPECT_EQ(box.text(), QString::fromStdString(c.text)) << c.name;
     if (!c.look.empty()) EXPECT_EQ(look(*box.document()), QString::fromStdString(c.look)) << c.name;
   }
+}
+
+// What the user sees of the numbered lists: the labels the control draws
+// beside each item, also where a list goes on from an earlier number.
+TEST_F(RealWorldRtf, ListLabelsAreDrawnWithTheListsOwnNumbers) {
+  for (const testkit::RtfCase& c : testkit::realWorldRtfCases()) {
+    const QString name = QString::fromUtf8(c.name);
+    if (!name.contains(QStringLiteral("list")) && !name.contains(QStringLiteral("numbers")))
+      continue;
+    RichTextBox box;
+    box.resize(600, 600);
+    box.setTextRtfBytes(c.rtf);
+    QStringList expected;
+    for (QString line : QString::fromStdString(c.look).split(QStringLiteral("\r\n"))) {
+      line.remove(u'*').replace(u'\t', u'|').replace(QStringLiteral("\u2022|"), QString());
+      if (!line.isEmpty()) expected << line;
+    }
+    EXPECT_EQ(testing::drawnLines(box).join(u'\n').toStdString(), expected.join(u'\n').toStdString())
+        << c.name;
+  }
+}
+
+// A printed article shows them as well.
+TEST_F(RealWorldRtf, PrintedListsShowTheirOwnNumbers) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext fehlt";
+  std::string rtf;
+  for (const testkit::RtfCase& c : testkit::realWorldRtfCases())
+    if (QString::fromUtf8(c.name).startsWith(QStringLiteral("lists that go on"))) rtf = c.rtf;
+  ASSERT_FALSE(rtf.empty());
+  QTextDocument doc;
+  readRtf(rtf, doc);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("listen.pdf"));
+  {
+    const std::unique_ptr<QtPrintJob> job = QtPrintJob::toPdf(pdf);
+    ASSERT_TRUE(job->begin());
+    const QSizeF body = job->pageSizeTwips() - QSizeF(2880, 2880);
+    ASSERT_EQ(job->paginate(doc, body), 1);
+    job->drawDocumentPage(doc, 0, QRectF(QPointF(1440, 1440), body));
+    job->end();
+  }
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).simplified(),
+            QStringLiteral("Fortsetzung der Gottesdienstordnung: 3. Predigt 4. Fürbitten 5. Segen "
+                           "Abkündigungen: c) Kollekte für die Diakonie d) Gemeindefest am Sonntag "
+                           "IV. Ausblick V. Nächste Woche Ende"));
 }
 
 TEST_F(RealWorldRtf, WrittenBackTheTextStaysTheSame) {
