@@ -7,6 +7,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -130,15 +131,24 @@ void WindowCommands::Arrange(Arrangement arrangement) {
     for (qsizetype i = 0; i < places.size(); ++i)
       places[i] = core::ChildWindowPlacement::FitInside(places[i], minimums[i], room);
   }
-  for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) {
-    shown[i]->setGeometry(places[i]);
-    if (arrangement == Arrangement::Overlapping) shown[i]->raise();
-  }
-  if (active) active->raise();
+  for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) shown[i]->setGeometry(places[i]);
   QList<QWidget*> windows;
   for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
     if (QWidget* content = sub->widget()) windows << content;
+  const QPointer<QMdiSubWindow> worked(active);
+  const QList<QPointer<QMdiSubWindow>> stack(shown.begin(), shown.end());
   core::Application::ResizeAllWindows(windows);
+  // The windows' own resizing gives some of them the focus, which activates
+  // them and brings them forward: the window the user works in is the
+  // active one again, and the cascade stands in its order, every title bar
+  // in sight.
+  if (arrangement == Arrangement::Overlapping)
+    for (const QPointer<QMdiSubWindow>& sub : stack)
+      if (sub) sub->raise();
+  if (worked) {
+    area_->setActiveSubWindow(worked);
+    worked->raise();
+  }
 }
 
 }  // namespace shell

@@ -37,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -262,6 +263,24 @@ class AllWindowsTest : public ::testing::Test {
     EXPECT_FALSE(area()->verticalScrollBar()->isVisible()) << when;
   }
 
+  // No window lies over the title bar of another: each can be told apart,
+  // grasped and brought forward, as a cascade promises.
+  void expectTitleBarsShow(const std::string& when) {
+    QList<QMdiSubWindow*> stack;  // from the back to the front
+    for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::StackingOrder))
+      if (sub->isVisible() && !sub->isMinimized()) stack << sub;
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      const int height =
+          stack[i]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, stack[i]);
+      const QRect bar(stack[i]->geometry().topLeft(), QSize(stack[i]->width(), height));
+      for (qsizetype j = i + 1; j < stack.size(); ++j)
+        EXPECT_FALSE(stack[j]->geometry().intersects(bar))
+            << when << ": " << stack[j]->windowTitle().toStdString() << " at "
+            << describe(stack[j]->geometry()) << " lies over the title bar of "
+            << stack[i]->windowTitle().toStdString() << " at " << describe(bar);
+    }
+  }
+
   QMdiSubWindow* subWindowTitled(const QString& title) const {
     for (QMdiSubWindow* sub : area()->subWindowList())
       if (sub->isVisible() && sub->windowTitle() == title) return sub;
@@ -373,7 +392,11 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
     // The user picks the article window first and arranges from there.
     activate(second);
     click(arrangement);
+    // The window the user works in stays the active one.
+    ASSERT_NE(area()->activeSubWindow(), nullptr) << arrangement;
+    EXPECT_EQ(area()->activeSubWindow()->widget(), second) << arrangement;
     expectEveryWindowWhole(arrangement);
+    if (std::string(arrangement) == "MenuWindowUberl") expectTitleBarsShow(arrangement);
     expectTwinsAgreeInEveryWindow(arrangement);
   }
 }

@@ -172,6 +172,16 @@ TEST(ToolTwins, WindowCommandsAreOfferedWhicheverWindowIsLeftForWhichever) {
   for (QMdiSubWindow* sub : p.area()->subWindowList())
     if (sub->geometry() != before.value(sub)) ++moved;
   EXPECT_GE(moved, windows.size() - 1);
+
+  // Arranged from any window, by menu or toolbar, the tools agree in the
+  // window that is active afterwards, and the arranging can go on.
+  for (QWidget* from : windows)
+    for (const char* arrangement : {"MenuWindowNeb", "F2", "MenuWindowUberl", "F1", "MenuWindowUber", "F3"}) {
+      p.activate(from);
+      ASSERT_TRUE(p.click(arrangement)) << arrangement << " from " << name(from);
+      EXPECT_EQ(tooltwins::disagreements(p.area(), p.tools()), "")
+          << arrangement << " from " << name(from);
+    }
 }
 
 // After the module manager closes without a removal, the window the user was
