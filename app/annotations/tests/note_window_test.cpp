@@ -329,13 +329,21 @@ class OnTheNextFileDialog {
   QTimer poll_;
 };
 
-void press(int key) {
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = QString()) {
   QWidget* target = QApplication::focusWidget();
   ASSERT_NE(target, nullptr);
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &up);
+}
+
+// Types `text` key by key into the widget that has the keys, over what it
+// holds.
+void typeKeys(const QString& text) {
+  press(Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : text) press(c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 // The export in the program's own file dialog: it opens with "*.rtf" in the
@@ -366,7 +374,8 @@ TEST(NoteExport, TheFileDialogStartsInTheUsersFolderAndTheChosenFilterGivesTheEn
         press(Qt::Key_Down);
       }
       edit->setFocus(Qt::TabFocusReason);
-      edit->setText(folder + u'/' + name);
+      typeKeys(folder + u'/' + name);
+      ASSERT_EQ(edit->text(), folder + u'/' + name);
       press(Qt::Key_Return);
     });
     MNotes::SaveNoteAs(f.state(), *w);
