@@ -31,6 +31,7 @@ std::optional<FileStamp> stampOf(const std::string& path) {
   s.modifiedNs = nanoseconds(st.st_mtim);
   s.changedNs = nanoseconds(st.st_ctim);
   s.regularFile = S_ISREG(st.st_mode);
+  s.links = static_cast<uint64_t>(st.st_nlink);
   s.takenNs = nanoseconds(now);
   return s;
 }

@@ -17,6 +17,9 @@ struct FileStamp {
   int64_t modifiedNs = 0;
   int64_t changedNs = 0;
   bool regularFile = false;
+  // Names of the file: a file with several may change under another name,
+  // which a watch of this one's folder does not see. Not compared.
+  uint64_t links = 1;
   // When the stamp was taken (wall clock); not compared.
   int64_t takenNs = 0;
 

@@ -41,6 +41,9 @@ struct CachedFile {
   std::string bytes;                            // "pl.tqx", "pi.tqx"
   std::shared_ptr<const WordList> words;        // "sfv.tqx", "sfb.tqx"
   std::shared_ptr<const ArticleRanges> ranges;  // "sp.tqx"
+  // The folder watch's mark taken before the file was last compared with
+  // the disk; 0: none.
+  uint64_t watchMark = 0;
 
   size_t keptBytes() const { return valid && stamp ? static_cast<size_t>(stamp->size) : 0; }
 };
@@ -88,6 +91,7 @@ void FullTextIndex::setSearchModulePath(std::string_view folder) {
   cache_->checked = {};
   cache_->folderStamped = false;
   cache_->lastUse = ++uses_;
+  watch_.update();
 }
 
 // Brings the entry up to date with the file on disk, once after every naming
@@ -102,6 +106,21 @@ bool FullTextIndex::refresh(int which) {
     f = CachedFile{};
     return false;
   }
+  // Nothing in the folder changed since the file was compared with the
+  // disk: what was made of it holds (a read that failed is tried again).
+  if (f.watchMark != 0 && watch_.unchangedSince(c.folder, f.watchMark) &&
+      (f.path.empty() || f.valid))
+    return f.valid;
+  const uint64_t mark = watch_.mark(c.folder);
+  const bool valid = compareWithDisk(which);
+  // A file with several names may change under another one, unseen here.
+  f.watchMark = f.stamp && f.stamp->links > 1 ? 0 : mark;
+  return valid;
+}
+
+bool FullTextIndex::compareWithDisk(int which) {
+  Cache& c = *cache_;
+  CachedFile& f = c.files[static_cast<size_t>(which)];
   std::optional<common::FileStamp> now = f.path.empty() ? std::nullopt : common::stampOf(f.path);
   if (!now || !now->regularFile) {
     // Not where it was found: look for it by name, unless the folder has

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/folder_watch.h"
 #include "fulltext/article_ranges.h"
 #include "fulltext/word_list.h"
 
@@ -27,8 +28,10 @@ inline constexpr int32_t kAbsent = -5;
 // and read again when it changed or when it changed too recently for the
 // comparison to be sure: the lookups give the answers a fresh read of the
 // files would give. A file that was missing is looked for again when the
-// folder changed. The folders used longest ago are forgotten once the kept
-// bytes exceed a bound.
+// folder changed. Where the kernel reports the changes of a folder
+// (common::FolderWatch), its files are compared with the disk only after
+// something in it changed. The folders used longest ago are forgotten once
+// the kept bytes exceed a bound.
 class FullTextIndex {
  public:
   FullTextIndex();
@@ -78,6 +81,7 @@ class FullTextIndex {
 
   std::shared_ptr<const WordList> loadList(int32_t list);
   bool refresh(int which);
+  bool compareWithDisk(int which);
   void forgetOldFolders();
 
   // The kept folders by path.
@@ -87,6 +91,7 @@ class FullTextIndex {
   uint64_t uses_ = 0;
   std::shared_ptr<const WordList> loaded_;
   int32_t lastFoundLine_ = 0;
+  common::FolderWatch watch_;
 };
 
 // The binary searches of the lookups, over lines 0 to last of a list.

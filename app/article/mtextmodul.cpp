@@ -11,6 +11,7 @@
 #include "core/child_window_placement.h"
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
+#include "core/module_file_cache.h"
 #include "core/product_title.h"
 #include "core/table_of_contents.h"
 #include "core/text_file.h"
@@ -42,10 +43,21 @@ QString moduleFolderPath(const core::AppState& state, const QString& folder) {
   return core::moduleFolderPath(state.ContentPath, folder);
 }
 
-std::optional<QStringList> contentsLines(const core::AppState& state, const QString& folder) {
-  auto toc = core::TableOfContents::load(moduleFolderPath(state, folder));
-  if (!toc) return std::nullopt;
-  return toc->lines();
+// Runs `read` over the module registry's file cache; without a registry
+// (a state that scanned no modules) over a cache of this call alone.
+template <typename Read>
+auto withModuleFiles(const core::AppState& state, Read read) {
+  if (state.Modules) return read(state.Modules->files());
+  core::ModuleFileCache once;
+  return read(once);
+}
+
+// The module's table of contents; null when it has no readable one.
+std::shared_ptr<const core::ModuleContentsFile> contentsOf(const core::AppState& state,
+                                                           const QString& folder) {
+  return withModuleFiles(state, [&](core::ModuleFileCache& files) {
+    return files.contents(moduleFolderPath(state, folder));
+  });
 }
 
 QColor backgroundColour(const core::AppState& state) {
@@ -258,15 +270,17 @@ void MTextModul::NextArticle(core::AppState& state, QMdiArea* area) {
 
 int MTextModul::GetArticleCount(const core::AppState& state, const QString& folder) {
   const QString path = moduleFolderPath(state, folder);
-  if (auto file = common::resolveCaseInsensitive(path.toStdString(), "text.cbs")) {
-    if (auto lines = core::readTextLines(QString::fromStdString(*file));
-        lines && !lines->isEmpty()) {
-      const double v = common::readLenientNumber(lines->front().toStdString());
+  return withModuleFiles(state, [&](core::ModuleFileCache& files) {
+    if (const auto bytes = files.bytes(path, "text.cbs")) {
+      std::string_view firstLine(*bytes);
+      firstLine = firstLine.substr(0, firstLine.find('\n'));
+      if (firstLine.ends_with('\r')) firstLine.remove_suffix(1);
+      const double v = common::readLenientNumber(firstLine);
       if (std::isfinite(v) && v >= 1) return static_cast<int>(std::lround(std::min(v, 32767.0)));
     }
-  }
-  if (auto toc = core::TableOfContents::load(path)) return toc->articleCount();
-  return 0;
+    if (const auto toc = files.contents(path)) return toc->contents.articleCount();
+    return 0;
+  });
 }
 
 QString MTextModul::GetArticleSection(const core::AppState& state, QString& title,
@@ -276,10 +290,10 @@ QString MTextModul::GetArticleSection(const core::AppState& state, QString& titl
   const auto row = core::GlobalFEFunctions::RefModuleNo(ref);
   const core::ModuleRow* mod = row ? moduleRowOf(state, *row) : nullptr;
   if (!mod) return {};
-  const auto lines = contentsLines(state, mod->folder());
-  if (!lines) return {};
+  const auto toc = contentsOf(state, mod->folder());
+  if (!toc) return {};
   QString section;
-  for (const QString& raw : *lines) {
+  for (const QString& raw : toc->contents.lines()) {
     const QString line = TrimBlanks(raw);
     if (line.contains(QLatin1String("|O"))) section = line.mid(2);
     if (line.contains(title)) break;
@@ -323,9 +337,9 @@ int MTextModul::FindOverviewIndex(const core::AppState& state, int n) {
 
 ArticleInfo MTextModul::ReadArticleInfo(const core::AppState& state, const QString& title,
                                         const QString& folder) {
-  const auto lines = contentsLines(state, folder);
-  if (!lines) return ResetArticleInfo();
-  return core::ReadArticleInfo(*lines, title);
+  const auto toc = contentsOf(state, folder);
+  if (!toc) return ResetArticleInfo();
+  return core::ReadArticleInfo(toc->contents.lines(), title);
 }
 
 namespace {

@@ -12,18 +12,25 @@ struct ModuleFileCache::File {
   std::optional<common::FileStamp> stamp;
   std::shared_ptr<const std::string> bytes;
   std::shared_ptr<const ModuleContentsFile> contents;  // made from bytes on demand
+  // What readers made of the bytes, or keep while the file is unchanged.
+  std::unordered_map<std::type_index, std::shared_ptr<const void>> made;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> kept;
   uint64_t pass = 0;  // the pass in which it was compared with the disk
+  // The folder watch's mark taken before that comparison; 0: none.
+  uint64_t watchMark = 0;
 };
 
 struct ModuleFileCache::Folder {
   std::string path;
   std::unordered_map<std::string, File> files;
+  // Files whose stamp alone is taken (keptWhileUnchanged).
+  std::unordered_map<std::string, File> watched;
   uint64_t lastUse = 0;
 
   size_t keptBytes() const {
     size_t total = 0;
     for (const auto& [name, f] : files)
-      if (f.bytes) total += f.bytes->size() * (f.contents ? 3 : 1);
+      if (f.bytes) total += f.bytes->size() * (f.contents || !f.made.empty() ? 3 : 1);
     return total;
   }
 };
@@ -43,10 +50,30 @@ ModuleFileCache::Folder& ModuleFileCache::folder(const QString& moduleFolder) {
   return *it->second;
 }
 
-ModuleFileCache::File* ModuleFileCache::refresh(Folder& folder, const std::string& name) {
-  File& f = folder.files[name];
+ModuleFileCache::File* ModuleFileCache::refresh(Folder& folder,
+                                                std::unordered_map<std::string, File>& entries,
+                                                const std::string& name, bool readBytes) {
+  File& f = entries[name];
+  const uint64_t pass = inPass_ ? pass_ : 0;
   if (inPass_ && f.pass == pass_) return f.path.empty() ? nullptr : &f;
-  f.pass = inPass_ ? pass_ : 0;
+  if (!inPass_) watch_.update();
+  // Nothing in the folder changed since the entry was compared with the
+  // disk: its answer holds (a read that failed is tried again).
+  if (f.watchMark != 0 && watch_.unchangedSince(folder.path, f.watchMark) &&
+      (f.path.empty() || !readBytes || f.bytes)) {
+    f.pass = pass;
+    return f.path.empty() ? nullptr : &f;
+  }
+  const uint64_t mark = watch_.mark(folder.path);
+  File* found = compareWithDisk(folder, f, name, readBytes);
+  f.pass = pass;
+  // A file with several names may change under another one, unseen here.
+  f.watchMark = f.stamp && f.stamp->links > 1 ? 0 : mark;
+  return found;
+}
+
+ModuleFileCache::File* ModuleFileCache::compareWithDisk(Folder& folder, File& f,
+                                                        const std::string& name, bool readBytes) {
   std::optional<common::FileStamp> now = f.path.empty() ? std::nullopt : common::stampOf(f.path);
   if (!now || !now->regularFile) {
     // Not where it was found: look for it by name, unless the folder has not
@@ -54,7 +81,6 @@ ModuleFileCache::File* ModuleFileCache::refresh(Folder& folder, const std::strin
     const std::optional<common::FileStamp> folderNow = common::stampOf(folder.path);
     if (f.path.empty() && common::unchangedSince(f.missingUnder, folderNow)) return nullptr;
     f = File{};
-    f.pass = inPass_ ? pass_ : 0;
     ++filesOpened_;
     const auto resolved = common::resolveCaseInsensitive(folder.path, name);
     if (resolved) now = common::stampOf(*resolved);
@@ -64,10 +90,16 @@ ModuleFileCache::File* ModuleFileCache::refresh(Folder& folder, const std::strin
     }
     f.path = *resolved;
   }
-  if (f.bytes && common::unchangedSince(f.stamp, now)) return &f;
+  if ((f.bytes || (!readBytes && f.stamp)) && common::unchangedSince(f.stamp, now)) return &f;
   f.bytes.reset();
   f.contents.reset();
+  f.made.clear();
+  f.kept.clear();
   f.stamp.reset();
+  if (!readBytes) {
+    f.stamp = now;
+    return &f;
+  }
   ++filesOpened_;
   auto read = common::readFileBytes(f.path);
   if (!read) return &f;
@@ -105,12 +137,32 @@ std::optional<std::string> ModuleFileCache::path(const QString& moduleFolder,
 
 std::shared_ptr<const std::string> ModuleFileCache::bytes(const QString& moduleFolder,
                                                           const std::string& name) {
-  File* f = refresh(folder(moduleFolder), name);
-  return f ? f->bytes : nullptr;
+  Folder& f = folder(moduleFolder);
+  File* file = refresh(f, f.files, name, true);
+  return file ? file->bytes : nullptr;
+}
+
+std::shared_ptr<const std::string> ModuleFileCache::madeSlot(const QString& moduleFolder,
+                                                             const std::string& name,
+                                                             std::type_index type,
+                                                             std::shared_ptr<const void>*& slot) {
+  Folder& f = folder(moduleFolder);
+  File* file = refresh(f, f.files, name, true);
+  if (!file || !file->bytes) return nullptr;
+  slot = &file->made[type];
+  return file->bytes;
+}
+
+std::shared_ptr<void>* ModuleFileCache::keptSlot(const QString& moduleFolder,
+                                                 const std::string& name, std::type_index type) {
+  Folder& f = folder(moduleFolder);
+  File* file = refresh(f, f.watched, name, false);
+  return file ? &file->kept[type] : nullptr;
 }
 
 std::shared_ptr<const ModuleContentsFile> ModuleFileCache::contents(const QString& moduleFolder) {
-  File* f = refresh(folder(moduleFolder), TableOfContents::kFileName);
+  Folder& folderEntry = folder(moduleFolder);
+  File* f = refresh(folderEntry, folderEntry.files, TableOfContents::kFileName, true);
   if (!f || !f->bytes) return nullptr;
   if (!f->contents) {
     auto made = std::make_shared<ModuleContentsFile>();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/file_stamp.h"
+#include "common/folder_watch.h"
 #include "core/table_of_contents.h"
 
 namespace core {
@@ -43,7 +44,9 @@ struct ModuleContentsFile {
 // disk (size, times, inode) and read again when the file changed, or when
 // it changed so shortly before it was read that the comparison cannot be
 // sure. A file that was missing is looked for again once its folder
-// changed. A module's entries go when the module set changes (dropModule,
+// changed. Where the kernel reports the changes of a module folder
+// (common::FolderWatch), its files are compared with the disk only after
+// something in the folder changed. A module's entries go when the module set changes (dropModule,
 // clear); the folders used longest ago go once the kept bytes exceed a
 // bound.
 class ModuleFileCache {
@@ -63,6 +66,32 @@ class ModuleFileCache {
   // The module's "inhalt.cbs"; null when the folder has no readable one.
   std::shared_ptr<const ModuleContentsFile> contents(const QString& moduleFolder);
 
+  // What a reader makes of a file's bytes (a lookup table of a word list),
+  // made by `make(bytes)` on first use and kept with the bytes: a changed
+  // file is read again and made anew. Null when the file is missing or
+  // cannot be read.
+  template <class T, class Make>
+  std::shared_ptr<const T> made(const QString& moduleFolder, const std::string& name, Make make) {
+    std::shared_ptr<const void>* slot = nullptr;
+    const auto fileBytes = madeSlot(moduleFolder, name, typeid(T), slot);
+    if (!fileBytes) return nullptr;
+    if (!*slot) *slot = std::make_shared<const T>(make(*fileBytes));
+    return std::static_pointer_cast<const T>(*slot);
+  }
+
+  // What a reader keeps about a file that another reader opens (the index
+  // files the full-text library reads itself): a fresh T while the file is
+  // new or changed since the last call, else the T kept from then. Only the
+  // file's stamp is taken, its bytes are never read here. Null when the
+  // file is missing.
+  template <class T>
+  std::shared_ptr<T> keptWhileUnchanged(const QString& moduleFolder, const std::string& name) {
+    std::shared_ptr<void>* slot = keptSlot(moduleFolder, name, typeid(T));
+    if (!slot) return nullptr;
+    if (!*slot) *slot = std::make_shared<T>();
+    return std::static_pointer_cast<T>(*slot);
+  }
+
   void dropModule(const QString& moduleFolder);
   void clear();
 
@@ -73,6 +102,7 @@ class ModuleFileCache {
     explicit Pass(ModuleFileCache& files) : files_(files) {
       ++files_.pass_;
       files_.inPass_ = true;
+      files_.watch_.update();
     }
     ~Pass() { files_.inPass_ = false; }
     Pass(const Pass&) = delete;
@@ -90,7 +120,16 @@ class ModuleFileCache {
   struct Folder;
   struct File;
   Folder& folder(const QString& moduleFolder);
-  File* refresh(Folder& f, const std::string& name);
+  // Compares the entry with the file on disk, once per pass; reads the
+  // bytes only with readBytes. Null when the file is missing.
+  File* refresh(Folder& f, std::unordered_map<std::string, File>& entries,
+                const std::string& name, bool readBytes);
+  File* compareWithDisk(Folder& folder, File& f, const std::string& name, bool readBytes);
+  std::shared_ptr<const std::string> madeSlot(const QString& moduleFolder,
+                                              const std::string& name, std::type_index type,
+                                              std::shared_ptr<const void>*& slot);
+  std::shared_ptr<void>* keptSlot(const QString& moduleFolder, const std::string& name,
+                                  std::type_index type);
   void forgetOldFolders(const Folder& keep);
 
   std::unordered_map<std::string, std::unique_ptr<Folder>> folders_;
@@ -98,6 +137,7 @@ class ModuleFileCache {
   uint64_t uses_ = 0;
   uint64_t pass_ = 0;
   bool inPass_ = false;
+  common::FolderWatch watch_;
 };
 
 }  // namespace core

@@ -15,6 +15,7 @@
 #include <QTextObjectInterface>
 #include <QTextTable>
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -39,9 +40,9 @@ void drawLabel(QPainter& painter, QAbstractTextDocumentLayout& layout, const QTe
   if (direction == Qt::RightToLeft) at.rx() += first.width();
   const qreal width = metrics.horizontalAdvance(label);
   const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-  const QRectF box(QPointF(direction == Qt::RightToLeft ? at.x() + blank : at.x() - blank - width,
-                           at.y()),
-                   QSizeF(width, metrics.height()));
+  const QRectF box(
+      QPointF(direction == Qt::RightToLeft ? at.x() + blank : at.x() - blank - width, at.y()),
+      QSizeF(width, metrics.height()));
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -119,10 +120,21 @@ const QTextTable* outermostTable(const QTextDocument& document, const QTextBlock
   return found;
 }
 
+// Whether any paragraph may leave its label to us: most documents have no
+// such list, and their paint costs one look at the document's formats.
+bool mayHaveOwnLabels(const QTextDocument& document) {
+  const QList<QTextFormat> formats = document.allFormats();
+  return std::any_of(formats.begin(), formats.end(), [](const QTextFormat& f) {
+    return f.isBlockFormat() && f.hasProperty(QTextFormat::ListStyle) &&
+           f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
+  });
+}
+
 }  // namespace
 
 void ListLabelPainter::draw(QPainter& painter, const QTextDocument& document, const QRectF& clip,
                             const QBrush& text, const Selection* selection) {
+  if (!mayHaveOwnLabels(document)) return;
   QAbstractTextDocumentLayout* layout = document.documentLayout();
   const bool clipped = clip.isValid();
   const qreal top = clipped ? clip.top() : -std::numeric_limits<qreal>::infinity();

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "common/cp1252.h"
@@ -35,13 +36,38 @@ QRect twips(int left, int top, int width, int height) {
   return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-QIcon imageFor(const QString& key) {
-  QStyle* style = QApplication::style();
-  if (key == u"n1") return style->standardIcon(QStyle::SP_FileIcon);
-  if (key == u"n2") return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-  if (key == u"n3") return style->standardIcon(QStyle::SP_DirHomeIcon);
-  return {};
+// The images of the hit tree ("n1" title, "n2" subtitle, "n3" author), made
+// once: the style reads them from image files.
+const QIcon& hitImage(int index) {
+  static const std::array<QIcon, 3> images = [] {
+    QStyle* style = QApplication::style();
+    return std::array<QIcon, 3>{style->standardIcon(QStyle::SP_FileIcon),
+                                style->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                style->standardIcon(QStyle::SP_DirHomeIcon)};
+  }();
+  return images[static_cast<size_t>(index)];
 }
+
+// A node of the hit tree. Its key and image are kept in the node itself
+// rather than as item data: a search fills and empties thousands of nodes.
+class HitItem : public QTreeWidgetItem {
+ public:
+  HitItem(const HitNode& node) : QTreeWidgetItem(QStringList{node.text}), key_(node.key) {
+    if (node.image.size() == 2 && node.image[0] == u'n') {
+      const int i = node.image[1].digitValue() - 1;
+      if (i >= 0 && i < 3) image_ = i;
+    }
+  }
+  QVariant data(int column, int role) const override {
+    if (column == 0 && role == kKeyRole) return key_;
+    if (column == 0 && role == Qt::DecorationRole && image_ >= 0) return hitImage(image_);
+    return QTreeWidgetItem::data(column, role);
+  }
+
+ private:
+  QString key_;
+  int image_ = -1;
+};
 
 // The hit number of a hit-tree key: the digits after the leading "k", so
 // "k12", "k12a", "k12b" and "k12bi1" all give 12.
@@ -295,21 +321,31 @@ void SearchDialog::SearchStart_Click() {
 void SearchDialog::showHits(const SearchOutcome& outcome) {
   platform::UpdatesLock lock(SList2);
   SList2->clear();
-  QList<QTreeWidgetItem*> roots;
-  QHash<QString, QTreeWidgetItem*> byKey;
-  const QIcon images[3] = {imageFor(QStringLiteral("n1")), imageFor(QStringLiteral("n2")),
-                           imageFor(QStringLiteral("n3"))};
+  // The runner hangs every node under the top-level node before it; other
+  // trees find their parents by key.
+  bool underLastRoot = true;
+  const QString* rootKey = nullptr;
   for (const HitNode& node : outcome.nodes) {
-    QTreeWidgetItem* parent = node.parentKey.isEmpty() ? nullptr : byKey.value(node.parentKey);
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
-    item->setText(0, node.text);
-    item->setData(0, kKeyRole, node.key);
-    if (node.image.size() == 2 && node.image[0] == u'n') {
-      const int i = node.image[1].digitValue() - 1;
-      if (i >= 0 && i < 3) item->setIcon(0, images[i]);
+    if (node.parentKey.isEmpty()) {
+      rootKey = &node.key;
+    } else if (!rootKey || node.parentKey != *rootKey) {
+      underLastRoot = false;
+      break;
     }
-    if (!parent) roots << item;
-    byKey.insert(node.key, item);
+  }
+  QList<QTreeWidgetItem*> roots;
+  roots.reserve(static_cast<qsizetype>(outcome.nodes.size()));
+  QHash<QString, QTreeWidgetItem*> byKey;
+  for (const HitNode& node : outcome.nodes) {
+    QTreeWidgetItem* parent = nullptr;
+    if (!node.parentKey.isEmpty())
+      parent = underLastRoot ? roots.back() : byKey.value(node.parentKey);
+    auto* item = new HitItem(node);
+    if (parent)
+      parent->addChild(item);
+    else
+      roots << item;
+    if (!underLastRoot) byKey.insert(node.key, item);
   }
   SList2->addTopLevelItems(roots);
 }

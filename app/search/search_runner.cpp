@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "common/cp1252.h"
 #include "common/numbers.h"
@@ -55,6 +57,11 @@ std::optional<int> readLastIndex(core::ModuleFileCache& files, const QString& mo
   line = line.substr(0, std::min<size_t>(256, line.find('\n')));
   return common::readLenientInt(line);
 }
+
+// The fitting words found in one word list, by last line searched and pattern.
+struct WildcardExpansions {
+  std::map<std::pair<int, QString>, QStringList> fitting;
+};
 
 }  // namespace
 
@@ -259,6 +266,29 @@ void SearchRunner::runPlain(const QString& term, int linkType, const SearchModul
   }
 }
 
+QStringList SearchRunner::expandPattern(int lastIndex, const QString& fixedStart,
+                                       const QString& pattern, int list,
+                                       const WildcardMatcher& matcher) {
+  const int pos = library_.ReturnPos(lastIndex, fixedStart, pattern, list);
+  // The fitting words of the window, each once, in the order found. Every
+  // line is read before the first exact lookup reloads the forward list.
+  QStringList fitting;
+  QSet<QString> seen;
+  auto consider = [&](int line) {
+    QString word = library_.GetWord(line);
+    if (list == 2) std::reverse(word.begin(), word.end());
+    if (!word.isEmpty() && matcher.matches(word.toStdU16String()) && !seen.contains(word)) {
+      seen.insert(word);
+      fitting << word;
+    }
+  };
+  if (pos >= 0) {
+    for (int line = pos; line >= std::max(0, pos - kWindowLines); --line) consider(line);
+    for (int line = pos; line <= std::min(lastIndex, pos + kWindowLines); ++line) consider(line);
+  }
+  return fitting;
+}
+
 void SearchRunner::runWildcard(const QString& pattern, const SearchModules& modules,
                                SearchOutcome& out) {
   const std::u16string original = pattern.toStdU16String();
@@ -266,6 +296,7 @@ void SearchRunner::runWildcard(const QString& pattern, const SearchModules& modu
   const QString fixedStart = QString::fromStdU16String(plan.fixedStart);
   // A fixed start that code page 1252 cannot carry begins no word.
   const bool searchable = strictCp1252(fixedStart).has_value();
+  const WildcardMatcher matcher(original);
   Listing listing(out, /*fillStore=*/false);
   core::ModuleFileCache& files = moduleFiles();
   const core::ModuleFileCache::Pass pass(files);
@@ -276,26 +307,24 @@ void SearchRunner::runWildcard(const QString& pattern, const SearchModules& modu
     if (!contents || !lastIndex || !searchable) continue;
 
     library_.SetSearchModulePath(path);
-    const int pos = library_.ReturnPos(*lastIndex, fixedStart, pattern, plan.list);
-    // The fitting words of the window, each once, in the order found. Every
-    // line is read before the first exact lookup reloads the forward list.
-    QStringList fitting;
-    QSet<QString> seen;
-    auto consider = [&](int line) {
-      QString word = library_.GetWord(line);
-      if (plan.list == 2) std::reverse(word.begin(), word.end());
-      if (!word.isEmpty() && WildcardMatch(word.toStdU16String(), original) &&
-          !seen.contains(word)) {
-        seen.insert(word);
-        fitting << word;
-      }
-    };
-    if (pos >= 0) {
-      for (int line = pos; line >= std::max(0, pos - kWindowLines); --line) consider(line);
-      for (int line = pos; line <= std::min(*lastIndex, pos + kWindowLines); ++line) consider(line);
+    // The fitting words of a word list depend on nothing but its lines, the
+    // pattern and the last line searched: they are kept with the list until
+    // it changes.
+    const std::shared_ptr<WildcardExpansions> kept =
+        files.keptWhileUnchanged<WildcardExpansions>(path, plan.list == 2 ? "sfb.tqx" : "sfv.tqx");
+    const std::pair<int, QString> key{*lastIndex, pattern};
+    const QStringList* fitting = nullptr;
+    QStringList expanded;
+    if (kept) {
+      if (auto found = kept->fitting.find(key); found != kept->fitting.end())
+        fitting = &found->second;
+    }
+    if (!fitting) {
+      expanded = expandPattern(*lastIndex, fixedStart, pattern, plan.list, matcher);
+      fitting = kept ? &kept->fitting.emplace(key, std::move(expanded)).first->second : &expanded;
     }
     HitSet joined;
-    for (const QString& word : fitting)
+    for (const QString& word : *fitting)
       joined = Concat(joined, library_.StartSearch(*lastIndex, word).value_or(HitSet()));
     const HitSet hits = NormalizeHitSet(joined);
     out.rawHitTotal += static_cast<qint64>(hits.size());

@@ -18,6 +18,7 @@ class ModuleFileCache;
 namespace search {
 
 class FullTextLibrary;
+class WildcardMatcher;
 
 // What the user started: the term box as typed, the chosen link option and
 // the modules collected from the selection tree.
@@ -92,6 +93,10 @@ class SearchRunner {
   void runPlain(const QString& term, int linkType, const SearchModules& modules,
                 SearchOutcome& out);
   void runWildcard(const QString& pattern, const SearchModules& modules, SearchOutcome& out);
+  // The words of the module's word list `list` that fit the pattern, within
+  // the window around the line the prefix lookup finds.
+  QStringList expandPattern(int lastIndex, const QString& fixedStart, const QString& pattern,
+                            int list, const WildcardMatcher& matcher);
   QString modulePath(const QString& folder) const;
   // The module registry's file cache; without a registry, one of the runner's own.
   core::ModuleFileCache& moduleFiles();

@@ -6,25 +6,7 @@ namespace search {
 
 namespace {
 
-// One character position of a pattern.
-struct Token {
-  enum Kind { Literal, AnyOne, Digit, Set, NotSet, Star };
-  Kind kind = Literal;
-  char16_t ch = 0;
-  std::u16string_view set;  // the listed characters of Set and NotSet
-
-  bool fits(char16_t c) const {
-    switch (kind) {
-      case Literal: return c == ch;
-      case AnyOne: return true;
-      case Digit: return c >= u'0' && c <= u'9';
-      case Set: return set.find(c) != std::u16string_view::npos;
-      case NotSet: return set.find(c) == std::u16string_view::npos;
-      case Star: return false;
-    }
-    return false;
-  }
-};
+using Token = WildcardMatcher::Token;
 
 std::vector<Token> tokenize(std::u16string_view pattern) {
   std::vector<Token> tokens;
@@ -51,7 +33,7 @@ std::vector<Token> tokenize(std::u16string_view pattern) {
           t.kind = Token::NotSet;
           inside.remove_prefix(1);
         }
-        t.set = inside;
+        t.set = std::u16string(inside);
         i = close;
       }
     } else {
@@ -74,33 +56,45 @@ bool fitsAt(const Token* piece, size_t length, std::u16string_view word, size_t 
 
 bool IsWildcardStart(char16_t c) { return c == u'*' || c == u'?' || c == u'#' || c == u'['; }
 
-bool WildcardMatch(std::u16string_view word, std::u16string_view pattern) {
-  const std::vector<Token> tokens = tokenize(pattern);
-  // Pieces: the runs of one-character tokens between stars.
-  std::vector<std::pair<size_t, size_t>> pieces;  // first token, length
+bool WildcardMatcher::Token::fits(char16_t c) const {
+  switch (kind) {
+    case Literal: return c == ch;
+    case AnyOne: return true;
+    case Digit: return c >= u'0' && c <= u'9';
+    case Set: return set.find(c) != std::u16string::npos;
+    case NotSet: return set.find(c) == std::u16string::npos;
+    case Star: return false;
+  }
+  return false;
+}
+
+WildcardMatcher::WildcardMatcher(std::u16string_view pattern) : tokens_(tokenize(pattern)) {
   size_t first = 0;
-  for (size_t i = 0; i <= tokens.size(); ++i) {
-    if (i == tokens.size() || tokens[i].kind == Token::Star) {
-      pieces.emplace_back(first, i - first);
+  for (size_t i = 0; i <= tokens_.size(); ++i) {
+    if (i == tokens_.size() || tokens_[i].kind == Token::Star) {
+      pieces_.emplace_back(first, i - first);
       first = i + 1;
     }
   }
-  const Token* base = tokens.data();
-  if (pieces.size() == 1) {
-    const auto [start, length] = pieces.front();
+}
+
+bool WildcardMatcher::matches(std::u16string_view word) const {
+  const Token* base = tokens_.data();
+  if (pieces_.size() == 1) {
+    const auto [start, length] = pieces_.front();
     return length == word.size() && fitsAt(base + start, length, word, 0);
   }
   // The first piece is anchored at the start, the last at the end; those in
   // between take their leftmost place after the one before.
-  const auto [headStart, headLength] = pieces.front();
-  const auto [tailStart, tailLength] = pieces.back();
+  const auto [headStart, headLength] = pieces_.front();
+  const auto [tailStart, tailLength] = pieces_.back();
   if (headLength + tailLength > word.size()) return false;
   if (!fitsAt(base + headStart, headLength, word, 0)) return false;
   if (!fitsAt(base + tailStart, tailLength, word, word.size() - tailLength)) return false;
   size_t at = headLength;
   const size_t limit = word.size() - tailLength;
-  for (size_t p = 1; p + 1 < pieces.size(); ++p) {
-    const auto [start, length] = pieces[p];
+  for (size_t p = 1; p + 1 < pieces_.size(); ++p) {
+    const auto [start, length] = pieces_[p];
     bool placed = false;
     while (at + length <= limit) {
       if (fitsAt(base + start, length, word, at)) {
@@ -113,6 +107,10 @@ bool WildcardMatch(std::u16string_view word, std::u16string_view pattern) {
     at += length;
   }
   return true;
+}
+
+bool WildcardMatch(std::u16string_view word, std::u16string_view pattern) {
+  return WildcardMatcher(pattern).matches(word);
 }
 
 bool HasWildcardAtBothEnds(std::u16string_view pattern) {

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Patterns of the wildcard search: "*" any run of characters (also none),
 // "?" exactly one character, "#" one digit 0 to 9, "[abc]" one of the listed
@@ -14,6 +16,27 @@ namespace search {
 // per piece between two stars: a piece is placed at its leftmost fit and
 // never moved again, so no pattern makes the work explode.
 bool WildcardMatch(std::u16string_view word, std::u16string_view pattern);
+
+// WildcardMatch with the pattern taken apart once, for testing many words.
+class WildcardMatcher {
+ public:
+  explicit WildcardMatcher(std::u16string_view pattern);
+  bool matches(std::u16string_view word) const;
+
+  // One character position of the pattern.
+  struct Token {
+    enum Kind { Literal, AnyOne, Digit, Set, NotSet, Star };
+    Kind kind = Literal;
+    char16_t ch = 0;
+    std::u16string set;  // the listed characters of Set and NotSet
+    bool fits(char16_t c) const;
+  };
+
+ private:
+  std::vector<Token> tokens_;
+  // The runs of one-character tokens between stars: first token, length.
+  std::vector<std::pair<size_t, size_t>> pieces_;
+};
 
 // True for a pattern character that begins a wildcard ("*", "?", "#", "[").
 bool IsWildcardStart(char16_t c);

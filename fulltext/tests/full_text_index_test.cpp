@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/folder_watch.h"
 #include "common/little_endian.h"
 #include "testkit/article_data.h"
 #include "testkit/fulltext_index.h"
@@ -371,6 +372,25 @@ TEST(FullTextIndex, KeptFoldersAreSearchedAgainWithoutOpeningFiles) {
     std::filesystem::copy_file(copy.dir.file(name), withoutIndex.dir.file(name));
   EXPECT_EQ(searchAll("liebe"), (Answers{bytes({1}), bytes({1, 2}), bytes({1, 2})}));
   EXPECT_GT(index.filesOpened(), opened);
+}
+
+// Where the kernel reports a folder's changes, files just written are
+// trusted once read: searching them again opens nothing, and the next
+// change is seen all the same.
+TEST(FullTextIndex, WatchedFolderIsReadAgainOnlyAfterAChange) {
+  SmallModule module;
+  if (common::FolderWatch().mark(module.folder()) == 0)
+    GTEST_SKIP() << "no folder watch on this file system";
+  FullTextIndex index;
+  index.setSearchModulePath(module.folder());
+  ASSERT_EQ(index.startSearch(5, "gott"), bytes({1, 2, 3}));
+  const int64_t opened = index.filesOpened();
+  index.setSearchModulePath(module.folder());
+  EXPECT_EQ(index.startSearch(5, "liebe"), bytes({1, 2}));
+  EXPECT_EQ(index.filesOpened(), opened);
+  module.write("pi.tqx", ints({10, 120, 5, 50, 130, 300, 260, 5, 10, 399}));
+  index.setSearchModulePath(module.folder());
+  EXPECT_EQ(index.startSearch(5, "liebe"), bytes({1}));
 }
 
 TEST(FullTextIndex, ArticleDataOffsetTableIsFoundIgnoringCase) {

@@ -2,11 +2,14 @@
 #include "article/mtextmodul.h"
 #include "core/app_state.h"
 #include "core/module_def.h"
+#include "core/module_file_cache.h"
 #include "testkit/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,34 @@ TEST(ArticleFiles, ArticleCountFromTextCbsElseFromTheContents) {
   testkit::writeFile(m.dir.file("b3/text.cbs"), "kaputt\r\n");
   EXPECT_EQ(MTextModul::GetArticleCount(m.state, QStringLiteral("b3")), 3);
   EXPECT_EQ(MTextModul::GetArticleCount(m.state, QStringLiteral("b9")), 0);
+}
+
+// What the window reads of a module's files is kept in the module registry:
+// the next article of the module opens none of them again, and a scan
+// forgets them.
+TEST(ArticleFiles, ModuleFilesAreReadOnceWhileTheyAreUnchanged) {
+  ModuleFiles m;
+  m.contents("|OHeft\r\n|TEins\r\n|UA\r\n|AMaier\r\n|TZwei\r\n");
+  testkit::writeFile(m.dir.file("b3/text.cbs"), "2\r\nHeft\r\n");
+  // File times are kept in ticks: only files older than a few seconds are
+  // trusted without reading them again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  m.state.Modules = std::make_unique<core::Module_Def>(m.state.ContentPath);
+  m.state.Modules->setWriteDescriptionFiles(false);
+  m.state.Modules->ScanModules();
+  const core::ModuleFileCache& files = m.state.Modules->files();
+  auto readArticleFacts = [&] {
+    EXPECT_EQ(MTextModul::GetArticleCount(m.state, QStringLiteral("b3")), 2);
+    EXPECT_EQ(MTextModul::ReadArticleInfo(m.state, QStringLiteral("Eins"), QStringLiteral("b3"))
+                  .ArticleInfoAuthor,
+              QStringLiteral("Maier"));
+    return files.filesOpened();
+  };
+  const int64_t opened = readArticleFacts();
+  EXPECT_GT(opened, 0);
+  EXPECT_EQ(readArticleFacts(), opened);
+  m.state.Modules->ScanModules();
+  EXPECT_GT(readArticleFacts(), opened);
 }
 
 TEST(ArticleFiles, ArticleInfoTakesTheLastSubtitleBeforeTheAuthor) {

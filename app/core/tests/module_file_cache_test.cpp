@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "common/folder_watch.h"
 #include "core/module_def.h"
 #include "testkit/temp_dir.h"
 
@@ -67,6 +68,24 @@ TEST(ModuleFileCache, FileRewrittenRightAfterItsReadIsReadAgain) {
   ASSERT_EQ(files.contents(folder)->titles.at(1), QStringLiteral("Erster"));
   testkit::writeFile(dir.file("inhalt.cbs"), "|OKGL 1/2005\r\n|TZweite\r\n");
   EXPECT_EQ(files.contents(folder)->titles.at(1), QStringLiteral("Zweite"));
+}
+
+// Where the kernel reports a folder's changes, a file just written is
+// trusted once read: the next read opens nothing, and the next change is
+// seen all the same.
+TEST(ModuleFileCache, WatchedFolderIsReadAgainOnlyAfterAChange) {
+  testkit::TempDir dir;
+  testkit::writeFile(dir.file("b1/inhalt.cbs"), "|OKGL 1/2005\r\n|TErster\r\n");
+  const QString b1 = QString::fromStdString(dir.file("b1") + "/");
+  if (common::FolderWatch().mark(b1.toStdString()) == 0)
+    GTEST_SKIP() << "no folder watch on this file system";
+  ModuleFileCache files;
+  ASSERT_EQ(files.contents(b1)->titles.at(1), QStringLiteral("Erster"));
+  const int64_t opened = files.filesOpened();
+  EXPECT_EQ(files.contents(b1)->titles.at(1), QStringLiteral("Erster"));
+  EXPECT_EQ(files.filesOpened(), opened);
+  testkit::writeFile(dir.file("b1/inhalt.cbs"), "|OKGL 1/2005\r\n|TZweite\r\n");
+  EXPECT_EQ(files.contents(b1)->titles.at(1), QStringLiteral("Zweite"));
 }
 
 // A scan, and a change of the module set that the module manager reports,
