@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -432,6 +433,22 @@ void NoteWindow::markLoaded() {
   setOwnTool("Speichern", false);
 }
 
+namespace {
+
+// Whether the file a printout into a file goes to can be written. The
+// document's own printing begins on the printer without telling whether it
+// could, so a file that cannot be written is found out before.
+bool canWriteOutputFile(const QPrinter& printer) {
+  const QString name = printer.outputFileName();
+  if (name.isEmpty()) return true;
+  const QFileInfo file(name);
+  if (file.exists()) return file.isFile() && file.isWritable();
+  const QFileInfo folder(file.absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
+
+}  // namespace
+
 void NoteWindow::PrintText() {
   if (!CmDialog1()) return;
   QPrinter printer;
@@ -439,7 +456,7 @@ void NoteWindow::PrintText() {
   const bool selection = notizfeld_->selLength() > 0;
   if (selection) printer.setPrintRange(QPrinter::Selection);
   if (!CmDialog1()->choosePrinter(this, printer)) return;
-  if (!printer.isValid()) {
+  if (!printer.isValid() || !canWriteOutputFile(printer)) {
     core::Drucken::ReportPrintFailure(state_, this);
     return;
   }

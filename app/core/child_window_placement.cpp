@@ -71,9 +71,11 @@ QList<QRect> ChildWindowPlacement::Cascade(QSize room, const QList<QSize>& sizes
   const int steps = std::max(1, std::min(room.width(), room.height()) / (2 * kCascadeStep));
   for (qsizetype i = 0; i < sizes.size(); ++i) {
     const QSize minimum = i < minimums.size() ? minimums[i] : QSize(0, 0);
-    const int width = sizeWithin(sizes[i].width(), room.width(), minimum.width());
-    const int height = sizeWithin(sizes[i].height(), room.height(), minimum.height());
+    // A window too large for its step is made smaller rather than moved
+    // back over the title bars before it, never below its minimum.
     const int offset = static_cast<int>(i % steps) * kCascadeStep;
+    const int width = sizeWithin(sizes[i].width(), room.width() - offset, minimum.width());
+    const int height = sizeWithin(sizes[i].height(), room.height() - offset, minimum.height());
     places << QRect(std::max(0, std::min(offset, room.width() - width)),
                     std::max(0, std::min(offset, room.height() - height)), width, height);
   }

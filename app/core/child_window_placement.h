@@ -37,8 +37,8 @@ class ChildWindowPlacement {
 
   // The places of a cascade of windows with these frame sizes and minimums,
   // in this order: one step apart, each window keeping its size where it
-  // fits the room and made as large as the room otherwise (never below its
-  // minimum), each inside the room.
+  // fits the room at its step and made as large as the room beyond its step
+  // otherwise (never below its minimum), each inside the room.
   static QList<QRect> Cascade(QSize room, const QList<QSize>& sizes, const QList<QSize>& minimums);
 
   // Gives a new child window of `area` its place (frame size `wanted`),

@@ -175,6 +175,10 @@ AuthorInfo* AuthorInfo::create(core::AppState& state, QMdiArea* mdiArea) {
                      std::max(px(1200), window->Command2->sizeHint().width()),
                  px(1200) + px(2400) + px(360) + window->SelectList->sizeHint().width() +
                      window->ClearList->sizeHint().width() + px(120));
+    // Below that width the layout hides the sorting box or the buttons
+    // beside the author's name, below that height the tree shows few rows:
+    // the window is never made smaller.
+    window->setMinimumSize(needed, px(3600));
     resizeChildWindow(sub, QSize(std::max(px(7830), needed), px(5280)));
     sub->hide();
   } else {

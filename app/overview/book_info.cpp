@@ -106,6 +106,9 @@ BookInfo* BookInfo::create(core::AppState& state, QMdiArea* mdiArea) {
     // At least the size of the design; wider where the fonts need it for
     // the four tab captions.
     const int needed = window->InfoTab->tabBar()->sizeHint().width() + px(160);
+    // Lower than that the layout hides the button that closes the window;
+    // narrower, the tab captions scroll.
+    window->setMinimumSize(px(4500), px(3000));
     resizeChildWindow(sub, QSize(std::max(px(7845), needed), px(6330)));
     sub->hide();
   } else {

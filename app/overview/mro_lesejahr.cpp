@@ -1,5 +1,7 @@
 #include "overview/mro_lesejahr.h"
 
+#include "common/atomic_file.h"
+#include "common/lines.h"
 #include "common/paths.h"
 #include "core/app_state.h"
 #include "core/file_api.h"
@@ -133,8 +135,12 @@ int InstallMissingLjInfo(core::AppState& state) {
     const auto source = ljInfoSource(state, *first, *folder);
     // An issue without a source has no reading years; that is no fault.
     if (!source || !QFileInfo::exists(*source)) continue;
-    core::FileAPI::CopyFileChecked(state, *source, ljInfoTarget(*folder));
-    if (QFileInfo::exists(ljInfoTarget(*folder))) ++installed;
+    // Quietly, as every step of the start after the paths: a program folder
+    // that cannot be written would otherwise bring the same error at every
+    // start, and the issue only goes without its reading years.
+    const auto bytes = common::readFileBytes(source->toStdString());
+    if (bytes && common::replaceFileAtomically(ljInfoTarget(*folder).toStdString(), *bytes))
+      ++installed;
   }
   return installed;
 }

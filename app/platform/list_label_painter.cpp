@@ -40,9 +40,9 @@ void drawLabel(QPainter& painter, QAbstractTextDocumentLayout& layout, const QTe
   if (direction == Qt::RightToLeft) at.rx() += first.width();
   const qreal width = metrics.horizontalAdvance(label);
   const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-  const QRectF box(QPointF(direction == Qt::RightToLeft ? at.x() + blank : at.x() - blank - width,
-                           at.y()),
-                   QSizeF(width, metrics.height()));
+  const QRectF box(
+      QPointF(direction == Qt::RightToLeft ? at.x() + blank : at.x() - blank - width, at.y()),
+      QSizeF(width, metrics.height()));
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

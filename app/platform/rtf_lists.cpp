@@ -124,8 +124,7 @@ QString shownLabel(const QTextBlock& block) {
   const QTextListFormat f = list->format();
   if (!numbered(f)) return QStringLiteral("\u2022");
   if (hasOwnLabel(block))
-    return label(f, std::min(start(f) + list->itemNumber(block), kMaxStart),
-                 block.textDirection());
+    return label(f, std::min(start(f) + list->itemNumber(block), kMaxStart), block.textDirection());
   return list->itemText(block);
 }
 

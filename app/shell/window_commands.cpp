@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -104,6 +106,122 @@ QList<QRect> WindowCommands::tiles(const QRect& area, int count, Arrangement arr
   return places;
 }
 
+namespace {
+
+// Windows in consecutive lines, `counts` of them per line. With `rows` the
+// lines are rows of windows side by side, else columns of windows one above
+// the other. Nothing when the minimums do not fit.
+std::optional<QList<QRect>> linesWithin(const QRect& area, const QList<QSize>& minimums,
+                                        const QList<int>& counts, bool rows) {
+  const auto along = [rows](QSize s) { return rows ? s.width() : s.height(); };
+  const auto across = [rows](QSize s) { return rows ? s.height() : s.width(); };
+  const int extentAlong = along(area.size());
+  const int extentAcross = across(area.size());
+  QList<int> lineAcross;
+  int usedAcross = 0;
+  int first = 0;
+  for (int count : counts) {
+    int needAcross = 0;
+    int needAlong = 0;
+    for (int i = first; i < first + count; ++i) {
+      needAcross = std::max(needAcross, across(minimums[i]));
+      needAlong += along(minimums[i]);
+    }
+    if (needAlong > extentAlong) return std::nullopt;
+    lineAcross << needAcross;
+    usedAcross += needAcross;
+    first += count;
+  }
+  if (usedAcross > extentAcross) return std::nullopt;
+  QList<QRect> places;
+  const int lines = int(counts.size());
+  int at = 0;
+  first = 0;
+  for (int line = 0; line < lines; ++line) {
+    const int spare = extentAcross - usedAcross;
+    const int size = lineAcross[line] + spare * (line + 1) / lines - spare * line / lines;
+    const int count = counts[line];
+    int needAlong = 0;
+    for (int i = first; i < first + count; ++i) needAlong += along(minimums[i]);
+    const int spareAlong = extentAlong - needAlong;
+    int pos = 0;
+    for (int k = 0; k < count; ++k) {
+      const int length =
+          along(minimums[first + k]) + spareAlong * (k + 1) / count - spareAlong * k / count;
+      if (rows)
+        places << QRect(area.left() + pos, area.top() + at, length, size);
+      else
+        places << QRect(area.left() + at, area.top() + pos, size, length);
+      pos += length;
+    }
+    at += size;
+    first += count;
+  }
+  return places;
+}
+
+bool holds(const QList<QRect>& places, const QList<QSize>& minimums) {
+  for (qsizetype i = 0; i < places.size(); ++i)
+    if (places[i].width() < minimums[i].width() || places[i].height() < minimums[i].height())
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<QList<QRect>> WindowCommands::tilesFor(const QRect& area,
+                                                     const QList<QSize>& minimums,
+                                                     Arrangement arrangement) {
+  const int count = int(minimums.size());
+  const QList<QRect> standard = tiles(area, count, arrangement);
+  if (holds(standard, minimums)) return standard;
+  // Beyond a dozen windows the lines are not searched.
+  constexpr int kSearched = 12;
+  if (count > 1 && count <= kSearched) {
+    const bool rows = arrangement != Arrangement::OneAboveOther;
+    // The windows in their order, else the largest first: one large window
+    // between small ones takes a line of its own only so.
+    QList<int> opened;
+    for (int i = 0; i < count; ++i) opened << i;
+    QList<int> largestFirst = opened;
+    std::stable_sort(largestFirst.begin(), largestFirst.end(), [&](int a, int b) {
+      return static_cast<long long>(minimums[a].width()) * minimums[a].height() >
+             static_cast<long long>(minimums[b].width()) * minimums[b].height();
+    });
+    for (bool direction : {rows, !rows})
+      for (const QList<int>& order : {opened, largestFirst}) {
+        QList<QSize> ordered;
+        for (int i : order) ordered << minimums[i];
+        std::optional<QList<QRect>> best;
+        long long bestSmallest = -1;
+        // Each bit says whether a new line starts before that window.
+        for (unsigned cuts = 0; cuts < (1u << (count - 1)); ++cuts) {
+          QList<int> counts{1};
+          for (int i = 1; i < count; ++i) {
+            if (cuts & (1u << (i - 1)))
+              counts << 1;
+            else
+              ++counts.back();
+          }
+          const std::optional<QList<QRect>> places = linesWithin(area, ordered, counts, direction);
+          if (!places) continue;
+          long long smallest = std::numeric_limits<long long>::max();
+          for (const QRect& r : *places)
+            smallest = std::min(smallest, static_cast<long long>(r.width()) * r.height());
+          if (smallest > bestSmallest) {
+            bestSmallest = smallest;
+            best = places;
+          }
+        }
+        if (!best) continue;
+        QList<QRect> placed(count);
+        for (int k = 0; k < count; ++k) placed[order[k]] = (*best)[k];
+        return placed;
+      }
+  }
+  return std::nullopt;
+}
+
 void WindowCommands::Arrange(Arrangement arrangement) {
   if (!area_) return;
   QList<QMdiSubWindow*> shown;
@@ -119,17 +237,26 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   QList<QSize> minimums;
   for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
   QList<QRect> places;
-  if (arrangement == Arrangement::Overlapping) {
+  std::optional<QList<QRect>> tiled;
+  if (arrangement != Arrangement::Overlapping)
+    tiled = tilesFor(QRect(QPoint(0, 0), room), minimums, arrangement);
+  // Windows that the area cannot hold side by side at the sizes they need
+  // are cascaded instead: tiles laid over each other would hide title bars
+  // and controls.
+  const bool cascade = !tiled;
+  if (cascade && arrangement != Arrangement::Overlapping && shown.removeOne(active)) {
+    shown << active;
+    minimums.clear();
+    for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
+  }
+  if (cascade) {
     // Each window keeps the size it has where it fits: a cascade that
     // shrank them would leave them unreadable.
     QList<QSize> sizes;
     for (QMdiSubWindow* sub : shown) sizes << sub->size();
     places = core::ChildWindowPlacement::Cascade(room, sizes, minimums);
   } else {
-    // A tile smaller than what a window needs grows to it, inside the area.
-    places = tiles(QRect(QPoint(0, 0), room), int(shown.size()), arrangement);
-    for (qsizetype i = 0; i < places.size(); ++i)
-      places[i] = core::ChildWindowPlacement::FitInside(places[i], minimums[i], room);
+    places = *tiled;
   }
   for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) shown[i]->setGeometry(places[i]);
   QList<QWidget*> windows;
@@ -142,7 +269,7 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   // them and brings them forward: the window the user works in is the
   // active one again, and the cascade stands in its order, every title bar
   // in sight.
-  if (arrangement == Arrangement::Overlapping)
+  if (cascade)
     for (const QPointer<QMdiSubWindow>& sub : stack)
       if (sub) sub->raise();
   if (worked) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -42,6 +44,16 @@ class WindowCommands {
   // (columns side by side, rows one above the other), more in a grid of
   // floor(sqrt(count)) lines, the last lines taking the windows left over.
   static QList<QRect> tiles(const QRect& area, int count, Arrangement arrangement);
+
+  // The places of windows with these minimum frame sizes, in this order,
+  // tiled in `area`: the tiles above where each holds its window; else the
+  // windows in consecutive lines of the arrangement's direction (or, where
+  // no such lines hold them, of the other direction), each line and window
+  // at least as large as it needs, the spare room shared out alike, the
+  // smallest tile as large as it can be. Nothing when no tiling holds them
+  // all.
+  static std::optional<QList<QRect>> tilesFor(const QRect& area, const QList<QSize>& minimums,
+                                              Arrangement arrangement);
 
  private:
   QPointer<QMdiArea> area_;

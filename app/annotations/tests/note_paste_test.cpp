@@ -135,9 +135,9 @@ TEST(NotePaste, ListsThatGoOnFromEarlierNumbersKeepThemThroughSaveAndReopening) 
   EXPECT_FALSE(w->unsaved);
   // Other programs read the numbers from the list table and the labels.
   const std::string file = f.read("anm/" + f.folder.toStdString() + "_1.rtf");
-  for (const char* part : {"\\levelstartat3", "\\levelstartat4", "{\\listtext 3.\\tab}",
-                           "{\\listtext 5.\\tab}", "{\\listtext c)\\tab}",
-                           "{\\listtext d)\\tab}", "{\\listtext IV.\\tab}"})
+  for (const char* part :
+       {"\\levelstartat3", "\\levelstartat4", "{\\listtext 3.\\tab}", "{\\listtext 5.\\tab}",
+        "{\\listtext c)\\tab}", "{\\listtext d)\\tab}", "{\\listtext IV.\\tab}"})
     EXPECT_NE(file.find(part), std::string::npos) << part;
   ASSERT_TRUE(w->subWindow()->close());
   ASSERT_EQ(f.openWindows(), 0);
@@ -159,10 +159,12 @@ TEST(NotePaste, ListsThatGoOnFromEarlierNumbersKeepThemThroughSaveAndReopening) 
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString printed = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-    for (const char* part : {"Fortsetzung der Gottesdienstordnung: 3. Predigt 4. Fürbitten 5. Segen",
-                             "c) Kollekte für die Diakonie d) Gemeindefest am Sonntag",
-                             "IV. Ausblick V. Nächste Woche Ende"})
-      EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << "\n" << printed.toStdString();
+    for (const char* part :
+         {"Fortsetzung der Gottesdienstordnung: 3. Predigt 4. Fürbitten 5. Segen",
+          "c) Kollekte für die Diakonie d) Gemeindefest am Sonntag",
+          "IV. Ausblick V. Nächste Woche Ende"})
+      EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << "\n"
+                                                             << printed.toStdString();
   }
 
   // A new item after "Segen" is number 6; the lettered list keeps c) and d).

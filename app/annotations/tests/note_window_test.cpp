@@ -9,6 +9,7 @@
 #include "common/atomic_file.h"
 #include "core/application.h"
 #include "platform/qt_dialogs.h"
+#include "platform/tests/pdf_content.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -327,13 +329,21 @@ class OnTheNextFileDialog {
   QTimer poll_;
 };
 
-void press(int key) {
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = QString()) {
   QWidget* target = QApplication::focusWidget();
   ASSERT_NE(target, nullptr);
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &up);
+}
+
+// Types `text` key by key into the widget that has the keys, over what it
+// holds.
+void typeKeys(const QString& text) {
+  press(Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : text) press(c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 // The export in the program's own file dialog: it opens with "*.rtf" in the
@@ -364,7 +374,8 @@ TEST(NoteExport, TheFileDialogStartsInTheUsersFolderAndTheChosenFilterGivesTheEn
         press(Qt::Key_Down);
       }
       edit->setFocus(Qt::TabFocusReason);
-      edit->setText(folder + u'/' + name);
+      typeKeys(folder + u'/' + name);
+      ASSERT_EQ(edit->text(), folder + u'/' + name);
       press(Qt::Key_Return);
     });
     MNotes::SaveNoteAs(f.state(), *w);
@@ -381,10 +392,19 @@ TEST(NoteExport, TheFileDialogStartsInTheUsersFolderAndTheChosenFilterGivesTheEn
 }
 
 // The print command of the active note, into a PDF file chosen in the print
-// dialog: the file holds the note with what the user added.
+// dialog: the file holds the note with what the user added, every line of
+// a note of several pages once on its page. The lines are counted where the
+// PDF draws them: a text tool would merge a line drawn twice at one place.
 TEST(NotePrinting, IntoAPdfFileThroughThePrintDialog) {
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  const auto run = [](const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
   WindowsFixture f;
   NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
   ASSERT_NE(w, nullptr);
@@ -392,13 +412,60 @@ TEST(NotePrinting, IntoAPdfFileThroughThePrintDialog) {
   const QString pdf = QString::fromStdString(f.home("notiz.pdf"));
   f.dialogs().answerPrinter(1, pdf);
   Notes::PrintActiveNote(f.area());
-  QProcess text;
-  text.start(pdftotext, {pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-  // The note's text, then the page number.
-  EXPECT_EQ(printed.toStdString(), "Notiz 1 Hallo Fürbitten für die Gemeinde 1");
+  EXPECT_EQ(run(pdftotext, {pdf, QStringLiteral("-")}).simplified().toStdString(),
+            "Notiz 1 Hallo Fürbitten für die Gemeinde 1");
+
+  // Paragraphs of several lines, enough for page breaks inside them.
+  QString longer;
+  QStringList expected{QStringLiteral("Notiz 1 Hallo Fürbitten für die Gemeinde")};
+  for (int i = 1; i <= 30; ++i) {
+    QString paragraph = QStringLiteral("Bitte %1:").arg(i);
+    for (int k = 0; k < 12; ++k)
+      paragraph += QStringLiteral(" Wort %1.%2 für den ganzen Raum.").arg(i).arg(k);
+    longer += QStringLiteral("\r\n") + paragraph;
+    expected << paragraph;
+  }
+  typeInto(*w, longer);
+  const QString second = QString::fromStdString(f.home("lang.pdf"));
+  f.dialogs().answerPrinter(1, second);
+  Notes::PrintActiveNote(f.area());
+  const QList<QByteArray> pages = pdf_content::pageContents(second);
+  ASSERT_GE(pages.size(), 3);
+  EXPECT_TRUE(run(pdfinfo, {second}).contains(QStringLiteral("Pages:           %1").arg(pages.size())));
+  for (qsizetype p = 0; p < pages.size(); ++p) {
+    const QList<QByteArray> runs = pdf_content::textRuns(pages[p]);
+    ASSERT_GT(runs.size(), 5) << "page " << p + 1;
+    const QList<QByteArray> twice = pdf_content::repeatedRuns(runs);
+    EXPECT_TRUE(twice.isEmpty()) << "page " << p + 1 << ": " << twice.join("\n").toStdString();
+  }
+  // Every paragraph once, in order; each page ends with its number.
+  QString printed;
+  for (qsizetype page = 1; page <= pages.size(); ++page) {
+    const QString number = QString::number(page);
+    QString text = run(pdftotext, {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                   second, QStringLiteral("-")})
+                       .simplified();
+    ASSERT_TRUE(text.endsWith(u' ' + number)) << "page " << page;
+    printed += text.chopped(number.size()) + u' ';
+  }
+  const QStringList paragraphs =
+      printed.simplified().split(QRegularExpression(QStringLiteral(" (?=Bitte \\d+:)")));
+  EXPECT_EQ(paragraphs, expected);
   EXPECT_TRUE(f.dialogs().problems().isEmpty());
+}
+
+// A note printed into a file that cannot be written (its folder is gone):
+// the printout cannot begin, and the user is told so.
+TEST(NotePrinting, IntoAFileThatCannotBeWrittenSaysSo) {
+  WindowsFixture f;
+  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
+  ASSERT_NE(w, nullptr);
+  const QString nowhere = QString::fromStdString(f.home("fehlt/notiz.pdf"));
+  f.dialogs().answerPrinter(1, nowhere);
+  Notes::PrintActiveNote(f.area());
+  ASSERT_EQ(f.dialogs().messages().size(), 1);
+  EXPECT_TRUE(f.dialogs().messages()[0].contains(QStringLiteral("Der Druck konnte nicht beginnen")));
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
 TEST(NoteOpening, TheNoteOfAnArticleOpensOnceAndIsRestoredFromMinimised) {

@@ -432,6 +432,29 @@ TEST(ArticlePrinting, APrintoutThatCannotBeginIsReported) {
         << message.toStdString();
 }
 
+// The same with Qt's own printer, as the print dialog gives it: a file in a
+// folder that does not exist cannot be written, so the printout cannot
+// begin. Article and picture say so; nothing is written.
+TEST(ArticlePrinting, APrintoutIntoAFileThatCannotBeWrittenIsReported) {
+  OutputFixture f;
+  Graphics* installed = InstallOutput(f.state, &f.area);
+  ASSERT_FALSE(installed->printers().jobFactoryOverride);
+  const QString nowhere = f.q(f.dir.file("fehlt/ausdruck.pdf"));
+  article::TextWindow* text = f.open("b1", 1);
+  ASSERT_NE(text, nullptr);
+  f.dialogs.answerPrinter(1, nowhere);
+  text->PrintText();
+  GraphicWindow* picture = installed->ShowPicture(QStringLiteral("Abb. k1"));
+  ASSERT_NE(picture, nullptr);
+  f.dialogs.answerPrinter(1, nowhere);
+  picture->PrintText();
+  ASSERT_EQ(f.dialogs.messages().size(), 2) << f.dialogs.messages().join(u'\n').toStdString();
+  for (const QString& message : f.dialogs.messages())
+    EXPECT_TRUE(message.contains(QStringLiteral("Der Druck konnte nicht beginnen")))
+        << message.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
 // After a printout into a file through the dialog, printing without the
 // dialog asks for the file again instead of writing over the one before.
 TEST(ArticlePrinting, PrintingIntoAFileAsksForTheFileEachTime) {

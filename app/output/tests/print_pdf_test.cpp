@@ -6,11 +6,10 @@
 #include "core/product_title.h"
 #include "output/drucken.h"
 #include "platform/qt_print_job.h"
+#include "platform/tests/pdf_content.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +18,10 @@
 
 namespace output {
 namespace {
+
+using pdf_content::pageContents;
+using pdf_content::repeatedRuns;
+using pdf_content::textRuns;
 
 QString run(const QString& program, const QStringList& args) {
   QProcess p;
@@ -59,58 +62,6 @@ struct PdfJobs {
   QString folder_;
   QStringList files;
 };
-
-// The content streams of a PDF's pages, decoded, in file order (one per
-// page in the PDFs Qt writes).
-QList<QByteArray> pageContents(const QString& pdf) {
-  QFile file(pdf);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  QList<QByteArray> pages;
-  qsizetype at = 0;
-  while ((at = bytes.indexOf("stream", at)) >= 0) {
-    const qsizetype dict = bytes.lastIndexOf("<<", at);
-    qsizetype begin = at + 6;
-    if (bytes.mid(begin, 2) == "\r\n")
-      begin += 2;
-    else if (bytes.mid(begin, 1) == "\n")
-      begin += 1;
-    const qsizetype end = bytes.indexOf("endstream", begin);
-    if (end < 0) break;
-    at = end + 9;
-    if (dict < 0 || !bytes.mid(dict, begin - dict).contains("/FlateDecode")) continue;
-    // zlib data behind the four bytes of a size hint that qUncompress wants.
-    QByteArray packed = QByteArray("\0\0\x10\0", 4) + bytes.mid(begin, end - begin).trimmed();
-    const QByteArray content = qUncompress(packed);
-    if (content.contains("BT") && content.contains("Tj")) pages << content;
-  }
-  return pages;
-}
-
-// The text runs of a page's content as drawn: each BT ... ET block with the
-// transformation in force (the last "cm" before it). Two equal runs draw the
-// same glyphs at the same place.
-QList<QByteArray> textRuns(const QByteArray& content) {
-  QList<QByteArray> runs;
-  QByteArray matrix;
-  const QList<QByteArray> lines = content.split('\n');
-  QByteArray run;
-  bool inText = false;
-  for (const QByteArray& raw : lines) {
-    const QByteArray line = raw.trimmed();
-    if (!inText && line.endsWith(" cm")) matrix = line;
-    if (line == "BT" || line.startsWith("BT ")) {
-      inText = true;
-      run = matrix + '|';
-    }
-    if (inText) run += line + '|';
-    if (inText && (line == "ET" || line.endsWith(" ET"))) {
-      inText = false;
-      runs << run;
-    }
-  }
-  return runs;
-}
 
 class PrintPdf : public ::testing::Test {
  protected:
@@ -202,13 +153,7 @@ TEST_F(PrintPdf, EveryLineIsDrawnOnceOnItsPage) {
   for (qsizetype p = 0; p < pages.size(); ++p) {
     const QList<QByteArray> runs = textRuns(pages[p]);
     ASSERT_GT(runs.size(), 5) << "page " << p + 1;
-    QSet<QByteArray> seen;
-    QList<QByteArray> twice;
-    for (const QByteArray& run : runs)
-      if (seen.contains(run))
-        twice << run.left(200);
-      else
-        seen.insert(run);
+    const QList<QByteArray> twice = repeatedRuns(runs);
     EXPECT_TRUE(twice.isEmpty()) << "page " << p + 1 << ": " << twice.join("\n").toStdString();
   }
 }

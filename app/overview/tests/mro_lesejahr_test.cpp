@@ -87,4 +87,27 @@ TEST_F(InstallLjInfoTest, CopiesForMorovelleIssuesOnly) {
   EXPECT_EQ(GetLesejahr(state, "Eins", 42), "");
 }
 
+// The start's installation: each Morovelle issue without its file gets it,
+// a file the issue has is kept, and a copy that fails (here a source that is
+// no file) says nothing: the start shows no errors of its steps, and a
+// message would come again at every start.
+TEST_F(InstallLjInfoTest, TheStartInstallsMissingFilesQuietly) {
+  std::filesystem::remove(file("b0/ljinfo.cbs"));
+  EXPECT_EQ(InstallMissingLjInfo(state), 1);
+  EXPECT_EQ(testkit::readFile(file("b0/ljinfo.cbs")), "|TEins\r\n|K2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(file("b1/ljinfo.cbs")));
+  EXPECT_FALSE(std::filesystem::exists(file("b2/ljinfo.cbs")));
+
+  testkit::writeFile(file("b0/ljinfo.cbs"), "|TEins\r\n|K3\r\n");
+  EXPECT_EQ(InstallMissingLjInfo(state), 0);
+  EXPECT_EQ(testkit::readFile(file("b0/ljinfo.cbs")), "|TEins\r\n|K3\r\n");
+
+  std::filesystem::remove(file("b0/ljinfo.cbs"));
+  std::filesystem::remove(file("xrk/ljinfo12_2004.cbs"));
+  std::filesystem::create_directories(file("xrk/ljinfo12_2004.cbs/kaputt"));
+  EXPECT_EQ(InstallMissingLjInfo(state), 0);
+  EXPECT_FALSE(std::filesystem::exists(file("b0/ljinfo.cbs")));
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // RTF as other programs write it, read through the control as the user
 // pastes it or a module page carries it.
 #include "testkit/real_world_rtf.h"
-#include "platform/rich_text_box.h"
 #include "platform/qt_print_job.h"
+#include "platform/rich_text_box.h"
 #include "platform/rtf_lists.h"
 #include "platform/rtf_reader.h"
 #include "platform/tests/drawn_text.h"
@@ -71,8 +71,33 @@ TEST_F(RealWorldRtf, ListLabelsAreDrawnWithTheListsOwnNumbers) {
       line.remove(u'*').replace(u'\t', u'|').replace(QStringLiteral("\u2022|"), QString());
       if (!line.isEmpty()) expected << line;
     }
-    EXPECT_EQ(testing::drawnLines(box).join(u'\n').toStdString(), expected.join(u'\n').toStdString())
+    EXPECT_EQ(testing::drawnLines(box).join(u'\n').toStdString(),
+              expected.join(u'\n').toStdString())
         << c.name;
+  }
+}
+
+// Every kind of number goes on from the label of a list's first item.
+TEST_F(RealWorldRtf, ListsGoOnFromTheirFirstLabelInEveryKindOfNumber) {
+  struct Case {
+    const char* first;
+    const char* second;
+    QString drawn;
+  };
+  const Case cases[] = {
+      {"7.", "8.", QStringLiteral("7.|Eins\n8.|Zwei")},
+      {"c)", "d)", QStringLiteral("c)|Eins\nd)|Zwei")},
+      {"C.", "D.", QStringLiteral("C.|Eins\nD.|Zwei")},
+      {"iii.", "iv.", QStringLiteral("iii.|Eins\niv.|Zwei")},
+      {"(IX)", "(X)", QStringLiteral("(IX)|Eins\n(X)|Zwei")},
+  };
+  for (const Case& c : cases) {
+    RichTextBox box;
+    box.resize(400, 200);
+    box.setTextRtfBytes(std::string("{\\rtf1\\ansi{\\listtext ") + c.first +
+                        "\\tab}\\pard\\li720 Eins\\par{\\listtext " + c.second +
+                        "\\tab}\\pard\\li720 Zwei}");
+    EXPECT_EQ(testing::drawnLines(box).join(u'\n').toStdString(), c.drawn.toStdString()) << c.first;
   }
 }
 

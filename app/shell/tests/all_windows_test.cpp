@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -263,8 +264,36 @@ class AllWindowsTest : public ::testing::Test {
     EXPECT_FALSE(area()->verticalScrollBar()->isVisible()) << when;
   }
 
+  // The named controls each child window shows: an arrangement must not
+  // take any of them away for want of room.
+  std::map<const QWidget*, QStringList> shownControls() const {
+    std::map<const QWidget*, QStringList> shown;
+    for (QMdiSubWindow* sub : area()->subWindowList()) {
+      if (!sub->isVisible() || sub->isMinimized() || !sub->widget()) continue;
+      QStringList& names = shown[sub->widget()];
+      for (const QWidget* control :
+           sub->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->objectName().isEmpty() && control->isVisibleTo(sub->widget()))
+          names << control->objectName();
+    }
+    return shown;
+  }
+
+  void expectControlsKept(const std::map<const QWidget*, QStringList>& before,
+                          const std::string& when) {
+    const auto now = shownControls();
+    for (const auto& [window, names] : before) {
+      const auto it = now.find(window);
+      if (it == now.end()) continue;
+      for (const QString& name : names)
+        EXPECT_TRUE(it->second.contains(name))
+            << when << ": " << window->windowTitle().toStdString() << " lost "
+            << name.toStdString();
+    }
+  }
+
   // No window lies over the title bar of another: each can be told apart,
-  // grasped and brought forward, as a cascade promises.
+  // grasped and brought forward: tiles lie apart, a cascade shows them all.
   void expectTitleBarsShow(const std::string& when) {
     QList<QMdiSubWindow*> stack;  // from the back to the front
     for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::StackingOrder))
@@ -387,6 +416,7 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
   EXPECT_EQ(shown, 10);
   expectEveryWindowWhole("opened");
   expectTwinsAgreeInEveryWindow("opened", true);
+  const auto controls = shownControls();
 
   for (const char* arrangement : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl"}) {
     // The user picks the article window first and arranges from there.
@@ -396,7 +426,8 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
     ASSERT_NE(area()->activeSubWindow(), nullptr) << arrangement;
     EXPECT_EQ(area()->activeSubWindow()->widget(), second) << arrangement;
     expectEveryWindowWhole(arrangement);
-    if (std::string(arrangement) == "MenuWindowUberl") expectTitleBarsShow(arrangement);
+    expectTitleBarsShow(arrangement);
+    expectControlsKept(controls, arrangement);
     expectTwinsAgreeInEveryWindow(arrangement);
   }
 }

@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QHash>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -160,18 +159,18 @@ TEST(ToolTwins, WindowCommandsAreOfferedWhicheverWindowIsLeftForWhichever) {
           << name(to) << " after " << name(from);
     }
 
-  // From the picture the user tiles the windows side by side with the
-  // toolbar: the windows leave the cascade they were opened in (the first
-  // may keep its corner).
+  // From the picture the user arranges the windows with the toolbar after
+  // dragging them all into the top left corner: they stand apart again.
   p.activate(windows[1]);
   p.activate(windows[2]);
-  QHash<QMdiSubWindow*, QRect> before;
-  for (QMdiSubWindow* sub : p.area()->subWindowList()) before.insert(sub, sub->geometry());
+  for (QMdiSubWindow* sub : p.area()->subWindowList()) sub->move(0, 0);
   ASSERT_TRUE(p.click("F1"));
-  int moved = 0;
-  for (QMdiSubWindow* sub : p.area()->subWindowList())
-    if (sub->geometry() != before.value(sub)) ++moved;
-  EXPECT_GE(moved, windows.size() - 1);
+  QList<QPoint> corners;
+  for (QMdiSubWindow* sub : p.area()->subWindowList()) {
+    EXPECT_FALSE(corners.contains(sub->pos())) << name(sub->widget());
+    corners << sub->pos();
+  }
+  EXPECT_EQ(p.area()->activeSubWindow()->widget(), windows[2]);
 
   // Arranged from any window, by menu or toolbar, the tools agree in the
   // window that is active afterwards, and the arranging can go on.

@@ -229,4 +229,50 @@ TEST_F(ArrangedSizesTest, TilesNeverCutAWindowBelowWhatItsContentNeeds) {
   }
 }
 
+
+// Tiles for windows that need more room than an even share: each window
+// gets at least what it needs, inside the area, and no window lies over
+// another; where the room cannot hold them so, there are no tiles.
+TEST(WindowTiles, WindowsThatNeedMoreRoomGetItWithoutOverlap) {
+  const QRect area(0, 0, 1100, 702);
+  const QSize overview(642, 528);
+  const QSize article(248, 188);
+  const QSize note(268, 208);
+  struct Case {
+    const char* what;
+    QList<QSize> minimums;
+    bool apart;  // the room holds them side by side
+  };
+  const Case cases[] = {
+      {"overview, article, note", {overview, article, note}, true},
+      {"article, overview, note, article", {article, overview, note, article}, true},
+      {"two articles, a note", {article, article, note}, true},
+      {"three overviews", {overview, overview, overview}, false},
+  };
+  for (const Case& c : cases)
+    for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther}) {
+      const std::string what =
+          std::string(c.what) + (a == Arrangement::SideBySide ? ", side by side" : ", one above");
+      const std::optional<QList<QRect>> tiled = WindowCommands::tilesFor(area, c.minimums, a);
+      if (!c.apart) {
+        EXPECT_FALSE(tiled) << what;
+        continue;
+      }
+      ASSERT_TRUE(tiled) << what;
+      const QList<QRect>& places = *tiled;
+      ASSERT_EQ(places.size(), c.minimums.size()) << what;
+      for (qsizetype i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(area.contains(places[i])) << what << " " << i;
+        EXPECT_GE(places[i].width(), c.minimums[i].width()) << what << " " << i;
+        EXPECT_GE(places[i].height(), c.minimums[i].height()) << what << " " << i;
+        for (qsizetype j = i + 1; j < places.size(); ++j)
+          EXPECT_FALSE(places[i].intersects(places[j])) << what << " " << i << " " << j;
+      }
+    }
+  // Windows that fit the even tiles keep them.
+  const QList<QSize> small(5, QSize(120, 80));
+  for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther})
+    EXPECT_EQ(WindowCommands::tilesFor(area, small, a), WindowCommands::tiles(area, 5, a));
+}
+
 }  // namespace
