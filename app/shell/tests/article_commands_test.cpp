@@ -214,23 +214,39 @@ TEST_F(ArticleCommandsTest, APictureWindowCopiesExportsItsPrintVersionAndLeadsBa
   EXPECT_EQ(article::activeTextWindow(&area), text);
 }
 
+// Article 3 with its text as the module gives it, then opened again with a
+// bookmark before its heading "Eröffnung" (the sign stands at `heading`).
+struct BookmarkedArticle {
+  QString own;
+  int heading = 0;
+  article::TextWindow* window = nullptr;
+};
+BookmarkedArticle openWithABookmarkBeforeTheHeading(annotations::testing::WindowsFixture& f) {
+  BookmarkedArticle b;
+  article::TextWindow* w = f.a.open(3);
+  b.own = w->textfeld().text();
+  b.heading = static_cast<int>(b.own.indexOf(QStringLiteral("\r\nEr\u00f6ffnung"))) + 2;
+  w->subWindow()->close();
+  testkit::writeFile(
+      f.home("bookmark.cbs"),
+      testkit::bookmarkFileBytes({{"Anfang", f.folder.toStdString() + "*3", "0",
+                                   std::to_string(b.heading), "Licht im Advent"}}));
+  if (b.heading > 2 && annotations::Bookmark::LoadBookmarks(f.state())) b.window = f.a.open(3);
+  return b;
+}
+
 // A bookmark sign stands in the shown text for the reader only: copying and
 // exporting give the article's own text.
 TEST(ArticleTextOut, CopyAndExportLeaveTheBookmarkSignsOut) {
   annotations::testing::WindowsFixture f;
   shell::MainWindowCommands commands{f.state(), f.area(), nullptr};
   auto click = [&](const char* name) { commands.dispatch.dispatch(QString::fromUtf8(name)); };
-  article::TextWindow* w = f.a.open(3);
-  const QString own = w->textfeld().text();
-  const int heading = static_cast<int>(own.indexOf(QStringLiteral("\r\nEr\u00f6ffnung"))) + 2;
-  ASSERT_GT(heading, 2);
-  w->subWindow()->close();
-  testkit::writeFile(
-      f.home("bookmark.cbs"),
-      testkit::bookmarkFileBytes({{"Anfang", f.folder.toStdString() + "*3", "0",
-                                   std::to_string(heading), "Licht im Advent"}}));
-  ASSERT_TRUE(annotations::Bookmark::LoadBookmarks(f.state()));
-  w = f.a.open(3);
+  const BookmarkedArticle b = openWithABookmarkBeforeTheHeading(f);
+  ASSERT_GT(b.heading, 2);
+  ASSERT_NE(b.window, nullptr);
+  const QString& own = b.own;
+  const int heading = b.heading;
+  article::TextWindow* w = b.window;
   platform::RichTextBox& box = w->textfeld();
   ASSERT_EQ(box.text().mid(heading, 10), QStringLiteral("2Er\u00f6ffnung"));
 
@@ -267,17 +283,12 @@ TEST(ArticleTextOut, CopyAndExportLeaveTheBookmarkSignsOut) {
 // as the copy command, without the signs.
 TEST(ArticleTextOut, TheControlsOwnCopyLeavesTheBookmarkSignsOut) {
   annotations::testing::WindowsFixture f;
-  article::TextWindow* w = f.a.open(3);
-  const QString own = w->textfeld().text();
-  const int heading = static_cast<int>(own.indexOf(QStringLiteral("\r\nEr\u00f6ffnung"))) + 2;
-  ASSERT_GT(heading, 2);
-  w->subWindow()->close();
-  testkit::writeFile(
-      f.home("bookmark.cbs"),
-      testkit::bookmarkFileBytes({{"Anfang", f.folder.toStdString() + "*3", "0",
-                                   std::to_string(heading), "Licht im Advent"}}));
-  ASSERT_TRUE(annotations::Bookmark::LoadBookmarks(f.state()));
-  w = f.a.open(3);
+  const BookmarkedArticle b = openWithABookmarkBeforeTheHeading(f);
+  ASSERT_GT(b.heading, 2);
+  ASSERT_NE(b.window, nullptr);
+  const QString& own = b.own;
+  const int heading = b.heading;
+  article::TextWindow* w = b.window;
   platform::RichTextBox& box = w->textfeld();
   ASSERT_EQ(box.text().mid(heading, 1), QStringLiteral("2"));
 
