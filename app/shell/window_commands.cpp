@@ -230,9 +230,6 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   for (QMdiSubWindow* sub : shown)
     if (sub->isMaximized()) sub->showNormal();
   QMdiSubWindow* active = area_->activeSubWindow();
-  // The cascade ends with the active window, in front of the others, so
-  // that every title bar shows.
-  if (arrangement == Arrangement::Overlapping && shown.removeOne(active)) shown << active;
   const QSize room = area_->viewport()->size();
   QList<QSize> minimums;
   for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
@@ -244,12 +241,13 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   // are cascaded instead: tiles laid over each other would hide title bars
   // and controls.
   const bool cascade = !tiled;
-  if (cascade && arrangement != Arrangement::Overlapping && shown.removeOne(active)) {
-    shown << active;
-    minimums.clear();
-    for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
-  }
   if (cascade) {
+    // The cascade ends with the active window, in front of the others, so
+    // that every title bar shows.
+    if (const qsizetype at = shown.indexOf(active); at >= 0) {
+      shown.move(at, shown.size() - 1);
+      minimums.move(at, minimums.size() - 1);
+    }
     // Each window keeps the size it has where it fits: a cascade that
     // shrank them would leave them unreadable.
     QList<QSize> sizes;

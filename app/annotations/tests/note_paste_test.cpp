@@ -40,6 +40,29 @@ std::string drawn(QWidget& box) {
   return platform::testing::drawnLines(box).join(u'\n').toStdString();
 }
 
+// The note of article 1 in the active window, its text field with the keys
+// and the caret on a new line after its text, as the user leaves it before
+// pasting; nullptr when the field did not get the keys. `size` resizes the
+// note's window first.
+NoteWindow* noteReadyForAPaste(testing::WindowsFixture& f, QSize size = {}) {
+  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
+  if (!w) return nullptr;
+  if (size.isValid()) {
+    w->subWindow()->resize(size);
+    QApplication::processEvents();
+  }
+  f.a.area.activateWindow();
+  QApplication::setActiveWindow(&f.a.area);
+  w->notizfeld()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != w->notizfeld()) return nullptr;
+  w->notizfeld()->setSelStart(w->notizfeld()->textLength());
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(focus, &enter);
+  return w;
+}
+
 TEST(NotePaste, AWordProcessorsNumberedListKeepsItsNumbersThroughSaveAndReopening) {
   testing::WindowsFixture f;
   std::string rtf;
@@ -47,17 +70,10 @@ TEST(NotePaste, AWordProcessorsNumberedListKeepsItsNumbersThroughSaveAndReopenin
     if (QString::fromUtf8(c.name).startsWith(QStringLiteral("word processor's list"))) rtf = c.rtf;
   ASSERT_FALSE(rtf.empty());
 
-  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
-  ASSERT_TRUE(w);
-  f.a.area.activateWindow();
-  QApplication::setActiveWindow(&f.a.area);
-  w->notizfeld()->setFocus(Qt::OtherFocusReason);
-  QApplication::processEvents();
+  NoteWindow* w = noteReadyForAPaste(f);
+  ASSERT_TRUE(w) << "the note's text field did not get the keys";
   QWidget* focus = QApplication::focusWidget();
   ASSERT_EQ(focus, w->notizfeld());
-  w->notizfeld()->setSelStart(w->notizfeld()->textLength());
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(focus, &enter);
 
   auto data = std::make_unique<QMimeData>();
   data->setData(QStringLiteral("text/rtf"), QByteArray::fromStdString(rtf));
@@ -97,19 +113,10 @@ TEST(NotePaste, ListsThatGoOnFromEarlierNumbersKeepThemThroughSaveAndReopening) 
     if (QString::fromUtf8(c.name).startsWith(QStringLiteral("lists that go on"))) source = &c;
   ASSERT_TRUE(source);
 
-  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
-  ASSERT_TRUE(w);
-  w->subWindow()->resize(700, 800);
-  QApplication::processEvents();
-  f.a.area.activateWindow();
-  QApplication::setActiveWindow(&f.a.area);
-  w->notizfeld()->setFocus(Qt::OtherFocusReason);
-  QApplication::processEvents();
+  NoteWindow* w = noteReadyForAPaste(f, QSize(700, 800));
+  ASSERT_TRUE(w) << "the note's text field did not get the keys";
   QWidget* focus = QApplication::focusWidget();
   ASSERT_EQ(focus, w->notizfeld());
-  w->notizfeld()->setSelStart(w->notizfeld()->textLength());
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(focus, &enter);
   auto data = std::make_unique<QMimeData>();
   data->setData(QStringLiteral("text/rtf"), QByteArray::fromStdString(source->rtf));
   QApplication::clipboard()->setMimeData(data.release());
@@ -171,6 +178,7 @@ TEST(NotePaste, ListsThatGoOnFromEarlierNumbersKeepThemThroughSaveAndReopening) 
   again->notizfeld()->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
   again->notizfeld()->setSelStart(again->notizfeld()->find(QStringLiteral("Segen"), 0) + 5);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(QApplication::focusWidget(), &enter);
   QKeyEvent d(QEvent::KeyPress, Qt::Key_D, Qt::ShiftModifier, QStringLiteral("D"));
   QApplication::sendEvent(QApplication::focusWidget(), &d);
