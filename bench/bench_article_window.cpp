@@ -2,6 +2,12 @@
 // library) in a new article window, from the call of OpenArticle to the
 // first painted screen; beside it, as the yardstick, loading the same
 // article's RTF into a shown rich-text control.
+//
+// Both end where the program hands back to its event loop and the loop has
+// drained what the call posted: the posted updates paint the screen once, as
+// after the user's click. A forced repaint before that would paint the new
+// window twice, since its widgets post their first updates when shown. The
+// counter text_paints tells how often the text was painted per run.
 #include "article/mtextmodul.h"
 #include "bench/qt_bench.h"
 #include "article/text_window.h"
@@ -14,6 +20,7 @@
 #include "testkit/temp_dir.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -69,17 +76,36 @@ struct LongArticle {
 
 LongArticle& fixture() { return bench::fixture<LongArticle>(); }
 
+// Counts the paint events of rich-text controls' text areas.
+class TextPaintCounter : public QObject {
+ public:
+  TextPaintCounter() { qApp->installEventFilter(this); }
+  ~TextPaintCounter() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (auto* box = qobject_cast<platform::RichTextBox*>(watched->parent());
+          box && box->viewport() == watched)
+        ++paints;
+    return false;
+  }
+};
+
 void BM_OpenArticleToShownWindow(benchmark::State& st) {
   LongArticle& f = fixture();
+  TextPaintCounter counter;
   for (auto _ : st) {
-    article::TextWindow* w = article::MTextModul::OpenArticle(f.state, &f.area, 1, 0);
-    w->repaint();
+    article::MTextModul::OpenArticle(f.state, &f.area, 1, 0);
     QApplication::processEvents();
     st.PauseTiming();
     f.area.closeAllSubWindows();
     QApplication::processEvents();
     st.ResumeTiming();
   }
+  st.counters["text_paints"] =
+      benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenArticleToShownWindow)->Unit(benchmark::kMillisecond);
 
@@ -94,13 +120,15 @@ void BM_SetTextRtfOfTheSameArticle(benchmark::State& st) {
   box.resize(1000, 700);
   box.show();
   QApplication::processEvents();
+  TextPaintCounter counter;
   for (auto _ : st) {
     box.setTextRtfBytes(rtf);
     box.setSelStart(0);
-    box.viewport()->repaint();
     QApplication::processEvents();
   }
   st.counters["answer_bytes"] = static_cast<double>(rtf.size());
+  st.counters["text_paints"] =
+      benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SetTextRtfOfTheSameArticle)->Unit(benchmark::kMillisecond);
 

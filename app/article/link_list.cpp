@@ -7,14 +7,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace article {
 namespace {
 
 using namespace core::GlobalFEFunctions;
 
-int roundedValue(const QString& entry) {
-  const double v = common::readLenientNumber(entry.toStdString());
+int roundedValue(QStringView entry) {
+  // A character beyond ASCII ends the number as any other letter does.
+  std::string ascii(static_cast<size_t>(entry.size()), '\0');
+  std::transform(entry.begin(), entry.end(), ascii.begin(), [](QChar c) {
+    return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7F';
+  });
+  const double v = common::readLenientNumber(ascii);
   if (!std::isfinite(v)) return 0;
   return static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
 }
@@ -32,10 +38,16 @@ int LinkValueAdjustment(QChar) { return 0; }
 void LinkList::ReadArray(const QString& list, QChar firstChar) {
   values_.clear();
   if (list.isEmpty()) return;
-  QString entries = list;
-  entries.chop(1);  // the final bar
+  const QStringView entries = QStringView(list).chopped(1);  // the final bar
   const int adjust = LinkValueAdjustment(firstChar);
-  for (const QString& entry : entries.split(u'|')) values_.push_back(roundedValue(entry) + adjust);
+  // Every piece between bars is a value, an empty one too.
+  for (qsizetype from = 0;;) {
+    const qsizetype bar = entries.indexOf(u'|', from);
+    const qsizetype end = bar < 0 ? entries.size() : bar;
+    values_.push_back(roundedValue(entries.sliced(from, end - from)) + adjust);
+    if (bar < 0) break;
+    from = bar + 1;
+  }
 }
 
 void LinkList::ModifyLinkList(int pos, int t) {

@@ -97,7 +97,8 @@ void fillWindow(core::AppState& state, QMdiArea* area, TextWindow& w, int articl
     highlighter = [&](const QByteArray& rtf) {
       return state.ArticleHooks.HighlightTerms(rtf, words);
     };
-  const ArticleAnswer answer = SplitAnswer(raw, newWindow ? state.PendingJumpMark : 0, highlighter);
+  const ArticleAnswer answer =
+      SplitAnswer(std::move(raw), newWindow ? state.PendingJumpMark : 0, highlighter);
 
   platform::RichTextBox& box = w.textfeld();
   box.setTextRtfBytes(

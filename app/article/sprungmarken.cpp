@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -73,7 +75,13 @@ QString AlignJumpPositions(const QByteArray& rtf, const QString& list) {
   std::vector<int> extraAtHeading;
   int extra = 0;
   const std::string_view text(rtf.constData(), static_cast<size_t>(rtf.size()));
+  const auto mayStartOne = [](char second) {
+    return std::any_of(std::begin(kFragments), std::end(kFragments),
+                       [second](const Fragment& f) { return f.signature[1] == second; });
+  };
   for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 1)) {
+    // A control word whose first letter begins no signature is passed at once.
+    if (i + 1 == text.size() || !mayStartOne(text[i + 1])) continue;
     const std::string_view rest = text.substr(i);
     for (const Fragment& f : kFragments) {
       if (!rest.starts_with(f.signature)) continue;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -67,11 +68,26 @@ void RichTextBox::setTextRtfBytes(std::string_view cp1252Rtf) {
   adoptDocument(doc);
 }
 
+bool RichTextBox::surelyOverflows(const QTextDocument& doc) const {
+  // Every paragraph takes at least one line of the smallest font in it; the
+  // standard font stands for them, which is seldom far off.
+  const qreal lines = doc.blockCount() * QFontMetricsF(doc.defaultFont()).lineSpacing();
+  return lines > viewport()->height();
+}
+
 void RichTextBox::adoptDocument(QTextDocument* doc) {
   ProgramChange program(*this);
   QPointer<QTextDocument> old = document();
   quietSelection_ = true;
+  // The control lays out what it shows as soon as it gets the document, and
+  // again at the narrower width when the text turns out to need the vertical
+  // scroll bar. A text that will need it gets it first, so the layout is made
+  // once; the control still decides at the end whether the bar stays.
+  const bool barFirst = isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                        !verticalScrollBar()->isVisible() && surelyOverflows(*doc);
+  if (barFirst) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setDocument(doc);
+  if (barFirst) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (old && old != doc && old->parent() == this) delete old.data();
   connect(doc, &QTextDocument::contentsChanged, this, [this] { textCacheValid_ = false; });
   textCacheValid_ = false;

@@ -156,6 +156,8 @@ class RichTextBox : public QTextEdit {
  private:
   class ProgramChange;
   void adoptDocument(QTextDocument* doc);
+  // `doc` is taller than the text area, by a low estimate.
+  bool surelyOverflows(const QTextDocument& doc) const;
   void reportSelection();
   void applyPointer();
   bool ownContextMenu() const;

@@ -33,6 +33,10 @@ TEST(SplitAnswer, CleansAndSplitsTheLibraryAnswer) {
       {"heading pilcrow becomes the blank that ends \\cf1, others go",
        withNul("{\\rtf1\\plain\\f1\\cf1\xB6Titel\\par A\xB6 B\\par }#||#||#1|#'4|9|"),
        "{\\rtf1\\plain\\f1\\cf1 Titel\\par A B\\par }", true, "1|", "4|9|"},
+      {"pilcrows side by side, and one inside a control word",
+       withNul("{\\rtf1\\cf1\xB6\xB6x\\c\xB6"
+               "f1\xB6y\xB6}#||#||##'"),
+       "{\\rtf1\\cf1 x\\cf1y}", true, "", ""},
       {"no lists at all", withNul("{\\rtf1 a}"), "{\\rtf1 a}", false, "", ""},
       {"answer without its NUL", QByteArray("{\\rtf1 a}#||#||#7|#'1|2|"), "{\\rtf1 a}", true, "7|",
        "1|2|"},
@@ -131,6 +135,12 @@ TEST(LinkList, ReadArrayTakesThePairsWhateverTheTitleBeginsWith) {
     EXPECT_EQ(list.values(), c.values) << int{c.first.unicode()};
     EXPECT_EQ(list.LinkLastIndex(), 3);
   }
+  // Each entry is read as a number is read from the library's lists: blanks
+  // before it, decimals rounded, an empty entry or one that begins with
+  // another character is 0.
+  LinkList lenient;
+  lenient.ReadArray(QStringLiteral("12| 7||8.6|\u00FC5|-3|1e2|"), u'A');
+  EXPECT_EQ(lenient.values(), (std::vector<int>{12, 7, 0, 9, 0, -3, 100}));
   // An article without spans leaves none of the previous article's links.
   LinkList list;
   list.ReadArray(spans, u'A');

@@ -312,6 +312,38 @@ TEST_F(RichTextBoxTest, EndThenPositionWhileHiddenScrollsAtTheFirstShow) {
   EXPECT_EQ(box_.firstVisibleLine(), 100);
 }
 
+// The vertical scroll bar is there exactly when the text is taller than the
+// view, and the text is wrapped at the width the view has beside it.
+TEST_F(RichTextBoxShownTest, ScrollBarAndWrapWidthFollowEachNewText) {
+  box_.setLineWrapMode(QTextEdit::WidgetWidth);
+  const auto paragraphs = [](int count, const std::string& size) {
+    std::string rtf = "{\\rtf1\\fs" + size + " ";
+    for (int i = 0; i < count; ++i) rtf += "Zeile " + std::to_string(i) + " mit etwas Text\\par ";
+    return QString::fromStdString(rtf + "}");
+  };
+  struct Case {
+    const char* name;
+    QString rtf;
+    bool bar;
+  };
+  const std::vector<Case> cases = {
+      {"short text", paragraphs(3, "20"), false},
+      {"long text", paragraphs(200, "20"), true},
+      {"short again", paragraphs(3, "20"), false},
+      // More paragraphs than lines of the standard font fit, but in a tiny font.
+      {"many tiny paragraphs", paragraphs(40, "2"), false},
+      {"long after tiny", paragraphs(200, "20"), true},
+  };
+  for (const Case& c : cases) {
+    box_.setTextRtf(c.rtf);
+    EXPECT_EQ(box_.verticalScrollBar()->isVisible(), c.bar) << c.name;
+    EXPECT_EQ(box_.document()->pageSize().width(), box_.viewport()->width()) << c.name;
+    QApplication::processEvents();
+    EXPECT_EQ(box_.verticalScrollBar()->isVisible(), c.bar) << c.name << ", after the events";
+    EXPECT_EQ(box_.document()->pageSize().width(), box_.viewport()->width()) << c.name;
+  }
+}
+
 TEST_F(RichTextBoxTest, LineBreakInsideAParagraphIsOneCharacter) {
   box_.setTextRtf("{\\rtf1 a\\line b\\par c}");
   EXPECT_EQ(box_.text(), "a\vb\r\nc");
