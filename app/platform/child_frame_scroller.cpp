@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
@@ -64,10 +65,9 @@ ChildFrameScroller::ChildFrameScroller(QMdiSubWindow* sub, QWidget* content)
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, [this] { place(); });
   }
-  sub->installEventFilter(this);
-  content->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { bringIntoView(now); });
+  // The frame's and the content's events, and the focus coming into the
+  // content with its reason, which only the application sees as it goes.
+  qApp->installEventFilter(this);
   place();
 }
 
@@ -147,7 +147,13 @@ bool ChildFrameScroller::eventFilter(QObject* watched, QEvent* event) {
       }
       default: break;
     }
-  } else if (watched == content_) {
+  } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+    // A click sets the focus on what the user sees already: the view stays
+    // under the pointer. The keyboard's focus is brought into view.
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+      bringIntoView(static_cast<QWidget*>(watched));
+  }
+  if (watched == content_) {
     switch (event->type()) {
       case QEvent::Resize:
       case QEvent::Move:

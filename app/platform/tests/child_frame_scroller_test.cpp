@@ -117,6 +117,18 @@ TEST_F(ChildFrameScrollerTest, ASmallFrameShowsPartOfTheContentAndReachesTheRest
   settle();
   ASSERT_EQ(QApplication::focusWidget(), last);
   EXPECT_TRUE(showsWhole(*scroller, last));
+
+  // A click into a control the user sees in part leaves the view where it
+  // is; the focus given by the keyboard brings the control into view.
+  across->setValue(0);
+  down->setValue(0);
+  first->setFocus();
+  last->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(across->value(), 0);
+  EXPECT_EQ(down->value(), 0);
+  first->setFocus();
+  last->setFocus(Qt::BacktabFocusReason);
+  EXPECT_TRUE(showsWhole(*scroller, last));
 }
 
 TEST_F(ChildFrameScrollerTest, ALargeFrameIsAPlainWindowAgainAlsoAfterMinimising) {
