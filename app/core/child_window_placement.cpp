@@ -1,5 +1,7 @@
 #include "core/child_window_placement.h"
 
+#include "platform/child_frame_scroller.h"
+
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,9 +17,6 @@ namespace {
 int sizeWithin(int wanted, int room, int minimum) {
   return std::max(std::min(wanted, std::max(room, 1)), minimum);
 }
-
-// A content minimum of 0 means none was set: the content's own hint holds.
-int neededExtent(int minimum, int hint) { return minimum > 0 ? minimum : std::max(hint, 0); }
 
 }  // namespace
 
@@ -35,13 +34,9 @@ QSize ChildWindowPlacement::FrameSizeFor(const QMdiSubWindow* sub, QSize inner) 
 QSize ChildWindowPlacement::MinimumFrameSize(const QMdiSubWindow* sub) {
   if (!sub) return {};
   QSize frame = sub->minimumSizeHint().expandedTo(sub->minimumSize()).expandedTo(QSize(0, 0));
-  if (const QWidget* content = sub->widget()) {
-    const QSize own = content->minimumSize();
-    const QSize hint = content->minimumSizeHint();
-    const QSize inner(neededExtent(own.width(), hint.width()),
-                      neededExtent(own.height(), hint.height()));
-    frame = frame.expandedTo(FrameSizeFor(sub, inner));
-  }
+  if (const QWidget* content = sub->widget())
+    frame = frame.expandedTo(
+        FrameSizeFor(sub, platform::ChildFrameScroller::contentMinimum(content)));
   return frame;
 }
 

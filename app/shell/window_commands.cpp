@@ -2,6 +2,7 @@
 
 #include "core/application.h"
 #include "core/child_window_placement.h"
+#include "platform/child_frame_scroller.h"
 #include "platform/dialogs.h"
 #include "shell/child_kind.h"
 
@@ -222,6 +223,31 @@ std::optional<QList<QRect>> WindowCommands::tilesFor(const QRect& area,
   return std::nullopt;
 }
 
+std::optional<QList<QRect>> WindowCommands::scrollingTilesFor(const QRect& area,
+                                                              const QList<QSize>& minimums,
+                                                              Arrangement arrangement) {
+  const int count = int(minimums.size());
+  QList<QSize> floors;
+  for (const QSize& minimum : minimums) floors << minimum.boundedTo(kSmallestTile);
+  // The even tiles, the largest windows in the largest tiles: as little as
+  // possible of each window scrolled away.
+  const QList<QRect> standard = tiles(area, count, arrangement);
+  QList<int> windows;
+  QList<int> places;
+  for (int i = 0; i < count; ++i) windows << i;
+  places = windows;
+  const auto byArea = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
+  std::stable_sort(windows.begin(), windows.end(),
+                   [&](int a, int b) { return byArea(minimums[a]) > byArea(minimums[b]); });
+  std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
+    return byArea(standard[a].size()) > byArea(standard[b].size());
+  });
+  QList<QRect> placed(count);
+  for (int k = 0; k < count; ++k) placed[windows[k]] = standard[places[k]];
+  if (count > 0 && holds(placed, floors)) return placed;
+  return tilesFor(area, floors, arrangement);
+}
+
 void WindowCommands::Arrange(Arrangement arrangement) {
   if (!area_) return;
   QList<QMdiSubWindow*> shown;
@@ -235,11 +261,15 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   for (QMdiSubWindow* sub : shown) minimums << core::ChildWindowPlacement::MinimumFrameSize(sub);
   QList<QRect> places;
   std::optional<QList<QRect>> tiled;
-  if (arrangement != Arrangement::Overlapping)
-    tiled = tilesFor(QRect(QPoint(0, 0), room), minimums, arrangement);
-  // Windows that the area cannot hold side by side at the sizes they need
-  // are cascaded instead: tiles laid over each other would hide title bars
-  // and controls.
+  if (arrangement != Arrangement::Overlapping) {
+    const QRect all(QPoint(0, 0), room);
+    tiled = tilesFor(all, minimums, arrangement);
+    // Where the area cannot hold every window at the size it needs, tiles
+    // smaller than that scroll their window's content.
+    if (!tiled) tiled = scrollingTilesFor(all, minimums, arrangement);
+  }
+  // Windows too many for readable tiles are cascaded instead: tiles laid
+  // over each other would hide title bars and controls.
   const bool cascade = !tiled;
   if (cascade) {
     // The cascade ends with the active window, in front of the others, so
@@ -256,7 +286,11 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   } else {
     places = *tiled;
   }
-  for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) shown[i]->setGeometry(places[i]);
+  for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) {
+    if (places[i].width() < minimums[i].width() || places[i].height() < minimums[i].height())
+      platform::ChildFrameScroller::install(shown[i]);
+    shown[i]->setGeometry(places[i]);
+  }
   QList<QWidget*> windows;
   for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
     if (QWidget* content = sub->widget()) windows << content;
@@ -266,14 +300,13 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   // The windows' own resizing gives some of them the focus, which activates
   // them and brings them forward: the window the user works in is the
   // active one again, and the cascade stands in its order, every title bar
-  // in sight.
+  // in sight. Activating a window lets the area move others forward too,
+  // so the order is set after it.
+  if (worked) area_->setActiveSubWindow(worked);
   if (cascade)
     for (const QPointer<QMdiSubWindow>& sub : stack)
       if (sub) sub->raise();
-  if (worked) {
-    area_->setActiveSubWindow(worked);
-    worked->raise();
-  }
+  if (worked) worked->raise();
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 class QMdiArea;
 class QWidget;
@@ -37,7 +38,10 @@ class WindowCommands {
   void CloseActiveWindow();
   void MinimiseActiveWindow();
   // Arranges the child windows that are not minimised, then lets every
-  // content window lay itself out again.
+  // content window lay itself out again. Tiles hold each window at the
+  // size its content needs where the area allows; else a tile smaller than
+  // that scrolls its window's content; where even that leaves tiles too
+  // small to read, the windows are cascaded.
   void Arrange(Arrangement arrangement);
 
   // The places of `count` windows tiled in `area`: up to three in one line
@@ -54,6 +58,19 @@ class WindowCommands {
   // all.
   static std::optional<QList<QRect>> tilesFor(const QRect& area, const QList<QSize>& minimums,
                                               Arrangement arrangement);
+
+  // The smallest tile a window is given where its content scrolls: the
+  // size of the smallest article window.
+  static constexpr QSize kSmallestTile{240, 180};
+
+  // Tiles for windows that the area cannot hold at their minimums: the even
+  // tiles, the windows that need the most room in the largest of them, if
+  // each tile is at least `kSmallestTile` (or its window's minimum, where
+  // that is smaller); else lines of tiles as `tilesFor` finds them for those
+  // sizes. Nothing when the area cannot hold that many tiles.
+  static std::optional<QList<QRect>> scrollingTilesFor(const QRect& area,
+                                                       const QList<QSize>& minimums,
+                                                       Arrangement arrangement);
 
  private:
   QPointer<QMdiArea> area_;

@@ -11,12 +11,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QWidget>
+
+#include "platform/child_frame_scroller.h"
 
 #include <string>
 #include <vector>
@@ -157,6 +161,50 @@ inline std::string describe(const std::vector<CutText>& cut) {
     lines += c.widget.toStdString() + ": \"" + c.text.toStdString() + "\" needs " +
              std::to_string(c.needed) + " px, has " + std::to_string(c.room) + "\n";
   return lines;
+}
+
+// What of a child window's content the user cannot reach, "" when nothing:
+// the content has at least the size it needs, and the frame shows it whole,
+// or shows a part inside its borders with scroll bars that reach the rest.
+inline std::string outOfReach(const QMdiSubWindow* sub) {
+  const QWidget* content = sub->widget();
+  if (!content) return {};
+  std::string found;
+  const auto say = [&](const QString& what) {
+    found += (nameOf(content) + QStringLiteral(": ") + what + QStringLiteral("; ")).toStdString();
+  };
+  const auto text = [](const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  const QSize need = platform::ChildFrameScroller::contentMinimum(content);
+  if (content->width() < need.width() || content->height() < need.height())
+    say(QStringLiteral("squeezed to %1x%2").arg(content->width()).arg(content->height()));
+  const QRect inner = sub->contentsRect();
+  const QRect placed(content->pos(), content->size());
+  const platform::ChildFrameScroller* scroller = platform::ChildFrameScroller::of(sub);
+  if (!scroller || !scroller->scrolls()) {
+    if (!inner.contains(placed)) say(QStringLiteral("at ") + text(placed) + " in " + text(inner));
+    return found;
+  }
+  const QRect part = scroller->shownPart();
+  const QRect shown(content->mapTo(sub, part.topLeft()), part.size());
+  if (!inner.contains(shown)) say(QStringLiteral("shows ") + text(shown) + " in " + text(inner));
+  // Each bar reaches from one end of the content to the other; without a
+  // bar the content fits that way.
+  const QScrollBar* across = scroller->horizontalBar();
+  const QScrollBar* down = scroller->verticalBar();
+  const int reachedWidth = part.width() + (across->isVisibleTo(sub) ? across->maximum() : 0);
+  const int reachedHeight = part.height() + (down->isVisibleTo(sub) ? down->maximum() : 0);
+  if (reachedWidth < content->width() || reachedHeight < content->height())
+    say(QStringLiteral("bars reach %1x%2 of %3x%4")
+            .arg(reachedWidth)
+            .arg(reachedHeight)
+            .arg(content->width())
+            .arg(content->height()));
+  for (const QScrollBar* bar : {across, down})
+    if (bar->isVisibleTo(sub) && !inner.contains(bar->geometry()))
+      say(QStringLiteral("bar at ") + text(bar->geometry()));
+  return found;
 }
 
 }  // namespace windowchecks

@@ -14,6 +14,7 @@
 #include "core/text_library.h"
 #include "output/graphic_window.h"
 #include "overview/new_book.h"
+#include "platform/child_frame_scroller.h"
 #include "platform/fixed_printer_probe.h"
 #include "platform/recording_launcher.h"
 #include "platform/scripted_dialogs.h"
@@ -84,7 +85,10 @@ bool scrolledInto(const QWidget* control, const QWidget* window) {
 }
 
 // The frame `frame` holds `content` whole: the frame is at least as large
-// as the content needs, and every shown control lies inside it.
+// as the content needs, and every shown control lies inside it. A child
+// window given less room than its content needs shows a part of it and
+// reaches the rest with its scroll bars: its controls then lie inside the
+// content, which the bars reach whole.
 void expectWhole(const std::string& what, const QWidget* frame, const QWidget* content) {
   const QSize frameMinimum = frame->minimumSizeHint().expandedTo(frame->minimumSize());
   EXPECT_GE(frame->width(), frameMinimum.width()) << what << " frame " << describe(frame->geometry());
@@ -92,7 +96,12 @@ void expectWhole(const std::string& what, const QWidget* frame, const QWidget* c
       << what << " frame " << describe(frame->geometry());
   EXPECT_GE(content->width(), content->minimumWidth()) << what;
   EXPECT_GE(content->height(), content->minimumHeight()) << what;
-  const QRect inside = frame->rect();
+  QRect inside = frame->rect();
+  if (const auto* sub = qobject_cast<const QMdiSubWindow*>(frame)) {
+    EXPECT_EQ(windowchecks::outOfReach(sub), "") << what;
+    const platform::ChildFrameScroller* scroller = platform::ChildFrameScroller::of(sub);
+    if (scroller && scroller->scrolls()) inside = QRect(content->pos(), content->size());
+  }
   const QRect contentRect(content->mapTo(frame, QPoint(0, 0)), content->size());
   EXPECT_TRUE(inside.contains(contentRect))
       << what << ": content " << describe(contentRect) << " in a frame of " << describe(inside);
@@ -429,6 +438,61 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
     expectTitleBarsShow(arrangement);
     expectControlsKept(controls, arrangement);
     expectTwinsAgreeInEveryWindow(arrangement);
+  }
+}
+
+// The windows of a day's work: the overview, an article with its note, the
+// register and the keyword index. The area cannot hold them side by side at
+// the sizes they need, yet side by side and one above the other they are
+// tiled, not cascaded: tiles apart, filling the area, the windows that need
+// most room in the largest tiles, the rest of a window's content reached by
+// scrolling. Overlapping, each has its full size again.
+TEST_F(AllWindowsTest, FiveWindowsAreTiledWhereTheAreaIsTooSmallForThemAll) {
+  start();
+  article::TextWindow* text = openArticle(1);
+  ASSERT_NE(text, nullptr);
+  click("MenuNoteNew");
+  click("MenuOverviewAuthor");
+  activate(text);
+  click("OverviewSW");
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::CreationOrder))
+    if (sub->isVisible() && !sub->isMinimized()) shown << sub;
+  ASSERT_EQ(shown.size(), 5);
+  QMdiSubWindow* overview = subWindowTitled(QStringLiteral("Übersicht"));
+  ASSERT_NE(overview, nullptr);
+  const auto areaOf = [](const QMdiSubWindow* sub) {
+    return static_cast<long long>(sub->width()) * sub->height();
+  };
+  for (const char* arrangement : {"MenuWindowNeb", "MenuWindowUber"}) {
+    activate(text);
+    click(arrangement);
+    long long covered = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      covered += areaOf(shown[i]);
+      for (qsizetype j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+            << arrangement << ": " << shown[i]->windowTitle().toStdString() << " and "
+            << shown[j]->windowTitle().toStdString();
+    }
+    EXPECT_EQ(covered, static_cast<long long>(visibleArea().width()) * visibleArea().height())
+        << arrangement;
+    for (QMdiSubWindow* sub : shown)
+      if (sub != overview) EXPECT_LE(areaOf(sub), areaOf(overview)) << arrangement;
+    EXPECT_EQ(area()->activeSubWindow()->widget(), text) << arrangement;
+    expectEveryWindowWhole(arrangement);
+    expectTitleBarsShow(arrangement);
+  }
+  const platform::ChildFrameScroller* scroller = platform::ChildFrameScroller::of(overview);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_TRUE(scroller->scrolls());
+
+  click("MenuWindowUberl");
+  expectEveryWindowWhole("MenuWindowUberl");
+  expectTitleBarsShow("MenuWindowUberl");
+  for (QMdiSubWindow* sub : shown) {
+    const platform::ChildFrameScroller* s = platform::ChildFrameScroller::of(sub);
+    EXPECT_FALSE(s && s->scrolls()) << sub->windowTitle().toStdString();
   }
 }
 

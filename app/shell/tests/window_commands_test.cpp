@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/child_frame_scroller.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/window_checks.h"
 #include "shell/tests/command_fakes.h"
 #include "shell/window_commands.h"
 
@@ -182,17 +184,15 @@ class ArrangedSizesTest : public ::testing::Test {
     area->setActiveSubWindow(subs[1]);
   }
 
-  // Each window inside the area, with its content whole.
+  // Each window inside the area, with its content whole or reached by
+  // scrolling.
   void expectWholeInside(const char* when) {
     const QRect room(QPoint(0, 0), area->viewport()->size());
     for (QMdiSubWindow* sub : subs) {
       EXPECT_TRUE(room.contains(sub->geometry())) << when;
       EXPECT_GE(sub->width(), sub->minimumSizeHint().width()) << when;
       EXPECT_GE(sub->height(), sub->minimumSizeHint().height()) << when;
-      QWidget* content = sub->widget();
-      EXPECT_GE(content->width(), content->minimumWidth()) << when;
-      EXPECT_GE(content->height(), content->minimumHeight()) << when;
-      EXPECT_TRUE(sub->rect().contains(QRect(content->pos(), content->size()))) << when;
+      EXPECT_EQ(windowchecks::outOfReach(sub), "") << when;
     }
   }
 
@@ -222,11 +222,28 @@ TEST_F(ArrangedSizesTest, OverlappingKeepsEachWindowsSizeAndShowsEveryTitleBar) 
   EXPECT_EQ(subs[0]->geometry(), QRect(QPoint(0, 0), area->viewport()->size()));
 }
 
+// The overview with four windows cannot have the room it needs in a tile:
+// it gets the largest tile and scrolls; the tiles lie apart.
 TEST_F(ArrangedSizesTest, TilesNeverCutAWindowBelowWhatItsContentNeeds) {
   for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther}) {
+    const char* when = a == Arrangement::SideBySide ? "side by side" : "one above the other";
     WindowCommands(area.get(), nullptr, nullptr).Arrange(a);
-    expectWholeInside(a == Arrangement::SideBySide ? "side by side" : "one above the other");
+    expectWholeInside(when);
+    long long largest = 0;
+    for (qsizetype i = 0; i < subs.size(); ++i) {
+      largest = std::max(largest, static_cast<long long>(subs[i]->width()) * subs[i]->height());
+      for (qsizetype j = i + 1; j < subs.size(); ++j)
+        EXPECT_FALSE(subs[i]->geometry().intersects(subs[j]->geometry())) << when << i << j;
+    }
+    EXPECT_EQ(static_cast<long long>(subs[2]->width()) * subs[2]->height(), largest) << when;
+    const platform::ChildFrameScroller* scroller = platform::ChildFrameScroller::of(subs[2]);
+    ASSERT_NE(scroller, nullptr) << when;
+    EXPECT_TRUE(scroller->scrolls()) << when;
   }
+  // Cascaded, every window has its room again and nothing scrolls.
+  WindowCommands(area.get(), nullptr, nullptr).Arrange(Arrangement::Overlapping);
+  expectWholeInside("overlapping after tiles");
+  EXPECT_FALSE(platform::ChildFrameScroller::of(subs[2])->scrolls());
 }
 
 
@@ -273,6 +290,46 @@ TEST(WindowTiles, WindowsThatNeedMoreRoomGetItWithoutOverlap) {
   const QList<QSize> small(5, QSize(120, 80));
   for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther})
     EXPECT_EQ(WindowCommands::tilesFor(area, small, a), WindowCommands::tiles(area, 5, a));
+}
+
+// Where no tiles hold every window at its minimum, tiles that scroll their
+// content: apart, inside the area, never smaller than a small article
+// window, the windows that need the most room in the largest tiles; none
+// where the area cannot hold that many.
+TEST(WindowTiles, WindowsTooLargeForTheAreaGetTheLargestTilesAndScroll) {
+  const QRect area(0, 0, 1100, 702);
+  const QSize overview(642, 528);
+  const QSize article(248, 188);
+  const QSize note(268, 208);
+  const QSize authors(668, 380);
+  const QSize keywords(522, 352);
+  const QList<QSize> five{overview, article, note, authors, keywords};
+  const QSize smallest(240, 180);
+  for (Arrangement a : {Arrangement::SideBySide, Arrangement::OneAboveOther}) {
+    const char* what = a == Arrangement::SideBySide ? "side by side" : "one above";
+    ASSERT_FALSE(WindowCommands::tilesFor(area, five, a)) << what;
+    const std::optional<QList<QRect>> tiled = WindowCommands::scrollingTilesFor(area, five, a);
+    ASSERT_TRUE(tiled) << what;
+    const QList<QRect>& places = *tiled;
+    ASSERT_EQ(places.size(), five.size()) << what;
+    const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+    for (qsizetype i = 0; i < places.size(); ++i) {
+      EXPECT_TRUE(area.contains(places[i])) << what << " " << i;
+      EXPECT_GE(places[i].width(), std::min(smallest.width(), five[i].width())) << what << i;
+      EXPECT_GE(places[i].height(), std::min(smallest.height(), five[i].height())) << what << i;
+      for (qsizetype j = i + 1; j < places.size(); ++j)
+        EXPECT_FALSE(places[i].intersects(places[j])) << what << " " << i << " " << j;
+      // The overview and the register lie in tiles no smaller than any
+      // other window's.
+      if (i != 0 && i != 3) {
+        EXPECT_GE(size(places[0]), size(places[i])) << what << i;
+        EXPECT_GE(size(places[3]), size(places[i])) << what << i;
+      }
+    }
+  }
+  // Twenty windows would leave tiles too small to read.
+  EXPECT_FALSE(WindowCommands::scrollingTilesFor(area, QList<QSize>(20, article),
+                                                 Arrangement::SideBySide));
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// A child window made smaller than its content needs shows a part of the
+// content and reaches the rest by its scroll bars, the wheel and the
+// keyboard; made large again it is a plain window once more.
+#include "platform/child_frame_scroller.h"
+#include "platform/tests/qt_app.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::ChildFrameScroller;
+
+class ChildFrameScrollerTest : public ::testing::Test {
+ protected:
+  ChildFrameScrollerTest() {
+    ensureQtApplication();
+    area = std::make_unique<QMdiArea>();
+    area->resize(1000, 700);
+    content = new QWidget;
+    content->setMinimumSize(600, 400);
+    first = new QPushButton(QStringLiteral("Oben"), content);
+    first->setGeometry(10, 10, 100, 30);
+    last = new QPushButton(QStringLiteral("Unten"), content);
+    last->setGeometry(480, 350, 100, 30);
+    sub = area->addSubWindow(content);
+    area->show();
+    sub->setGeometry(0, 0, 700, 500);
+    sub->show();
+    QApplication::setActiveWindow(area.get());
+    settle();
+  }
+
+  static void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  // Where the content's shown part stands in the frame.
+  QRect shownInFrame(const ChildFrameScroller& scroller) const {
+    return QRect(content->mapTo(sub, scroller.shownPart().topLeft()), scroller.shownPart().size());
+  }
+
+  bool showsWhole(const ChildFrameScroller& scroller, const QWidget* control) const {
+    return scroller.shownPart().contains(
+        QRect(control->mapTo(content, QPoint(0, 0)), control->size()));
+  }
+
+  std::unique_ptr<QMdiArea> area;
+  QWidget* content = nullptr;
+  QPushButton* first = nullptr;
+  QPushButton* last = nullptr;
+  QMdiSubWindow* sub = nullptr;
+};
+
+TEST_F(ChildFrameScrollerTest, ASmallFrameShowsPartOfTheContentAndReachesTheRest) {
+  ChildFrameScroller* scroller = ChildFrameScroller::install(sub);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(ChildFrameScroller::install(sub), scroller);
+  sub->resize(300, 200);
+  settle();
+  // Still the frame's own content, at the size it needs.
+  EXPECT_EQ(sub->widget(), content);
+  EXPECT_EQ(content->parentWidget(), sub);
+  EXPECT_EQ(content->size(), QSize(600, 400));
+  ASSERT_TRUE(scroller->scrolls());
+  QScrollBar* across = scroller->horizontalBar();
+  QScrollBar* down = scroller->verticalBar();
+  ASSERT_TRUE(across->isVisible());
+  ASSERT_TRUE(down->isVisible());
+  // The shown part and the two bars fill the frame's inner area; nothing of
+  // the content covers the title bar or the borders.
+  const QRect inner = sub->contentsRect();
+  const QRect shown = shownInFrame(*scroller);
+  EXPECT_EQ(shown.topLeft(), inner.topLeft());
+  EXPECT_EQ(shown.width() + down->width(), inner.width());
+  EXPECT_EQ(shown.height() + across->height(), inner.height());
+  EXPECT_EQ(content->mask().boundingRect(), scroller->shownPart());
+  EXPECT_EQ(across->maximum(), 600 - shown.width());
+  EXPECT_EQ(down->maximum(), 400 - shown.height());
+  EXPECT_TRUE(showsWhole(*scroller, first));
+  EXPECT_FALSE(showsWhole(*scroller, last));
+
+  // The bars at their ends show the lower right corner.
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  EXPECT_TRUE(showsWhole(*scroller, last));
+  EXPECT_EQ(shownInFrame(*scroller).topLeft(), inner.topLeft());
+
+  // The wheel turned over the content, where no control takes it, reaches
+  // the frame (the window system hands an unused wheel on to the parent;
+  // a made-up event is not handed on, so it goes to the frame here).
+  const QPointF over = QPointF(content->mapTo(sub, scroller->shownPart().topLeft() + QPoint(5, 5)));
+  QWheelEvent wheel(over, sub->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  const int before = down->value();
+  QApplication::sendEvent(sub, &wheel);
+  EXPECT_LT(down->value(), before);
+  EXPECT_EQ(across->value(), across->maximum());
+
+  // The keyboard's focus brings its control into view: Tab from the first
+  // button to the last, as a person's keys go to the widget with the focus.
+  across->setValue(0);
+  first->setFocus();
+  settle();
+  ASSERT_EQ(QApplication::focusWidget(), first);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &tab);
+  settle();
+  ASSERT_EQ(QApplication::focusWidget(), last);
+  EXPECT_TRUE(showsWhole(*scroller, last));
+
+  // A click into a control the user sees in part leaves the view where it
+  // is; the focus given by the keyboard brings the control into view.
+  across->setValue(0);
+  down->setValue(0);
+  first->setFocus();
+  last->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(across->value(), 0);
+  EXPECT_EQ(down->value(), 0);
+  first->setFocus();
+  last->setFocus(Qt::BacktabFocusReason);
+  EXPECT_TRUE(showsWhole(*scroller, last));
+}
+
+TEST_F(ChildFrameScrollerTest, ALargeFrameIsAPlainWindowAgainAlsoAfterMinimising) {
+  ChildFrameScroller* scroller = ChildFrameScroller::install(sub);
+  sub->resize(300, 200);
+  settle();
+  ASSERT_TRUE(scroller->scrolls());
+  scroller->verticalBar()->setValue(scroller->verticalBar()->maximum());
+
+  sub->showMinimized();
+  settle();
+  EXPECT_FALSE(scroller->scrolls());
+  sub->showNormal();
+  settle();
+  EXPECT_TRUE(scroller->scrolls());
+
+  sub->resize(800, 600);
+  settle();
+  EXPECT_FALSE(scroller->scrolls());
+  EXPECT_EQ(QRect(content->pos(), content->size()), sub->contentsRect());
+  EXPECT_TRUE(content->mask().isEmpty());
+
+  // Maximised, the content fills the whole area's frame.
+  sub->showMaximized();
+  settle();
+  EXPECT_FALSE(scroller->scrolls());
+  EXPECT_EQ(QRect(content->pos(), content->size()), sub->contentsRect());
+}
+
+}  // namespace
