@@ -160,15 +160,6 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   miniTB_->adjustSize();
   connect(miniTools_, &platform::ToolRegistry::clicked, this, &TextWindow::miniTBClick);
 
-  // Keyed, so that a double click finds the hit id of its node.
-  SList2_ = new overview::KeyedTree(this);
-  SList2_->setObjectName(QStringLiteral("SList2"));
-  SList2_->setHeaderHidden(true);
-  SList2_->hide();
-  SList2_->setEnabled(false);
-  connect(SList2_, &QTreeWidget::itemDoubleClicked, this, [this] {
-    if (state_.ArticleHooks.HitListDoubleClick) state_.ArticleHooks.HitListDoubleClick(*this);
-  });
   splitter_ = new QFrame(this);
   splitter_->setFrameShape(QFrame::HLine);
   splitter_->hide();
@@ -219,6 +210,23 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
 TextWindow::~TextWindow() = default;
 
 QString TextWindow::caption() const { return windowTitle(); }
+
+QTreeWidget* TextWindow::SList2() {
+  if (!SList2_) {
+    // Keyed, so that a double click finds the hit id of its node.
+    SList2_ = new overview::KeyedTree(this);
+    SList2_->setObjectName(QStringLiteral("SList2"));
+    SList2_->setHeaderHidden(true);
+    SList2_->hide();
+    SList2_->setEnabled(false);
+    connect(SList2_, &QTreeWidget::itemDoubleClicked, this, [this] {
+      if (state_.ArticleHooks.HitListDoubleClick) state_.ArticleHooks.HitListDoubleClick(*this);
+    });
+    // Stacked where it would stand had it been made with the window.
+    SList2_->stackUnder(splitter_);
+  }
+  return SList2_;
+}
 
 QMdiSubWindow* TextWindow::subWindow() const {
   return qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -413,8 +421,11 @@ void TextWindow::SResize() {
   };
   leer_->setGeometry(px(l.leer));
   textfeld_->setGeometry(px(l.textfeld));
-  SList2_->setVisible(l.hitListShown);
-  SList2_->setEnabled(l.hitListShown);
+  // The hit list is made when it is first shown.
+  if (l.hitListShown || SList2_) {
+    SList2()->setVisible(l.hitListShown);
+    SList2_->setEnabled(l.hitListShown);
+  }
   splitter_->setVisible(l.hitListShown);
   if (l.hitListShown) {
     SList2_->setGeometry(px(l.SList2));
@@ -442,7 +453,7 @@ void TextWindow::RedrawFields() {
 void TextWindow::Text_Resize() { setFocus(); }
 
 bool TextWindow::inSplitterZone(QPoint p) const {
-  if (!SList2_->isVisible()) return false;
+  if (!SList2_ || !SList2_->isVisible()) return false;
   const QRect list = SList2_->geometry();
   return p.y() >= leer_->y() + twipsToPixelsY(120) &&
          p.y() <= list.y() + list.height() - twipsToPixelsY(120) && p.x() > list.x() &&
@@ -470,7 +481,7 @@ void TextWindow::mouseMoveEvent(QMouseEvent* event) {
     if (State.Drag_Flag) dragSplitterTo(p.y());
   } else {
     unsetCursor();
-    const QRect list = SList2_->geometry();
+    const QRect list = SList2_ ? SList2_->geometry() : QRect();
     const bool beside = p.x() <= list.x() || p.x() >= list.x() + list.width() - twipsToPixelsX(240);
     if (!beside) State.Drag_Flag = false;
   }

@@ -120,7 +120,8 @@ class TextWindow : public QWidget, public annotations::ArticleView {
 
   platform::ToolRegistry& miniTools() { return *miniTools_; }
   QToolBar* miniTB() const { return miniTB_; }
-  QTreeWidget* SList2() const { return SList2_; }
+  // The hit list; made when it is first shown or asked for.
+  QTreeWidget* SList2();
   QMdiSubWindow* subWindow() const;
 
   // Clicks on a tool of the small toolbar.
@@ -168,7 +169,7 @@ class TextWindow : public QWidget, public annotations::ArticleView {
   QLabel* bttitel_ = nullptr;
   platform::ToolRegistry* miniTools_ = nullptr;
   QToolBar* miniTB_ = nullptr;
-  QTreeWidget* SList2_ = nullptr;
+  QTreeWidget* SList2_ = nullptr;  // see SList2()
   QFrame* splitter_ = nullptr;
   QToolButton* test_ = nullptr;
 
