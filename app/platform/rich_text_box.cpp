@@ -64,6 +64,9 @@ void RichTextBox::setTextRtfBytes(std::string_view cp1252Rtf) {
   auto* doc = new QTextDocument(this);
   doc->setDefaultFont(font());
   doc->setDocumentMargin(document()->documentMargin());
+  // No page size yet: the control gives the document its width when it takes
+  // it, and a layout at an unknown width before that would be thrown away.
+  doc->setPageSize(QSizeF(0, 0));
   readRtf(cp1252Rtf, *doc);
   adoptDocument(doc);
 }
