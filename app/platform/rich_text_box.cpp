@@ -71,9 +71,9 @@ void RichTextBox::setTextRtfBytes(std::string_view cp1252Rtf) {
   adoptDocument(doc);
 }
 
-bool RichTextBox::surelyOverflows(const QTextDocument& doc) const {
-  // Every paragraph takes at least one line of the smallest font in it; the
-  // standard font stands for them, which is seldom far off.
+bool RichTextBox::looksTallerThanView(const QTextDocument& doc) const {
+  // Every paragraph takes at least one line; one of the standard font stands
+  // for it. A guess: the control corrects it when the text is set.
   const qreal lines = doc.blockCount() * QFontMetricsF(doc.defaultFont()).lineSpacing();
   return lines > viewport()->height();
 }
@@ -84,10 +84,11 @@ void RichTextBox::adoptDocument(QTextDocument* doc) {
   quietSelection_ = true;
   // The control lays out what it shows as soon as it gets the document, and
   // again at the narrower width when the text turns out to need the vertical
-  // scroll bar. A text that will need it gets it first, so the layout is made
-  // once; the control still decides at the end whether the bar stays.
+  // scroll bar. A text that looks as if it will need the bar gets it first,
+  // so the layout is made once; the control still decides at the end whether
+  // the bar stays.
   const bool barFirst = isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
-                        !verticalScrollBar()->isVisible() && surelyOverflows(*doc);
+                        !verticalScrollBar()->isVisible() && looksTallerThanView(*doc);
   if (barFirst) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setDocument(doc);
   if (barFirst) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

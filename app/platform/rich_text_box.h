@@ -156,8 +156,8 @@ class RichTextBox : public QTextEdit {
  private:
   class ProgramChange;
   void adoptDocument(QTextDocument* doc);
-  // `doc` is taller than the text area, by a low estimate.
-  bool surelyOverflows(const QTextDocument& doc) const;
+  // `doc` will be taller than the text area, by a quick guess.
+  bool looksTallerThanView(const QTextDocument& doc) const;
   void reportSelection();
   void applyPointer();
   bool ownContextMenu() const;
