@@ -28,6 +28,37 @@ int showing(int at, int view, int from, int length) {
   return at;
 }
 
+// One watch for the whole application sees the focus come into a control
+// with its reason, which the control's frame cannot see, and hands it to
+// the scroller of the control's child window, if that has one.
+class FocusWatch : public QObject {
+ public:
+  using QObject::QObject;
+  static void ensure() {
+    static QPointer<FocusWatch> watch;
+    if (watch || !qApp) return;
+    watch = new FocusWatch(qApp);
+    qApp->installEventFilter(watch);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A click sets the focus on what the user sees already: the view stays
+    // under the pointer. The keyboard's focus is brought into view.
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType() ||
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+      return false;
+    auto* focus = static_cast<QWidget*>(watched);
+    for (QWidget* w = focus->parentWidget(); w; w = w->parentWidget())
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+        if (ChildFrameScroller* scroller = ChildFrameScroller::of(sub))
+          scroller->bringIntoView(focus);
+        break;
+      }
+    return false;
+  }
+};
+
 }  // namespace
 
 QSize ChildFrameScroller::contentMinimum(const QWidget* content) {
@@ -65,9 +96,9 @@ ChildFrameScroller::ChildFrameScroller(QMdiSubWindow* sub, QWidget* content)
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, [this] { place(); });
   }
-  // The frame's and the content's events, and the focus coming into the
-  // content with its reason, which only the application sees as it goes.
-  qApp->installEventFilter(this);
+  sub->installEventFilter(this);
+  content->installEventFilter(this);
+  FocusWatch::ensure();
   place();
 }
 
@@ -118,9 +149,9 @@ void ChildFrameScroller::place() {
   vertical_->raise();
 }
 
-void ChildFrameScroller::bringIntoView(QWidget* focus) {
-  if (!focus || !content_ || !scrolls() || !content_->isAncestorOf(focus)) return;
-  const QRect r(focus->mapTo(content_.data(), QPoint(0, 0)), focus->size());
+void ChildFrameScroller::bringIntoView(QWidget* control) {
+  if (!control || !content_ || !scrolls() || !content_->isAncestorOf(control)) return;
+  const QRect r(control->mapTo(content_.data(), QPoint(0, 0)), control->size());
   horizontal_->setValue(showing(horizontal_->value(), shown_.width(), r.left(), r.width()));
   vertical_->setValue(showing(vertical_->value(), shown_.height(), r.top(), r.height()));
 }
@@ -147,13 +178,7 @@ bool ChildFrameScroller::eventFilter(QObject* watched, QEvent* event) {
       }
       default: break;
     }
-  } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-    // A click sets the focus on what the user sees already: the view stays
-    // under the pointer. The keyboard's focus is brought into view.
-    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-      bringIntoView(static_cast<QWidget*>(watched));
-  }
-  if (watched == content_) {
+  } else if (watched == content_) {
     switch (event->type()) {
       case QEvent::Resize:
       case QEvent::Move:

@@ -40,6 +40,9 @@ class ChildFrameScroller : public QObject {
   QRect shownPart() const { return shown_; }
   // Whether the frame shows only a part of its content.
   bool scrolls() const;
+  // Moves the shown part as little as needed to show `control`, a control
+  // of the content (its top left where it is larger than the shown part).
+  void bringIntoView(QWidget* control);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +50,6 @@ class ChildFrameScroller : public QObject {
  private:
   ChildFrameScroller(QMdiSubWindow* sub, QWidget* content);
   void place();
-  void bringIntoView(QWidget* focus);
 
   // Guarded: the frame tells of focus changes and events while it is
   // taken down.

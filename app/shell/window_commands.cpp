@@ -161,10 +161,13 @@ std::optional<QList<QRect>> linesWithin(const QRect& area, const QList<QSize>& m
   return places;
 }
 
+bool holdsOne(const QRect& place, QSize minimum) {
+  return place.width() >= minimum.width() && place.height() >= minimum.height();
+}
+
 bool holds(const QList<QRect>& places, const QList<QSize>& minimums) {
   for (qsizetype i = 0; i < places.size(); ++i)
-    if (places[i].width() < minimums[i].width() || places[i].height() < minimums[i].height())
-      return false;
+    if (!holdsOne(places[i], minimums[i])) return false;
   return true;
 }
 
@@ -233,9 +236,8 @@ std::optional<QList<QRect>> WindowCommands::scrollingTilesFor(const QRect& area,
   // possible of each window scrolled away.
   const QList<QRect> standard = tiles(area, count, arrangement);
   QList<int> windows;
-  QList<int> places;
   for (int i = 0; i < count; ++i) windows << i;
-  places = windows;
+  QList<int> places = windows;
   const auto byArea = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
   std::stable_sort(windows.begin(), windows.end(),
                    [&](int a, int b) { return byArea(minimums[a]) > byArea(minimums[b]); });
@@ -287,8 +289,7 @@ void WindowCommands::Arrange(Arrangement arrangement) {
     places = *tiled;
   }
   for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i) {
-    if (places[i].width() < minimums[i].width() || places[i].height() < minimums[i].height())
-      platform::ChildFrameScroller::install(shown[i]);
+    if (!holdsOne(places[i], minimums[i])) platform::ChildFrameScroller::install(shown[i]);
     shown[i]->setGeometry(places[i]);
   }
   QList<QWidget*> windows;
