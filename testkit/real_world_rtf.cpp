@@ -277,6 +277,34 @@ std::vector<RtfCase> realWorldRtfCases() {
       "5.\tSegen\r\nAbk\xC3\xBCndigungen:\r\nc)\tKollekte f\xC3\xBCr die Diakonie\r\n"
       "d)\tGemeindefest am Sonntag\r\nIV.\tAusblick\r\nV.\tN\xC3\xA4" "chste Woche\r\nEnde\r\n");
 
+  add("Word's lists with ids of ten digits, also below zero: each keeps its own look",
+      doc("\\ansi\\ansicpg1252", kArial,
+          "{\\*\\listtable"
+          "{\\list\\listtemplateid-1987654321\\listsimple{\\listlevel\\levelnfc4\\levelnfcn4"
+          "\\leveljc0\\levelfollow0\\levelstartat1"
+          "{\\leveltext\\leveltemplateid67567641\\'02\\'00);}"
+          "{\\levelnumbers\\'01;}\\fi-360\\li720}{\\listname ;}\\listid1987654321}"
+          "{\\list\\listtemplateid2053634172\\listsimple{\\listlevel\\levelnfc0\\levelnfcn0"
+          "\\leveljc0\\levelfollow0\\levelstartat7"
+          "{\\leveltext\\leveltemplateid67567631\\'02\\'00.;}"
+          "{\\levelnumbers\\'01;}\\fi-360\\li720}{\\listname ;}\\listid1123456789}"
+          "{\\list\\listtemplateid-1123456789\\listsimple{\\listlevel\\levelnfc1\\levelnfcn1"
+          "\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"
+          "\\fi-360\\li720}{\\listname ;}\\listid-1987654321}"
+          "{\\list\\listtemplateid2147483647\\listsimple{\\listlevel\\levelnfc2\\levelnfcn2"
+          "\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}"
+          "\\fi-360\\li720}{\\listname ;}\\listid-2147483648}}\r\n"
+          "{\\*\\listoverridetable{\\listoverride\\listid1123456789\\listoverridecount0\\ls1}"
+          "{\\listoverride\\listid1987654321\\listoverridecount0\\ls2}"
+          "{\\listoverride\\listid-2147483648\\listoverridecount0\\ls3}"
+          "{\\listoverride\\listid-1987654321\\listoverridecount0\\ls4}}\r\n"
+          "{\\listtext\\pard\\plain\\f0 7.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Eingang\\par"
+          "{\\listtext\\pard\\plain\\f0 8.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Kyrie\\par"
+          "{\\listtext\\pard\\plain\\f0 a)\\tab}\\pard\\plain\\ls2\\fi-360\\li720\\f0 Gloria\\par"
+          "{\\listtext\\pard\\plain\\f0 (i)\\tab}\\pard\\plain\\ls3\\fi-360\\li720\\f0 Lesung\\par"
+          "{\\listtext\\pard\\plain\\f0 I.\\tab}\\pard\\plain\\ls4\\fi-360\\li720\\f0 Credo\\par"),
+      "Eingang\r\nKyrie\r\nGloria\r\nLesung\r\nCredo\r\n",
+      "7.\tEingang\r\n8.\tKyrie\r\na)\tGloria\r\n(i)\tLesung\r\nI.\tCredo\r\n");
   // ---- headers ----
   add("blanks and line breaks between \"{\" and \\rtf1",
       "{ \r\n\\rtf1\\ansi{ \\fonttbl{\\f0 Arial;}}{\r\n\\colortbl;\\red255\\green0\\blue0;}\\f0 "

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,8 +31,10 @@ namespace cp = rtf_code_pages;
 // a few thousand groups, which are kept. Skipped destinations are skipped at
 // any depth.
 constexpr size_t kMaxKeptDepth = 8192;
-// Parameters are held in this range; RTF's own are 16 or 32 bit.
-constexpr int64_t kParamLimit = 1'000'000'000;
+// Parameters are signed 32-bit numbers; longer digit runs are taken as the
+// nearest of these. Ids (\listid, \listtemplateid) use the whole range.
+constexpr int64_t kParamMax = std::numeric_limits<int32_t>::max();
+constexpr int64_t kParamMin = std::numeric_limits<int32_t>::min();
 // Sizes beyond this (in half points) are taken as this; a typing error in a
 // stored file must not make every line a screen high.
 constexpr int kMaxHalfPoints = 800;
@@ -356,13 +359,15 @@ class Reader {
       ++pos_;
     }
     if (pos_ < in_.size() && isDigit(in_[pos_])) {
+      // Beyond the range the value stops growing, so nothing overflows; the
+      // digits are still read to their end.
       int64_t value = 0;
       while (pos_ < in_.size() && isDigit(in_[pos_])) {
-        if (value < kParamLimit) value = value * 10 + (in_[pos_] - '0');
+        if (value <= kParamMax) value = value * 10 + (in_[pos_] - '0');
         ++pos_;
       }
-      value = std::min(value, kParamLimit);
-      param = static_cast<int>(negative ? -value : value);
+      value = std::clamp(negative ? -value : value, kParamMin, kParamMax);
+      param = static_cast<int>(value);
     }
     // A blank directly after a control word is its delimiter, nothing more.
     if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;

@@ -122,6 +122,10 @@ TEST_F(RtfReaderTest, BrokenInputStillGivesADocument) {
        "abc"},
       {"huge numbers",
        "{\\rtf1 \\fs99999999999999999999\\cf-99999999999\\f77777777777 x\\u999999999?}", "x"},
+      {"numbers at and beyond the 32-bit range",
+       "{\\rtf1 \\fi-2147483649\\li-9223372036854775808\\ls99999999999\\ilvl-99999999999"
+       "\\u-2147483648?\\uc99999999999\\uc1\\cf2147483647\\f-2147483648 x\\bin4294967296 }}",
+       "x"},
       {"backslash at the end", "{\\rtf1 x\\", "x"},
       {"\\' without hex digits", "{\\rtf1 a\\'zz\\'}", "azz"},
       {"empty input", "", ""},
