@@ -305,6 +305,13 @@ std::vector<RtfCase> realWorldRtfCases() {
           "{\\listtext\\pard\\plain\\f0 I.\\tab}\\pard\\plain\\ls4\\fi-360\\li720\\f0 Credo\\par"),
       "Eingang\r\nKyrie\r\nGloria\r\nLesung\r\nCredo\r\n",
       "7.\tEingang\r\n8.\tKyrie\r\na)\tGloria\r\n(i)\tLesung\r\nI.\tCredo\r\n");
+  // ---- breaks ----
+  add("section and page breaks end their paragraphs",
+      doc("\\ansi\\ansicpg1252", kArial,
+          "\\pard\\plain\\f0 Eins\\sect Zwei\\page Drei\\par\\page Vier\\par\\sect\\sectd\\sbknone"
+          "\\pard\\plain\\f0 F\\'fcnf\\sect\\sectd{\\f0 Sechs\\page}Sieben\\par"),
+      "Eins\r\nZwei\r\nDrei\r\nVier\r\nF\xC3\xBCnf\r\nSechs\r\nSieben\r\n");
+
   // ---- headers ----
   add("blanks and line breaks between \"{\" and \\rtf1",
       "{ \r\n\\rtf1\\ansi{ \\fonttbl{\\f0 Arial;}}{\r\n\\colortbl;\\red255\\green0\\blue0;}\\f0 "

@@ -793,6 +793,11 @@ class Reader {
         appendChar(u'\t', true);
     } else if (w == "row" || w == "nestrow") {
       paragraphBreak();
+    } else if (w == "sect" || w == "page") {
+      // A section or page break ends the paragraph it stands in; one right
+      // after a paragraph end (or a section break before a page break) has
+      // no paragraph to end.
+      if (paragraphHasText()) paragraphMark();
     } else if (w == "qc") {
       para_.align = Qt::AlignHCenter;
     } else if (w == "qr") {
