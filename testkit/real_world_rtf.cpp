@@ -305,6 +305,50 @@ std::vector<RtfCase> realWorldRtfCases() {
           "{\\listtext\\pard\\plain\\f0 I.\\tab}\\pard\\plain\\ls4\\fi-360\\li720\\f0 Credo\\par"),
       "Eingang\r\nKyrie\r\nGloria\r\nLesung\r\nCredo\r\n",
       "7.\tEingang\r\n8.\tKyrie\r\na)\tGloria\r\n(i)\tLesung\r\nI.\tCredo\r\n");
+  add("list levels of fixed text: a dash and \"Hinweis:\" in place of a number",
+      doc("\\ansi\\ansicpg1252", kArial,
+          "{\\*\\listtable{\\list\\listtemplateid1508250412\\listsimple{\\listlevel\\levelnfc0"
+          "\\levelnfcn0\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'01\\'96;}"
+          "{\\levelnumbers;}\\fi-360\\li720}{\\listname ;}\\listid1508250412}"
+          "{\\list\\listtemplateid1508250413\\listsimple{\\listlevel\\levelnfc255\\levelnfcn255"
+          "\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'08Hinweis:;}{\\levelnumbers;}"
+          "\\fi-1080\\li1080}{\\listname ;}\\listid1508250413}}\r\n"
+          "{\\*\\listoverridetable{\\listoverride\\listid1508250412\\listoverridecount0\\ls1}"
+          "{\\listoverride\\listid1508250413\\listoverridecount0\\ls2}}\r\n"
+          "\\pard\\plain\\f0 Mitbringen:\\par"
+          "{\\listtext\\pard\\plain\\f0 \\'96\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 "
+          "Gesangbuch\\par"
+          "{\\listtext\\pard\\plain\\f0 \\'96\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Bibel\\par"
+          "{\\listtext\\pard\\plain\\f0 Hinweis:\\tab}\\pard\\plain\\ls2\\fi-1080\\li1080\\f0 "
+          "Beginn um 10 Uhr\\par"),
+      "Mitbringen:\r\nGesangbuch\r\nBibel\r\nBeginn um 10 Uhr\r\n",
+      "Mitbringen:\r\n\xE2\x80\x93\tGesangbuch\r\n\xE2\x80\x93\tBibel\r\n"
+      "Hinweis:\tBeginn um 10 Uhr\r\n");
+  add("list overrides with a number format of their own",
+      doc("\\ansi\\ansicpg1252", kArial,
+          "{\\*\\listtable{\\list\\listtemplateid1234\\listsimple"
+          "{\\listlevel\\levelnfc0\\levelnfcn0"
+          "\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"
+          "\\fi-360\\li720}{\\listname ;}\\listid1234}}\r\n"
+          "{\\*\\listoverridetable{\\listoverride\\listid1234\\listoverridecount0\\ls1}"
+          "{\\listoverride\\listid1234\\listoverridecount1{\\lfolevel\\listoverrideformat"
+          "{\\listlevel\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat1"
+          "{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-360\\li720}}\\ls2}"
+          "{\\listoverride\\listid1234\\listoverridecount1{\\lfolevel\\listoverridestartat"
+          "\\listoverrideformat{\\listlevel\\levelnfc1\\levelnfcn1\\leveljc0\\levelfollow0"
+          "\\levelstartat3{\\leveltext\\'03\\'00.);}{\\levelnumbers\\'01;}\\fi-360\\li720}}\\ls3}}"
+          "\r\n"
+          "{\\listtext\\pard\\plain\\f0 1.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Lied\\par"
+          "{\\listtext\\pard\\plain\\f0 2.\\tab}\\pard\\plain\\ls1\\fi-360\\li720\\f0 Gebet\\par"
+          "{\\listtext\\pard\\plain\\f0 a)\\tab}\\pard\\plain\\ls2\\fi-360\\li720\\f0 Psalm\\par"
+          "{\\listtext\\pard\\plain\\f0 b)\\tab}\\pard\\plain\\ls2\\fi-360\\li720\\f0 Lesung\\par"
+          "{\\listtext\\pard\\plain\\f0 III.)\\tab}\\pard\\plain\\ls3\\fi-360\\li720\\f0 "
+          "Predigt\\par"
+          "{\\listtext\\pard\\plain\\f0 IV.)\\tab}\\pard\\plain\\ls3\\fi-360\\li720\\f0 "
+          "Segen\\par"),
+      "Lied\r\nGebet\r\nPsalm\r\nLesung\r\nPredigt\r\nSegen\r\n",
+      "1.\tLied\r\n2.\tGebet\r\na)\tPsalm\r\nb)\tLesung\r\nIII.)\tPredigt\r\nIV.)\tSegen\r\n");
+
   // ---- breaks ----
   add("section and page breaks end their paragraphs",
       doc("\\ansi\\ansicpg1252", kArial,

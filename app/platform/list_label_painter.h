@@ -10,7 +10,8 @@ class QTextDocument;
 namespace platform {
 
 // Draws the labels of list items that Qt's layout leaves out (the items of
-// lists that count from their own start, rtf_lists::hasOwnLabel), where and
+// lists that count from their own start or show a fixed label,
+// rtf_lists::hasOwnLabel), where and
 // as the layout draws the labels of other lists: in the font of the item's
 // first character, right-aligned a blank before its first line. Whoever
 // draws the document with its layout draws these labels after it.

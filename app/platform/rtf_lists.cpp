@@ -22,6 +22,33 @@ void setStart(QTextListFormat& format, int first) {
     format.setProperty(kStartProperty, first);
 }
 
+namespace {
+
+bool numbered(const QTextListFormat& format) {
+  switch (format.style()) {
+    case QTextListFormat::ListDecimal:
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha:
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+QString fixedLabel(const QTextListFormat& format) {
+  return numbered(format) ? QString() : format.stringProperty(kFixedLabelProperty);
+}
+
+void setFixedLabel(QTextListFormat& format, const QString& text) {
+  format.setStyle(QTextListFormat::ListDisc);
+  if (text.isEmpty())
+    format.clearProperty(kFixedLabelProperty);
+  else
+    format.setProperty(kFixedLabelProperty, text);
+}
+
 std::optional<QTextListFormat::Style> styleOfLevelFormat(int nfc) {
   switch (nfc) {
     case 1: return QTextListFormat::ListUpperRoman;
@@ -83,29 +110,17 @@ QString label(const QTextListFormat& format, int number, Qt::LayoutDirection dir
     case QTextListFormat::ListUpperAlpha: n = letters(number).toUpper(); break;
     case QTextListFormat::ListLowerRoman: n = roman(number); break;
     case QTextListFormat::ListUpperRoman: n = roman(number).toUpper(); break;
-    default: return QStringLiteral("\u2022");
+    default: {
+      const QString fixed = fixedLabel(format);
+      return fixed.isEmpty() ? QStringLiteral("\u2022") : fixed;
+    }
   }
   return direction == Qt::RightToLeft ? format.numberSuffix() + n + format.numberPrefix()
                                       : format.numberPrefix() + n + format.numberSuffix();
 }
 
-namespace {
-
-bool numbered(const QTextListFormat& format) {
-  switch (format.style()) {
-    case QTextListFormat::ListDecimal:
-    case QTextListFormat::ListLowerAlpha:
-    case QTextListFormat::ListUpperAlpha:
-    case QTextListFormat::ListLowerRoman:
-    case QTextListFormat::ListUpperRoman: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
-bool countsFromOwnStart(const QTextListFormat& format) {
-  return numbered(format) && start(format) != 1;
+bool hasLabelsOfItsOwn(const QTextListFormat& format) {
+  return numbered(format) ? start(format) != 1 : !fixedLabel(format).isEmpty();
 }
 
 void markOwnLabel(QTextBlockFormat& format) {
@@ -122,7 +137,7 @@ QString shownLabel(const QTextBlock& block) {
   const QTextList* list = block.textList();
   if (!list) return QString();
   const QTextListFormat f = list->format();
-  if (!numbered(f)) return QStringLiteral("\u2022");
+  if (!numbered(f)) return label(f, 1);
   if (hasOwnLabel(block))
     return label(f, std::min(start(f) + list->itemNumber(block), kMaxStart), block.textDirection());
   return list->itemText(block);

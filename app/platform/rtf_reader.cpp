@@ -65,15 +65,18 @@ enum class Destination {
 };
 
 // How the items of a list are marked. The start counts only where a list
-// begins; an item that continues a list takes the next number.
+// begins; an item that continues a list takes the next number. `fixed`: the
+// text of a list that shows no number, in place of its bullet.
 struct ListLook {
   QTextListFormat::Style style = QTextListFormat::ListDisc;
   QString prefix;
   QString suffix;
+  QString fixed;
   int start = 1;
 
   bool sameMarks(const QTextListFormat& f) const {
-    return f.style() == style && f.numberPrefix() == prefix && f.numberSuffix() == suffix;
+    return f.style() == style && f.numberPrefix() == prefix && f.numberSuffix() == suffix &&
+           rtf_lists::fixedLabel(f) == fixed;
   }
 };
 
@@ -89,10 +92,20 @@ struct ListDefinition {
   std::vector<ListLevel> levels;
 };
 
+// One level of a list override ({\lfolevel ...}): a start of its own
+// (\levelstartat, also inside its level definition) and, with
+// \listoverrideformat, a level definition ({\listlevel ...}) that takes the
+// place of the list's own level: its number format, text and start.
+struct OverrideLevel {
+  std::optional<int> start;
+  bool format = false;
+  std::optional<ListLevel> level;
+};
+
 struct ListOverride {
   int listId = 0;
   int ls = 0;
-  std::vector<std::optional<int>> starts;  // per level: \levelstartat of the override
+  std::vector<OverrideLevel> levels;
 };
 
 // Tables of hostile input stay this small.
@@ -617,7 +630,16 @@ class Reader {
   }
 
   ListDefinition* currentList() { return listInProgress_ ? &lists_.back() : nullptr; }
+  OverrideLevel* currentOverrideLevel() {
+    return overrideInProgress_ && overrideLevelInProgress_ ? &overrides_.back().levels.back()
+                                                           : nullptr;
+  }
+  // The level definition being read: of a list, or of a level of an override.
   ListLevel* currentLevel() {
+    if (levelOfOverride_) {
+      OverrideLevel* o = currentOverrideLevel();
+      return o && o->level ? &*o->level : nullptr;
+    }
     ListDefinition* list = currentList();
     return list && levelInProgress_ ? &list->levels.back() : nullptr;
   }
@@ -638,6 +660,7 @@ class Reader {
         if (list) list->id = p;
       } else if (w == "listlevel") {
         setDestination(Destination::ListLevel);
+        levelOfOverride_ = false;
         levelInProgress_ = list && list->levels.size() < kMaxListLevels;
         if (levelInProgress_) list->levels.emplace_back();
       } else if (w == "listname") {
@@ -652,7 +675,10 @@ class Reader {
     if (w == "levelnfc" || w == "levelnfcn") {
       if (level) level->nfc = p;
     } else if (w == "levelstartat") {
-      if (level) level->start = std::clamp(p, 0, rtf_lists::kMaxStart);
+      const int start = std::clamp(p, 0, rtf_lists::kMaxStart);
+      if (level) level->start = start;
+      // Inside an override, the level's start is the override's start.
+      if (OverrideLevel* o = levelOfOverride_ ? currentOverrideLevel() : nullptr) o->start = start;
     } else if (w == "leveltext") {
       setDestination(Destination::LevelText);
       levelText_.clear();
@@ -669,6 +695,7 @@ class Reader {
     if (d == Destination::OverrideTable) {
       if (w != "listoverride") return false;
       setDestination(Destination::Override);
+      overrideLevelInProgress_ = false;
       overrideInProgress_ = overrides_.size() < kMaxLists;
       if (overrideInProgress_) overrides_.emplace_back();
       return true;
@@ -681,20 +708,25 @@ class Reader {
         if (o) o->ls = p;
       } else if (w == "lfolevel") {
         setDestination(Destination::OverrideLevel);
-        if (o && o->starts.size() < kMaxListLevels) o->starts.emplace_back();
+        overrideLevelInProgress_ = o && o->levels.size() < kMaxListLevels;
+        if (overrideLevelInProgress_) o->levels.emplace_back();
       } else {
         return false;
       }
       return true;
     }
-    // A level of the override: a start of its own, also inside a level
-    // definition of its own ({\listlevel ...}), whose text is not needed.
+    OverrideLevel* level = currentOverrideLevel();
     if (w == "levelstartat") {
-      if (o && !o->starts.empty()) o->starts.back() = std::clamp(p, 0, rtf_lists::kMaxStart);
-    } else if (w == "leveltext" || w == "levelnumbers") {
-      skipGroup();
+      if (level) level->start = std::clamp(p, 0, rtf_lists::kMaxStart);
+    } else if (w == "listoverrideformat") {
+      if (level) level->format = true;
+    } else if (w == "listlevel") {
+      // Read as a level of the list table, into the override's level.
+      setDestination(Destination::ListLevel);
+      levelOfOverride_ = true;
+      if (level) level->level.emplace();
     } else {
-      return w == "listlevel" || w == "listoverridestartat" || w == "listoverrideformat";
+      return w == "listoverridestartat";
     }
     return true;
   }
@@ -1116,7 +1148,7 @@ class Reader {
     if (look) {
       placeInList(*look, fromTable, bf.leftMargin());
       const QTextList* list = cursor_.block().textList();
-      if (list && rtf_lists::countsFromOwnStart(list->format())) {
+      if (list && rtf_lists::hasLabelsOfItsOwn(list->format())) {
         QTextBlockFormat own;
         rtf_lists::markOwnLabel(own);
         cursor_.mergeBlockFormat(own);
@@ -1133,53 +1165,82 @@ class Reader {
   std::optional<ListLook> itemLook(bool& fromTable) const {
     fromTable = false;
     if (para_.ls > 0) {
-      const ListLevel* level = tableLevel(para_.ls, para_.level);
-      if (level) {
+      if (const std::optional<ItemLevel> found = tableLevel(para_.ls, para_.level)) {
         fromTable = true;
-        const std::optional<QTextListFormat::Style> style =
-            rtf_lists::styleOfLevelFormat(level->nfc);
-        if (!style) return std::nullopt;  // a level without a number or bullet
-        ListLook look;
-        look.style = *style;
-        if (*style != QTextListFormat::ListDisc) splitLevelText(level->text, para_.level, look);
-        look.start = level->start;
-        for (const ListOverride& o : overrides_)
-          if (o.ls == para_.ls && static_cast<size_t>(para_.level) < o.starts.size() &&
-              o.starts[static_cast<size_t>(para_.level)])
-            look.start = *o.starts[static_cast<size_t>(para_.level)];
-        return look;
+        return lookOfLevel(*found->level, found->start, para_.level);
       }
     }
     if (para_.pn) return para_.pn;
     return lookOfLabel(listLabel_);
   }
 
-  // The level of list override `ls`; nothing when the tables lack it.
-  const ListLevel* tableLevel(int ls, int level) const {
+  // A level of the tables as list override `ls` shows it, and the number its
+  // items start with.
+  struct ItemLevel {
+    const ListLevel* level;
+    int start;
+  };
+
+  // The level of list override `ls`; nothing when the tables lack it. A
+  // level of the override's own format takes the place of its list's.
+  std::optional<ItemLevel> tableLevel(int ls, int level) const {
+    const auto at = static_cast<size_t>(level);
     for (const ListOverride& o : overrides_) {
       if (o.ls != ls) continue;
-      for (const ListDefinition& list : lists_)
-        if (list.id == o.listId && static_cast<size_t>(level) < list.levels.size())
-          return &list.levels[static_cast<size_t>(level)];
-      return nullptr;
+      const OverrideLevel* own = at < o.levels.size() ? &o.levels[at] : nullptr;
+      const ListLevel* found = own && own->format && own->level ? &*own->level : nullptr;
+      for (const ListDefinition& list : lists_) {
+        if (found) break;
+        if (list.id == o.listId && at < list.levels.size()) found = &list.levels[at];
+      }
+      if (!found) return std::nullopt;
+      return ItemLevel{found, own && own->start ? *own->start : found->start};
     }
-    return nullptr;
+    return std::nullopt;
+  }
+
+  static std::optional<ListLook> lookOfLevel(const ListLevel& level, int start, int depth) {
+    const std::optional<QTextListFormat::Style> style = rtf_lists::styleOfLevelFormat(level.nfc);
+    ListLook look;
+    // A level whose text has no place for a number shows that text, also
+    // where its format shows no number; a bullet's text is a character of
+    // its symbol font, which stays a bullet.
+    const QString fixed = fixedLevelText(level.text);
+    if (style != QTextListFormat::ListDisc && !fixed.trimmed().isEmpty()) {
+      look.fixed = fixed;
+      return look;
+    }
+    if (!style) return std::nullopt;  // a level without a number or bullet
+    look.style = *style;
+    if (*style != QTextListFormat::ListDisc) splitLevelText(level.text, depth, look);
+    look.start = start;
+    return look;
   }
 
   // A level's text: its length, then the text of the label, in which the
-  // characters 0 to 8 stand for the numbers of the levels. The text right
-  // around the level's own number is shown; numbers of outer levels are not.
+  // characters 0 to 8 stand for the numbers of the levels.
+  static QString labelOfLevelText(const QString& text) {
+    return text.isEmpty() ? QString() : text.mid(1, text.front().unicode());
+  }
+  static bool isNumberPlace(QChar c) { return c.unicode() < 9; }
+
+  // The label of a level text without a place for a number; empty for others.
+  static QString fixedLevelText(const QString& text) {
+    const QString label = labelOfLevelText(text);
+    return std::any_of(label.begin(), label.end(), isNumberPlace) ? QString() : label;
+  }
+
+  // The text right around the level's own number is shown; numbers of
+  // outer levels are not.
   static void splitLevelText(const QString& text, int level, ListLook& look) {
     look.suffix = QStringLiteral(".");
-    if (text.isEmpty()) return;
-    const QString label = text.mid(1, text.front().unicode());
+    const QString label = labelOfLevelText(text);
     const qsizetype own = label.indexOf(QChar(static_cast<char16_t>(level)));
     if (own < 0) return;
-    auto isPlace = [](QChar c) { return c.unicode() < 9; };
     const QString before = label.left(own);
-    if (std::none_of(before.begin(), before.end(), isPlace)) look.prefix = before;
+    if (std::none_of(before.begin(), before.end(), isNumberPlace)) look.prefix = before;
     look.suffix.clear();
-    for (qsizetype i = own + 1; i < label.size() && !isPlace(label[i]); ++i)
+    for (qsizetype i = own + 1; i < label.size() && !isNumberPlace(label[i]); ++i)
       look.suffix += label[i];
   }
 
@@ -1294,6 +1355,7 @@ class Reader {
     lf.setNumberPrefix(look.prefix);
     lf.setNumberSuffix(look.suffix);
     if (look.style != QTextListFormat::ListDisc) rtf_lists::setStart(lf, look.start);
+    if (!look.fixed.isEmpty()) rtf_lists::setFixedLabel(lf, look.fixed);
     return cursor_.createList(lf);
   }
 
@@ -1343,6 +1405,8 @@ class Reader {
   bool listInProgress_ = false;
   bool levelInProgress_ = false;
   bool overrideInProgress_ = false;
+  bool overrideLevelInProgress_ = false;
+  bool levelOfOverride_ = false;  // the level being read is an override's
   QString levelText_;
   QString listLabel_;  // {\listtext ...} of the paragraph
   std::map<std::pair<int, int>, QPointer<QTextList>> tableLists_;

@@ -174,12 +174,18 @@ class Writer {
     out += "{\\*\\listtable";
     for (size_t i = 0; i < lists_.size(); ++i) {
       const QTextListFormat f = lists_[i]->format();
-      const int nfc = rtf_lists::levelFormatOfStyle(f.style());
+      // A fixed label is the text of a level that shows no number.
+      const QString fixed = rtf_lists::fixedLabel(f).left(100);
+      const int nfc = fixed.isEmpty() ? rtf_lists::levelFormatOfStyle(f.style()) : 255;
       const std::string id = std::to_string(i + 1);
       out += "\r\n{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" +
              std::to_string(nfc) + "\\levelnfcn" + std::to_string(nfc) +
              "\\leveljc0\\levelfollow0\\levelstartat" + std::to_string(starts_[i]) + "{\\leveltext";
-      if (nfc == 23) {
+      if (!fixed.isEmpty()) {
+        appendHexByte(out, static_cast<unsigned char>(fixed.size()));
+        appendText(out, fixed, false);
+        out += ";}{\\levelnumbers;}";
+      } else if (nfc == 23) {
         out += "\\'01\\u8226 ?;}{\\levelnumbers;}";
       } else {
         // The level's text: its length, the text before the number, the
