@@ -4,6 +4,7 @@
 #include "annotations/annotation_windows.h"
 #include "article/navigation_commands.h"
 #include "core/application.h"
+#include "core/child_access.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
 #include "core/module_def.h"
@@ -20,6 +21,7 @@
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 #include "search/search_startup.h"
+#include "shell/child_kind.h"
 #include "shell/first_start.h"
 #include "shell/main_window_commands.h"
 #include "shell/tool_catalog.h"
@@ -30,6 +32,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QThread>
+
+#include <vector>
 
 namespace shell {
 namespace {
@@ -239,14 +243,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   core::Application::BeforeExit();
+  // An exit called off at a note's question leaves every window as it was.
+  if (!childWindowsMayClose()) {
+    event->ignore();
+    return;
+  }
   // Each child window closes with its own handling; one that keeps itself
-  // open (a note whose save question was cancelled) keeps the program open.
+  // open all the same keeps the program open.
   mdiArea_->closeAllSubWindows();
   if (!mdiArea_->subWindowList().isEmpty()) {
     event->ignore();
     return;
   }
   event->accept();
+}
+
+bool MainWindow::childWindowsMayClose() {
+  std::vector<core::NoteAccess*> answered;
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+    core::NoteAccess* note = noteAccess(sub);
+    if (!note) continue;
+    if (!note->askBeforeClosing()) {
+      for (core::NoteAccess* other : answered) other->forgetClosingAnswer();
+      return false;
+    }
+    answered.push_back(note);
+  }
+  return true;
 }
 
 void MainWindow::MenuMainExit() {
