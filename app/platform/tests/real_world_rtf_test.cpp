@@ -52,7 +52,9 @@ TEST_F(RealWorldRtf, ShowsTheTextAWordProcessorShows) {
     RichTextBox box;
     box.setTextRtfBytes(c.rtf);
     EXPECT_EQ(box.text(), QString::fromStdString(c.text)) << c.name;
-    if (!c.look.empty()) EXPECT_EQ(look(*box.document()), QString::fromStdString(c.look)) << c.name;
+    if (!c.look.empty()) {
+      EXPECT_EQ(look(*box.document()), QString::fromStdString(c.look)) << c.name;
+    }
   }
 }
 
