@@ -2,6 +2,7 @@
 
 #include "annotations/annotation_startup.h"
 #include "annotations/annotation_windows.h"
+#include "article/mtextmodul.h"
 #include "article/navigation_commands.h"
 #include "core/application.h"
 #include "core/child_access.h"
@@ -65,6 +66,10 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   resize(1100, 760);
   provideOwnSteps();
+  // The windows of the overview open articles through the core's hook.
+  state_.ArticleHooks.OpenArticle = [this](int article, int row) {
+    article::MTextModul::OpenArticle(state_, mdiArea_, article, row);
+  };
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
   annotations::InstallAnnotationWindows(state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
