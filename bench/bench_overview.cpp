@@ -11,9 +11,9 @@
 
 #include "bench/qt_bench.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "core/module_def.h"
 #include "core/table_of_contents.h"
-#include "overview/keyed_tree.h"
 #include "overview/new_book.h"
 #include "testkit/module_writer.h"
 #include "testkit/program_folder.h"

@@ -39,7 +39,11 @@ void forEachIndexedWord(std::string_view article,
   while (i < article.size()) {
     const auto c = static_cast<unsigned char>(article[i]);
     if (c == '|') {
-      i += 2;  // the markup code and its letter
+      // The bar and its letter show nothing; a heading ("U") and a letter
+      // skip ("L") take two more bytes (a blank and the heading level), which
+      // show nothing either: the digit is no part of the heading's first word.
+      const char letter = i + 1 < article.size() ? article[i + 1] : '\0';
+      i += letter == 'U' || letter == 'L' ? 4 : 2;
       continue;
     }
     if (!isWordByte(c)) {

@@ -9,8 +9,10 @@
 namespace testkit {
 
 // The words of an article text as the indexes list them: runs of letters and
-// digits of code page 1252, in lower case; the letter of a markup code "|" +
-// letter is no word. Words longer than 63 bytes are left out, since a word
+// digits of code page 1252, in lower case, as the article's text shows them:
+// a markup code ("|" and its letter, and for a heading "|U" or a letter skip
+// "|L" the two bytes after the letter, the heading level among them) is no
+// part of a word. Words longer than 63 bytes are left out, since a word
 // list line holds no more. `visit` gets each word and its byte offset.
 void forEachIndexedWord(std::string_view article,
                         const std::function<void(const std::string& word, size_t offset)>& visit);

@@ -7,10 +7,10 @@
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
 #include "overview/author.h"
-#include "overview/keyed_tree.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 
@@ -49,7 +49,7 @@ BookmarkManage::BookmarkManage(core::AppState& state, QMdiArea* area, QWidget* p
   setWindowTitle(QStringLiteral("Lesezeichen verwalten"));
 
   auto* label1 = new QLabel(QStringLiteral("Liste der angelegten Lesezeichen:"), this);
-  BMList_ = new overview::KeyedTree(this);
+  BMList_ = new core::KeyedTree(this);
   BMList_->setObjectName(QStringLiteral("BMList"));
   BMList_->setHeaderHidden(true);
   BMList_->installEventFilter(this);
@@ -137,7 +137,7 @@ void BookmarkManage::Form_Load() {
 
 QString BookmarkManage::selectedKey() const {
   QTreeWidgetItem* item = BMList_->currentItem();
-  return item ? overview::KeyedTree::key(item) : QString();
+  return item ? core::KeyedTree::key(item) : QString();
 }
 
 bool BookmarkManage::ask(const QString& question) {

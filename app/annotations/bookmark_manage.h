@@ -8,8 +8,6 @@ class QPushButton;
 
 namespace core {
 struct AppState;
-}
-namespace overview {
 class KeyedTree;
 }
 
@@ -30,7 +28,7 @@ class BookmarkManage : public QDialog {
   // Set after one or all bookmarks were deleted; cleared by each filling.
   bool Killed = false;
 
-  overview::KeyedTree* BMList() const { return BMList_; }
+  core::KeyedTree* BMList() const { return BMList_; }
   QPushButton* NClear() const { return NClear_; }
   QPushButton* Command1() const { return Command1_; }
   QPushButton* NClose() const { return NClose_; }
@@ -52,7 +50,7 @@ class BookmarkManage : public QDialog {
 
   core::AppState& state_;
   QPointer<QMdiArea> area_;
-  overview::KeyedTree* BMList_ = nullptr;
+  core::KeyedTree* BMList_ = nullptr;
   QPushButton* NClear_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* NClose_ = nullptr;

@@ -478,19 +478,25 @@ void NoteWindow::PrintText() {
 
 // ---- close and layout ----
 
+bool NoteWindow::QueryClose() {
+  if (closeAnswered_ || !unsaved || !CmDialog1()) return true;
+  const platform::MessageResult answer =
+      CmDialog1()->message(this, QStringLiteral("Möchten Sie die aktuelle Notiz speichern ?"),
+                           platform::MessageIcon::None, platform::MessageButtons::YesNoCancel,
+                           QStringLiteral("Nachfrage"));
+  // A note that could not be stored stays open with its text, as after Cancel.
+  if ((answer == platform::MessageResult::Yes && !SaveNote()) ||
+      (answer != platform::MessageResult::Yes && answer != platform::MessageResult::No))
+    return false;
+  closeAnswered_ = true;
+  return true;
+}
+
 void NoteWindow::closeEvent(QCloseEvent* event) {
-  if (unsaved && CmDialog1()) {
-    const platform::MessageResult answer =
-        CmDialog1()->message(this, QStringLiteral("Möchten Sie die aktuelle Notiz speichern ?"),
-                             platform::MessageIcon::None, platform::MessageButtons::YesNoCancel,
-                             QStringLiteral("Nachfrage"));
-    // A note that could not be stored stays open with its text, as after Cancel.
-    if ((answer == platform::MessageResult::Yes && !SaveNote()) ||
-        (answer != platform::MessageResult::Yes && answer != platform::MessageResult::No)) {
-      event->ignore();
-      keepOpen();
-      return;
-    }
+  if (!QueryClose()) {
+    event->ignore();
+    keepOpen();
+    return;
   }
   closing_ = true;
   switchMainTools(NoteEvent::Close);

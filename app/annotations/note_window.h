@@ -83,6 +83,13 @@ class NoteWindow : public QWidget {
   // window left dirty, when the store refused or failed (the user was told).
   bool SaveNote();
 
+  // The save question of a close, asked now: true when the window may close
+  // (nothing unsaved, Yes and the note stored, or No); a close that follows
+  // does not ask again. False after Cancel or a failed store.
+  bool QueryClose();
+  // The close that was asked for did not come: the next one asks again.
+  void ForgetCloseAnswer() { closeAnswered_ = false; }
+
   // The click of a tool of Toolbar1, by name.
   void Toolbar1Click(const QString& name);
   // The button that leads to the note's article.
@@ -129,6 +136,7 @@ class NoteWindow : public QWidget {
   QPointer<platform::ToolRegistry> tools_;
   bool active_ = false;
   bool closing_ = false;
+  bool closeAnswered_ = false;
 
   QLineEdit* NCaption_ = nullptr;
   platform::RichTextBox* notizfeld_ = nullptr;

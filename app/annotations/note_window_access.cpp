@@ -29,6 +29,8 @@ int NoteWindowAccess::NArray_Number() const { return window_->NArray_Number; }
 void NoteWindowAccess::setNArray_Number(int slot) { window_->NArray_Number = slot; }
 
 void NoteWindowAccess::setUnsaved(bool unsaved) { window_->unsaved = unsaved; }
+bool NoteWindowAccess::askBeforeClosing() { return window_->QueryClose(); }
+void NoteWindowAccess::forgetClosingAnswer() { window_->ForgetCloseAnswer(); }
 
 void NoteWindowAccess::setOwnToolEnabled(const QString& tool, bool enabled) {
   window_->Toolbar1().setEnabled(tool, enabled);

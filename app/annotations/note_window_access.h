@@ -25,6 +25,8 @@ class NoteWindowAccess : public QObject, public core::NoteAccess {
   int NArray_Number() const override;
   void setNArray_Number(int slot) override;
   void setUnsaved(bool unsaved) override;
+  bool askBeforeClosing() override;
+  void forgetClosingAnswer() override;
   void setOwnToolEnabled(const QString& tool, bool enabled) override;
 
  private:

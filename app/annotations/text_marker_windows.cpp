@@ -7,8 +7,8 @@
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "core/product_title.h"
-#include "overview/keyed_tree.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
@@ -85,7 +85,7 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
   colours->addStretch();
 
   auto* label1 = new QLabel(QStringLiteral("Liste der hervorgehobenen Texte:"), this);
-  TMList_ = new overview::KeyedTree(this);
+  TMList_ = new core::KeyedTree(this);
   TMList_->setObjectName(QStringLiteral("TMList"));
   TMList_->setHeaderHidden(true);
   TMList_->installEventFilter(this);
@@ -151,7 +151,7 @@ void TextMarkerWindows::FillList() {
 
 QString TextMarkerWindows::selectedKey() const {
   QTreeWidgetItem* item = TMList_->currentItem();
-  return item ? overview::KeyedTree::key(item) : QString();
+  return item ? core::KeyedTree::key(item) : QString();
 }
 
 bool TextMarkerWindows::ask(const QString& question) {

@@ -12,8 +12,6 @@ class QToolButton;
 
 namespace core {
 struct AppState;
-}
-namespace overview {
 class KeyedTree;
 }
 
@@ -34,7 +32,7 @@ class TextMarkerWindows : public QDialog {
 
   QToolButton* MarkerColorField(int index) const { return MarkerColorField_[index]; }
   QToolButton* MyMarkerColor() const { return MyMarkerColor_; }
-  overview::KeyedTree* TMList() const { return TMList_; }
+  core::KeyedTree* TMList() const { return TMList_; }
   QPushButton* eraseButton() const { return eraseButton_; }
   QPushButton* eraseAllButton() const { return eraseAllButton_; }
   QPushButton* NClose() const { return NClose_; }
@@ -64,7 +62,7 @@ class TextMarkerWindows : public QDialog {
   QPointer<QMdiArea> area_;
   std::array<QToolButton*, 4> MarkerColorField_{};
   QToolButton* MyMarkerColor_ = nullptr;
-  overview::KeyedTree* TMList_ = nullptr;
+  core::KeyedTree* TMList_ = nullptr;
   QPushButton* eraseButton_ = nullptr;
   QPushButton* eraseAllButton_ = nullptr;
   QPushButton* NClose_ = nullptr;

@@ -5,7 +5,7 @@
 #include "core/app_state.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
-#include "overview/keyed_tree.h"
+#include "core/keyed_tree.h"
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
 #include "search/msearch.h"
@@ -109,7 +109,7 @@ QString HitIdOfKey(const QString& key) {
 void SList2_DblClick(core::AppState& state, QMdiArea* area, TextWindow& w) {
   QTreeWidgetItem* item = w.SList2() ? w.SList2()->currentItem() : nullptr;
   if (!item) return;
-  const QString key = overview::KeyedTree::key(item);
+  const QString key = core::KeyedTree::key(item);
   // A node is a child by its place in the tree, never by a "\" in a title.
   if (item->parent() && key.contains(u'b')) {
     if (state.ArticleHooks.ShowAuthor) state.ArticleHooks.ShowAuthor(item->text(0), 0);

@@ -11,7 +11,7 @@
 #include "core/global_fe_functions.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
-#include "overview/keyed_tree.h"
+#include "core/keyed_tree.h"
 #include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
@@ -214,7 +214,7 @@ QString TextWindow::caption() const { return windowTitle(); }
 QTreeWidget* TextWindow::SList2() {
   if (!SList2_) {
     // Keyed, so that a double click finds the hit id of its node.
-    SList2_ = new overview::KeyedTree(this);
+    SList2_ = new core::KeyedTree(this);
     SList2_->setObjectName(QStringLiteral("SList2"));
     SList2_->setHeaderHidden(true);
     SList2_->hide();

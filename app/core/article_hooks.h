@@ -17,6 +17,12 @@ namespace core {
 // hook left empty does nothing (an author lookup without its hook finds
 // nothing), so an article opens and shows even before those parts are there.
 struct ArticleHooks {
+  // MTextModul.OpenArticle: opens article `article` (from 1) of the module in
+  // ModuleTable row `row` in a new article window, at the heading the state's
+  // PendingJumpMark names. The windows that lead to articles (the overview,
+  // the author register, the module information) open them through it.
+  std::function<void(int article, int row)> OpenArticle;
+
   // MHistory.AddEntry: records the shown article (window caption, ArticleRef).
   std::function<void(const QString& caption, const QString& ref)> AddHistoryEntry;
 

@@ -68,6 +68,12 @@ class NoteAccess {
   virtual int NArray_Number() const = 0;
   virtual void setNArray_Number(int slot) = 0;
   virtual void setUnsaved(bool unsaved) = 0;
+  // The program ends: the note asks its save question now, before any window
+  // closes. Yes stores the note, No lets it close without asking again,
+  // Cancel (or a store that failed) keeps it open; false then.
+  virtual bool askBeforeClosing() = 0;
+  // The end was called off after the note's answer: its next close asks again.
+  virtual void forgetClosingAnswer() = 0;
   // Enables a tool of the window's own toolbar `Toolbar1` ("Speichern",
   // "notizen_liste 1").
   virtual void setOwnToolEnabled(const QString& tool, bool enabled) = 0;

@@ -6,7 +6,6 @@
 #include "overview/author_register.h"
 #include "overview/mro_lesejahr.h"
 
-#include "article/mtextmodul.h"
 #include "common/atomic_file.h"
 #include "common/lines.h"
 #include "common/numbers.h"
@@ -299,10 +298,9 @@ int ShowAuthor(core::AppState& state, QMdiArea* mdiArea, const QString& name, in
   return 1;
 }
 
-ArticleOpener DefaultArticleOpener(core::AppState& state, QMdiArea* mdiArea) {
-  QPointer<QMdiArea> area(mdiArea);
-  return [&state, area](int article, int row) {
-    if (area) article::MTextModul::OpenArticle(state, area, article, row);
+ArticleOpener DefaultArticleOpener(core::AppState& state) {
+  return [&state](int article, int row) {
+    if (state.ArticleHooks.OpenArticle) state.ArticleHooks.OpenArticle(article, row);
   };
 }
 

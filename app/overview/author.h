@@ -100,8 +100,9 @@ void ProvideStartupStep(core::StartupSequence& startup, core::AppState& state, Q
 // window is left as it was).
 int ShowAuthor(core::AppState& state, QMdiArea* mdiArea, const QString& name, int mode);
 
-// How windows of this subsystem open articles: in a new article window.
-ArticleOpener DefaultArticleOpener(core::AppState& state, QMdiArea* mdiArea);
+// How windows of this subsystem open articles: through the article hook,
+// in a new article window.
+ArticleOpener DefaultArticleOpener(core::AppState& state);
 
 // Fills the article window's hooks for author links: ShowAuthor and
 // MapAuthorName over the register of `state`, windows in `mdiArea`.

@@ -164,7 +164,7 @@ AuthorInfo* AuthorInfo::find(QMdiArea* mdiArea) {
 
 AuthorInfo* AuthorInfo::create(core::AppState& state, QMdiArea* mdiArea) {
   auto* window = new AuthorInfo(state, mdiArea);
-  window->setArticleOpener(author::DefaultArticleOpener(state, mdiArea));
+  window->setArticleOpener(author::DefaultArticleOpener(state));
   if (mdiArea) {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -99,7 +99,7 @@ BookInfo* BookInfo::find(QMdiArea* mdiArea) {
 
 BookInfo* BookInfo::create(core::AppState& state, QMdiArea* mdiArea) {
   auto* window = new BookInfo(state, mdiArea);
-  window->setArticleOpener(author::DefaultArticleOpener(state, mdiArea));
+  window->setArticleOpener(author::DefaultArticleOpener(state));
   if (mdiArea) {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);

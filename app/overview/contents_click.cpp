@@ -16,10 +16,10 @@ std::optional<int> rowInUse(const QString& number, const core::ModuleTable& tabl
 
 }  // namespace
 
-ContentsAction ResolveContentsDoubleClick(const ContentsTree& tree, int index,
+ContentsAction ResolveContentsDoubleClick(const core::ContentsTree& tree, int index,
                                           const core::ModuleTable& table) {
   if (index < 0 || index >= tree.size()) return NoAction{};
-  const ContentsTree::Node& node = tree.node(index);
+  const core::ContentsTree::Node& node = tree.node(index);
   if (node.key == QLatin1String("null")) return NoAction{};
   if (node.image == QLatin1String("n3")) {
     // The author's own entry names the author; one without an article above
@@ -29,7 +29,7 @@ ContentsAction ResolveContentsDoubleClick(const ContentsTree& tree, int index,
   }
   // Only article entries ("n ") and headings inside articles ("nn") open.
   if (!node.key.startsWith(u'n') || !node.target) return NoAction{};
-  const EntryTarget& target = *node.target;
+  const core::EntryTarget& target = *node.target;
   const core::ModuleRow* module = table.rowAt(target.row);
   if (!module || target.article < 1) return NoAction{};
   // Only the Morovelle issues mark their headings in the article text, so
@@ -41,7 +41,7 @@ ContentsAction ResolveContentsDoubleClick(const ContentsTree& tree, int index,
   return OpenArticle{target.row, target.article, jumpMark};
 }
 
-std::optional<int> ResolveContentsClick(const ContentsTree& tree, int index,
+std::optional<int> ResolveContentsClick(const core::ContentsTree& tree, int index,
                                         const core::ModuleTable& table) {
   if (index < 0 || index >= tree.size()) return std::nullopt;
   const QString path = tree.path(index);

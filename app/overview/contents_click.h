@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overview/contents_tree.h"
+#include "core/contents_tree.h"
 
 #include <QString>
 
@@ -34,13 +34,13 @@ using ContentsAction = std::variant<NoAction, OpenArticle, ShowAuthor>;
 // article or heading entry opens its article in its own module, a heading
 // entry of a Morovelle issue at that heading; the prompt entry, sections,
 // sub-headings and anything that leads nowhere do nothing.
-ContentsAction ResolveContentsDoubleClick(const ContentsTree& tree, int index,
+ContentsAction ResolveContentsDoubleClick(const core::ContentsTree& tree, int index,
                                           const core::ModuleTable& table);
 
 // The click on entry `index` of `MInhalt`: the issue whose entry was clicked
 // becomes the window's module; nothing when the entry is not below an issue
 // or its label names no installed module.
-std::optional<int> ResolveContentsClick(const ContentsTree& tree, int index,
+std::optional<int> ResolveContentsClick(const core::ContentsTree& tree, int index,
                                         const core::ModuleTable& table);
 
 // The click on an entry of the module tree `extentA` by its key: the row of a

@@ -48,7 +48,7 @@ QString ShortenText(const QString& text, int n) {
   return text.left(n - 3) + QStringLiteral("...");
 }
 
-void AddTreeNodes(TreeSink& tree, const QString& parentKey, const QString& text,
+void AddTreeNodes(core::TreeSink& tree, const QString& parentKey, const QString& text,
                   const QString& image, const QString& key) {
   if (!text.contains(u'/')) {
     tree.addNode(parentKey, key, text, image);
@@ -62,7 +62,7 @@ void AddTreeNodes(TreeSink& tree, const QString& parentKey, const QString& text,
 
 void ReadContentsLines(LoadedContents& into, const QStringList& lines, int row, int& lineNumber,
                        AuthorEntries authors, bool expandHeadings) {
-  ContentsTree& tree = into.tree;
+  core::ContentsTree& tree = into.tree;
   // What the entries of a file hang under; each file starts afresh, so no
   // entry of one module hangs under an article of another.
   QString heading, subHeading, article;
@@ -93,7 +93,7 @@ void ReadContentsLines(LoadedContents& into, const QStringList& lines, int row, 
       const QString parent =
           hasCode(line, 'T') ? (!subHeading.isEmpty() ? subHeading : heading) : QString();
       if (tree.addNode(parent, key, text, QStringLiteral("n1"))) {
-        tree.node(tree.last()).target = EntryTarget{row, articleNumber, 0};
+        tree.node(tree.last()).target = core::EntryTarget{row, articleNumber, 0};
         article = key;
       } else {
         article.clear();
@@ -102,7 +102,7 @@ void ReadContentsLines(LoadedContents& into, const QStringList& lines, int row, 
     if (hasCode(line, 'U')) {
       const QString key = numberedKey("nn", n);
       if (tree.addNode(article, key, text, QStringLiteral("n2")) && !article.isEmpty())
-        tree.node(tree.last()).target = EntryTarget{row, articleNumber, n - articleLine};
+        tree.node(tree.last()).target = core::EntryTarget{row, articleNumber, n - articleLine};
     }
     if (hasCode(line, 'A')) {
       if (authors == AuthorEntries::PerName)
@@ -170,8 +170,8 @@ LoadedContents ModuleContents(const QString& contentPath, const core::ModuleTabl
   return result;
 }
 
-ContentsTree ModuleTree(const core::ModuleTable& table) {
-  ContentsTree tree;
+core::ContentsTree ModuleTree(const core::ModuleTable& table) {
+  core::ContentsTree tree;
   QString previous;
   QString groupKey;
   for (int r = 0; r < table.size(); ++r) {

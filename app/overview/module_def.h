@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overview/contents_tree.h"
+#include "core/contents_tree.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ struct LoadedContents {
   static constexpr int kMaxTitles = 200;
   static constexpr int kMaxGroupMembers = 151;
 
-  ContentsTree tree;
+  core::ContentsTree tree;
   // Slot 0 names the loaded module: its folder name after a group load (the
   // folder of the last member), its row as decimal text after a module load.
   // Slots 1 to 200 hold the article titles in file order.
@@ -51,7 +51,7 @@ QString ShortenText(const QString& text, int n);
 // "/", one entry per part between the slashes (parts not trimmed). With a
 // key, the single entry takes it and the parts take key, "i" and the part's
 // number from 0.
-void AddTreeNodes(TreeSink& tree, const QString& parentKey, const QString& text,
+void AddTreeNodes(core::TreeSink& tree, const QString& parentKey, const QString& text,
                   const QString& image, const QString& key = QString());
 
 // How the author line of an article becomes entries: one per name (a single
@@ -80,7 +80,7 @@ inline constexpr const char* kChooseModulePrompt =
 // The module tree of the extended view: one entry per group title, keyed "k"
 // and the row of its first module, and under it one per module, keyed
 // "config" and its row, its label shortened to 26 characters.
-ContentsTree ModuleTree(const core::ModuleTable& table);
+core::ContentsTree ModuleTree(const core::ModuleTable& table);
 
 // The article of module folder "b<folderNumber>" whose title the text holds
 // (first pass) or which holds the text (second pass); a title that is only

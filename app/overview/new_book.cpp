@@ -1,13 +1,12 @@
 #include "overview/new_book.h"
 
-#include "article/mtextmodul.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "core/module_def.h"
 #include "core/module_table.h"
 #include "core/product_pictures.h"
 #include "core/product_title.h"
 #include "overview/contents_click.h"
-#include "overview/keyed_tree.h"
 #include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
@@ -110,10 +109,10 @@ QString findFile(const QString& folder, const QString& name) {
 
 // What the overview opens when its caller names nothing else: the article
 // window and the author register of the program.
-OverviewHooks defaultHooks(core::AppState& state, QMdiArea* area, OverviewHooks hooks) {
+OverviewHooks defaultHooks(core::AppState& state, OverviewHooks hooks) {
   if (!hooks.openArticle)
-    hooks.openArticle = [&state, area = QPointer<QMdiArea>(area)](int article, int row) {
-      if (area) article::MTextModul::OpenArticle(state, area, article, row);
+    hooks.openArticle = [&state](int article, int row) {
+      if (state.ArticleHooks.OpenArticle) state.ArticleHooks.OpenArticle(article, row);
     };
   // The register is looked up when the name is double-clicked, so it is
   // found once the program has one.
@@ -131,7 +130,7 @@ NewBook::NewBook(core::AppState& state, QMdiArea* area, OverviewHooks hooks, QWi
       state_(state),
       area_(area),
       tools_(state.services.tools),
-      hooks_(defaultHooks(state, area, std::move(hooks))),
+      hooks_(defaultHooks(state, std::move(hooks))),
       boxTBTools_(std::make_unique<platform::ToolRegistry>()) {
   setObjectName(QStringLiteral("NewBook"));
   setWindowTitle(QStringLiteral("Übersicht"));
@@ -260,7 +259,7 @@ void NewBook::buildControls() {
   mtitel->setObjectName(QStringLiteral("mtitel"));
   mtitel->setFont(heading);
   mtitel->resize(px(8000), px(375));
-  MInhalt = new KeyedTree(box_std_3);
+  MInhalt = new core::KeyedTree(box_std_3);
   MInhalt->setObjectName(QStringLiteral("MInhalt"));
   MInhalt->setMouseTracking(true);
   MInhalt->viewport()->installEventFilter(this);
@@ -284,9 +283,9 @@ void NewBook::buildControls() {
   // Extended.
   mt = new QLabel(box_extent);
   mt->setObjectName(QStringLiteral("mt"));
-  extentA = new KeyedTree(box_extent);
+  extentA = new core::KeyedTree(box_extent);
   extentA->setObjectName(QStringLiteral("extentA"));
-  extentI = new KeyedTree(box_extent);
+  extentI = new core::KeyedTree(box_extent);
   extentI->setObjectName(QStringLiteral("extentI"));
   SelectList2 = smallButton(box_extent, "SelectList2", expandTip, QStyle::SP_ArrowDown);
   ClearList2 = smallButton(box_extent, "ClearList2", collapseTip, QStyle::SP_ArrowUp);
@@ -610,7 +609,7 @@ void NewBook::showExtendedContents(LoadedContents contents) {
   extentI->showContents(extended_.tree);
 }
 
-void NewBook::showModuleTree(const ContentsTree& tree) {
+void NewBook::showModuleTree(const core::ContentsTree& tree) {
   platform::UpdatesLock lock(this);
   moduleTree_ = tree;
   extentA->showContents(moduleTree_);
@@ -619,14 +618,14 @@ void NewBook::showModuleTree(const ContentsTree& tree) {
 void NewBook::MInhalt_Click(QTreeWidgetItem* item) {
   if (!item) return;
   if (const auto row =
-          ResolveContentsClick(standard_.tree, KeyedTree::entryIndex(item), moduleTable()))
+          ResolveContentsClick(standard_.tree, core::KeyedTree::entryIndex(item), moduleTable()))
     module = *row;
 }
 
 void NewBook::openFrom(const LoadedContents& contents, QTreeWidgetItem* item, bool standardTree) {
   state_.PendingJumpMark = 0;
   if (!item) return;
-  const int index = KeyedTree::entryIndex(item);
+  const int index = core::KeyedTree::entryIndex(item);
   if (standardTree) MInhalt_Click(item);
   const ContentsAction action = ResolveContentsDoubleClick(contents.tree, index, moduleTable());
   if (const auto* open = std::get_if<OpenArticle>(&action)) {
@@ -643,17 +642,17 @@ void NewBook::extentI_DblClick(QTreeWidgetItem* item) { openFrom(extended_, item
 
 void NewBook::extentA_Click(QTreeWidgetItem* item) {
   if (!item) return;
-  if (const auto row = ResolveModuleTreeClick(KeyedTree::key(item), moduleTable()))
+  if (const auto row = ResolveModuleTreeClick(core::KeyedTree::key(item), moduleTable()))
     Module_Def::LoadModuleContents(*this, *row, true);
 }
 
-void NewBook::expandAll(KeyedTree* tree) {
+void NewBook::expandAll(core::KeyedTree* tree) {
   platform::UpdatesLock lock(this);
   tree->expandAll();
   tree->scrollToTop();
 }
 
-void NewBook::collapseAll(KeyedTree* tree) {
+void NewBook::collapseAll(core::KeyedTree* tree) {
   platform::UpdatesLock lock(this);
   tree->collapseAll();
 }

@@ -25,6 +25,7 @@ class QTreeWidgetItem;
 
 namespace core {
 struct AppState;
+class KeyedTree;
 class ModuleTable;
 }  // namespace core
 
@@ -34,8 +35,6 @@ class ToolRegistry;
 }  // namespace platform
 
 namespace overview {
-
-class KeyedTree;
 
 // What the overview hands on to other windows: opening article `article`
 // (from 1) of the module in `row` (the heading to show is in the state's
@@ -85,8 +84,8 @@ class NewBook : public QWidget {
   void extentA_Click(QTreeWidgetItem* item);
   void extentI_DblClick(QTreeWidgetItem* item);
   // "Inhaltsverzeichnis komplett öffnen" and "Nur Inhaltsübersicht öffnen".
-  void expandAll(KeyedTree* tree);
-  void collapseAll(KeyedTree* tree);
+  void expandAll(core::KeyedTree* tree);
+  void collapseAll(core::KeyedTree* tree);
 
   // The selected tab, from 1.
   int selectedTab() const;
@@ -100,7 +99,7 @@ class NewBook : public QWidget {
   const LoadedContents& extendedContents() const { return extended_; }
   void showStandardContents(LoadedContents contents);
   void showExtendedContents(LoadedContents contents);
-  void showModuleTree(const ContentsTree& tree);
+  void showModuleTree(const core::ContentsTree& tree);
 
   core::AppState& state() { return state_; }
   const core::ModuleTable& moduleTable() const;
@@ -128,9 +127,9 @@ class NewBook : public QWidget {
   std::array<QPushButton*, 4> cdT{};
   QListWidget* ListView1 = nullptr;
   platform::RichTextBox* Binfo = nullptr;
-  KeyedTree* MInhalt = nullptr;
-  KeyedTree* extentA = nullptr;
-  KeyedTree* extentI = nullptr;
+  core::KeyedTree* MInhalt = nullptr;
+  core::KeyedTree* extentA = nullptr;
+  core::KeyedTree* extentI = nullptr;
   QToolButton* SelectList = nullptr;
   QToolButton* ClearList = nullptr;
   QToolButton* SelectList2 = nullptr;
@@ -172,7 +171,7 @@ class NewBook : public QWidget {
   std::unique_ptr<platform::ToolRegistry> boxTBTools_;
   LoadedContents standard_;
   LoadedContents extended_;
-  ContentsTree moduleTree_;
+  core::ContentsTree moduleTree_;
   bool loadSizingDone_ = false;
   bool active_ = false;
   bool focusTaken_ = false;

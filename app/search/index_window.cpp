@@ -2,12 +2,12 @@
 
 #include "article/mtextmodul.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "overview/info_child_window.h"
-#include "overview/keyed_tree.h"
 #include "platform/child_activation.h"
-#include "search/module2.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
+#include "search/module2.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -87,7 +87,7 @@ class GatheringSink : public IndexTreeSink {
     tree.node(tree.last()).expanded = expanded;
     return true;
   }
-  overview::ContentsTree tree;
+  core::ContentsTree tree;
 };
 
 // The part of an article key between the first "|" and the next: row "*"
@@ -161,7 +161,7 @@ IndexWindow::IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, 
   ClearList_->setObjectName(QStringLiteral("ClearList"));
   ClearList_->setIcon(buttonIcon(false));
   ClearList_->setToolTip(QStringLiteral("Nur Inhaltsübersicht öffnen"));
-  ItemView_ = new overview::KeyedTree(this);
+  ItemView_ = new core::KeyedTree(this);
   ItemView_->setObjectName(QStringLiteral("ItemView"));
   ItemView_->setFont(arial);
   // A double click opens and closes a heading or an entry, as in every tree;
@@ -200,20 +200,20 @@ void IndexWindow::LoadTree() {
   ItemView_->showContents(nodes_);
   for (QTreeWidgetItemIterator it(ItemView_); *it; ++it) {
     decorate(*it);
-    if (deferred_.withArticles.contains(overview::KeyedTree::key(*it)))
+    if (deferred_.withArticles.contains(core::KeyedTree::key(*it)))
       (*it)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   }
 }
 
 void IndexWindow::decorate(QTreeWidgetItem* item) {
-  const QString image = overview::KeyedTree::imageKey(item);
+  const QString image = core::KeyedTree::imageKey(item);
   auto icon = icons_.find(image);
   if (icon == icons_.end()) icon = icons_.insert(image, indexIcon(image));
   item->setIcon(0, *icon);
 }
 
 void IndexWindow::populate(QTreeWidgetItem* item) {
-  const QString key = overview::KeyedTree::key(item);
+  const QString key = core::KeyedTree::key(item);
   if (key.isEmpty() || populated_.contains(key)) return;
   int index = nodes_.find(key);
   if (index < 0 || item->childCount() > 0) return;
@@ -283,7 +283,7 @@ void IndexWindow::ClearList_Click() {
 void IndexWindow::ItemView_DblClick() {
   QTreeWidgetItem* item = ItemView_->currentItem();
   if (!item) return;
-  const QString key = overview::KeyedTree::key(item);
+  const QString key = core::KeyedTree::key(item);
   if (key.isEmpty()) return;
   int row = 0;
   int article = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overview/contents_tree.h"
+#include "core/contents_tree.h"
 #include "search/module2.h"
 
 #include <QHash>
@@ -22,8 +22,6 @@ class QTreeWidgetItem;
 
 namespace core {
 struct AppState;
-}
-namespace overview {
 class KeyedTree;
 }
 
@@ -53,7 +51,7 @@ class IndexWindow : public QWidget {
   IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, QWidget* parent = nullptr);
 
   IndexKind kind() const { return kind_; }
-  overview::KeyedTree* ItemView() const { return ItemView_; }
+  core::KeyedTree* ItemView() const { return ItemView_; }
   const IndexBuildReport& lastBuild() const { return build_; }
   // The nodes of the index made so far: headings and entries, and the
   // articles of the entries opened.
@@ -90,7 +88,7 @@ class IndexWindow : public QWidget {
   bool active_ = false;
   int layouts_ = 0;
   IndexBuildReport build_;
-  overview::ContentsTree nodes_;
+  core::ContentsTree nodes_;
   // The entries whose articles are made when they are first opened.
   Module2::DeferredEntries deferred_;
   std::unique_ptr<ContentsFacts> facts_;
@@ -99,7 +97,7 @@ class IndexWindow : public QWidget {
   QLabel* Label1_ = nullptr;
   QToolButton* SelectList_ = nullptr;
   QToolButton* ClearList_ = nullptr;
-  overview::KeyedTree* ItemView_ = nullptr;
+  core::KeyedTree* ItemView_ = nullptr;
   QPushButton* Command1_ = nullptr;
 };
 

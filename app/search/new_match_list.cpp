@@ -2,14 +2,14 @@
 
 #include "article/text_window.h"
 #include "core/app_state.h"
-#include "overview/keyed_tree.h"
+#include "core/keyed_tree.h"
+#include "core/search_state.h"
 #include "overview/module_def.h"
 #include "platform/tool_registry.h"
-#include "core/search_state.h"
 
 namespace search::NewMatchList {
 
-void AddHitNodes(overview::TreeSink& tree, const core::SearchState& s) {
+void AddHitNodes(core::TreeSink& tree, const core::SearchState& s) {
   const int count = std::clamp(s.NewMatchCount, 0, core::SearchState::kMaxHits + 1);
   for (int c = 0; c < count; ++c) {
     const core::NewMatchRow& row = s.NewMatchStore[static_cast<size_t>(c)];
@@ -27,8 +27,7 @@ void FillNewMatchList(core::AppState& state, QMdiArea* area) {
     if (state.services.tools)
       state.services.tools->setChecked(QStringLiteral("MenuSearchNewItemList"),
                                        state.ShowHitListOption);
-    if (auto* pane = qobject_cast<overview::KeyedTree*>(w->SList2()))
-      AddHitNodes(*pane, state.Search);
+    if (auto* pane = qobject_cast<core::KeyedTree*>(w->SList2())) AddHitNodes(*pane, state.Search);
     w->SResize();
     w->State.Prozent = 0.75f;
     w->State.alreadyOpen = true;

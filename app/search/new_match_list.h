@@ -4,8 +4,6 @@ class QMdiArea;
 
 namespace core {
 struct AppState;
-}
-namespace overview {
 class TreeSink;
 }
 
@@ -22,7 +20,7 @@ namespace NewMatchList {
 // and the author nodes "k" id "b" ("n3", one per name between "/", keyed
 // with "i" and the name's number). A hit whose key is taken is skipped with
 // its nodes.
-void AddHitNodes(overview::TreeSink& tree, const core::SearchState& s);
+void AddHitNodes(core::TreeSink& tree, const core::SearchState& s);
 
 // Fills the hit-list pane of the active article window from NewMatchStore,
 // shows it as the option "Trefferliste im Artikelfenster anzeigen" says and

@@ -112,6 +112,10 @@ SearchDialog::SearchDialog(core::AppState& state, FullTextLibrary& library, HitO
   SearchText = new QComboBox(this);
   SearchText->setEditable(true);
   SearchText->setInsertPolicy(QComboBox::NoInsert);
+  // The history is offered by the drop-down list only: an editable combo box
+  // would complete the typed text from it, and the completion, not what was
+  // typed, would be searched.
+  SearchText->setCompleter(nullptr);
   SearchText->setGeometry(twips(240, 360, 5655, 360));
   SearchText->setToolTip(QStringLiteral("Eingabefeld mit History-Liste "));
   // The line edit hands its focus to the combo box, which gets the keys and

@@ -12,9 +12,9 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "core/app_state.h"
+#include "core/contents_tree.h"
 #include "core/module_def.h"
 #include "core/module_file_cache.h"
-#include "overview/contents_tree.h"
 #include "overview/module_def.h"
 #include "search/full_text_library.h"
 #include "search/full_text_search_engine.h"
@@ -114,7 +114,7 @@ class SearchRunner::Listing {
   // `Module_Def.AddTreeNodes`: one node, or one per part between the "/" of
   // several authors, keyed with "i" and the part's index.
   void addAuthorNodes(const QString& hitKey, const QString& author) {
-    struct Sink : overview::TreeSink {
+    struct Sink : core::TreeSink {
       std::vector<HitNode>& nodes;
       explicit Sink(std::vector<HitNode>& n) : nodes(n) {}
       bool addNode(const QString& parentKey, const QString& key, const QString& text,

@@ -2,8 +2,10 @@
 
 #include "annotations/annotation_startup.h"
 #include "annotations/annotation_windows.h"
+#include "article/mtextmodul.h"
 #include "article/navigation_commands.h"
 #include "core/application.h"
+#include "core/child_access.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
 #include "core/module_def.h"
@@ -20,6 +22,7 @@
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
 #include "search/search_startup.h"
+#include "shell/child_kind.h"
 #include "shell/first_start.h"
 #include "shell/main_window_commands.h"
 #include "shell/tool_catalog.h"
@@ -30,6 +33,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QThread>
+
+#include <vector>
 
 namespace shell {
 namespace {
@@ -61,6 +66,10 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   resize(1100, 760);
   provideOwnSteps();
+  // The windows of the overview open articles through the core's hook.
+  state_.ArticleHooks.OpenArticle = [this](int article, int row) {
+    article::MTextModul::OpenArticle(state_, mdiArea_, article, row);
+  };
   overview::author::ProvideStartupStep(startup_, state_, mdiArea_);
   annotations::InstallAnnotationWindows(state_, mdiArea_);
   annotations::provideStartupSteps(startup_, state_, toolbar_->tools());
@@ -239,14 +248,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   core::Application::BeforeExit();
+  // An exit called off at a note's question leaves every window as it was.
+  if (!childWindowsMayClose()) {
+    event->ignore();
+    return;
+  }
   // Each child window closes with its own handling; one that keeps itself
-  // open (a note whose save question was cancelled) keeps the program open.
+  // open all the same keeps the program open.
   mdiArea_->closeAllSubWindows();
   if (!mdiArea_->subWindowList().isEmpty()) {
     event->ignore();
     return;
   }
   event->accept();
+}
+
+bool MainWindow::childWindowsMayClose() {
+  std::vector<core::NoteAccess*> answered;
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+    core::NoteAccess* note = noteAccess(sub);
+    if (!note) continue;
+    if (!note->askBeforeClosing()) {
+      for (core::NoteAccess* other : answered) other->forgetClosingAnswer();
+      return false;
+    }
+    answered.push_back(note);
+  }
+  return true;
 }
 
 void MainWindow::MenuMainExit() {

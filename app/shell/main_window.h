@@ -76,6 +76,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
   // The close request: true when closing may go on.
   bool MDIForm_QueryUnload();
   bool askBeforeLeaving();
+  // The questions of the child windows that may keep the program open (an
+  // unsaved note), all asked before any window closes; false when one of
+  // them keeps its window open.
+  bool childWindowsMayClose();
   void showProductInformation();
   void showHandbookNotice();
 

@@ -49,6 +49,14 @@ TEST(FullTextIndexWriter, WordsAreRunsOfLettersAndDigitsUpTo63Bytes) {
                                                                  "e",
                                                                  84}};
   EXPECT_EQ(seen, expected);
+  // A heading code's blank and level digit show nothing: the heading's first
+  // word is the word the heading shows.
+  seen.clear();
+  testkit::forEachIndexedWord("|U 1Rorate\r\n|U 2Predigtimpuls 2024",
+                              [&](const std::string& w, size_t at) { seen.emplace_back(w, at); });
+  const std::vector<std::pair<std::string, size_t>> headings = {
+      {"rorate", 4}, {"predigtimpuls", 16}, {"2024", 30}};
+  EXPECT_EQ(seen, headings);
   // An article without words gives empty lists and lastIndex -1.
   const auto empty = testkit::buildFullTextIndex({"... !"});
   EXPECT_EQ(empty.sfv, "");

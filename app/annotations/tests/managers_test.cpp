@@ -4,8 +4,8 @@
 #include "annotations/tests/windows_fixture.h"
 #include "annotations/text_marker_windows.h"
 #include "annotations/wnd_bookmark1.h"
+#include "core/keyed_tree.h"
 #include "core/product_title.h"
-#include "overview/keyed_tree.h"
 #include "platform/tests/window_checks.h"
 
 #include <QApplication>
@@ -30,21 +30,19 @@ using testing::WindowsFixture;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-QStringList treeShape(const overview::KeyedTree& tree) {
+QStringList treeShape(const core::KeyedTree& tree) {
   QStringList shape;
   for (int i = 0; i < tree.topLevelItemCount(); ++i) {
     const QTreeWidgetItem* top = tree.topLevelItem(i);
-    QString line = overview::KeyedTree::key(top) + u'=' + top->text(0);
+    QString line = core::KeyedTree::key(top) + u'=' + top->text(0);
     for (int c = 0; c < top->childCount(); ++c)
-      line += u' ' + overview::KeyedTree::key(top->child(c)) + u'=' + top->child(c)->text(0);
+      line += u' ' + core::KeyedTree::key(top->child(c)) + u'=' + top->child(c)->text(0);
     shape << line;
   }
   return shape;
 }
 
-void choose(overview::KeyedTree& tree, const QString& key) {
-  tree.setCurrentItem(tree.itemByKey(key));
-}
+void choose(core::KeyedTree& tree, const QString& key) { tree.setCurrentItem(tree.itemByKey(key)); }
 
 TEST(BookmarkDialog, TheTrimmedCaptionIsChosenABlankLabelIsRefusedAndTheTypeArrives) {
   WindowsFixture f;

@@ -10,6 +10,9 @@
 #include "shell/toolbar.h"
 
 #include <QApplication>
+#include <QPointer>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,16 +52,16 @@ TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramO
   EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
   EXPECT_TRUE(w->unsaved);
 
-  // An article window that closes beside the note switches its tools off.
+  // An article window beside the note stays as well.
   ASSERT_TRUE(article::MTextModul::OpenArticle(s, main.mdiArea(), 1, 0));
   main.mdiArea()->setActiveSubWindow(w->subWindow());
   QApplication::processEvents();
   f.dialogs().answerMessage(MessageResult::Cancel);
   main.MenuMainExit();
   EXPECT_TRUE(main.isVisible());
-  EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
   QApplication::processEvents();
-  // The note that stays has its tools again.
+  // The note that stays keeps its tools.
   for (const char* t : {"MenuEdit", "MenuNoteSave", "F1"})
     EXPECT_TRUE(main.toolbar().tools().isEnabled(QString::fromUtf8(t))) << t;
 
@@ -70,6 +73,76 @@ TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramO
   EXPECT_NE(testkit::readFile(home + "anm/" + k + "_2.rtf").find("Gedanken"), std::string::npos);
   EXPECT_EQ(f.dialogs().messages().size(), 3);
   EXPECT_TRUE(f.dialogs().problems().isEmpty());
+}
+
+// "Datei > Beenden", "Ja", and Cancel at a note's question: the program and
+// every one of its windows stay as they were, whatever the order of the
+// windows and of the answers; the notes ask again at the next end.
+TEST(NoteClosing, AnExitCancelledAtANotesQuestionLeavesEveryWindowAsItWas) {
+  struct Case {
+    const char* name;
+    std::vector<MessageResult> noteAnswers;  // one per unsaved note, first opened first
+  };
+  const Case cases[] = {
+      {"one note, Cancel", {MessageResult::Cancel}},
+      {"two notes, No then Cancel", {MessageResult::No, MessageResult::Cancel}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowsFixture f;
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    shell::MainWindow main(
+        core::Environment{q(f.a.program), q(f.a.dir.file("appdata2"))},
+        core::Services{&f.a.dialogs, &f.a.launcher, &f.a.library, &f.a.printer, nullptr});
+    core::AppState& s = main.state();
+    s.ContentPath = f.a.state.ContentPath;
+    s.Modules = std::make_unique<core::Module_Def>(s.ContentPath);
+    s.Modules->setWriteDescriptionFiles(false);
+    s.Modules->ScanModules();
+    s.ProgramOptions.exit_ok = true;
+    const std::string home = f.a.dir.file("home2/");
+    testkit::writeFile(home + "anm/ndata.cbs", "");
+    s.UserPath = q(home);
+    s.NotesPath = q(home + "anm/");
+    ASSERT_TRUE(MNotes::LoadNotesIndex(s, &main.toolbar().tools()));
+    main.show();
+
+    std::vector<QPointer<QWidget>> windows;
+    for (int a : {1, 2})
+      windows.emplace_back(article::MTextModul::OpenArticle(s, main.mdiArea(), a, 0));
+    for (size_t n = 0; n < c.noteAnswers.size(); ++n) {
+      NoteWindow* note = Notes::OpenNoteForArticle(
+          s, main.mdiArea(), QStringLiteral("b0*%1").arg(n + 1), QStringLiteral("Neu"));
+      ASSERT_TRUE(note);
+      typeInto(*note, QStringLiteral("Gedanken"));
+      windows.emplace_back(note);
+    }
+    for (const QPointer<QWidget>& w : windows) ASSERT_TRUE(w);
+    QApplication::processEvents();
+
+    f.dialogs().answerMessage(MessageResult::Yes);
+    for (MessageResult answer : c.noteAnswers) f.dialogs().answerMessage(answer);
+    main.toolbar().tools().trigger(QStringLiteral("MenuMainExit"));
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), static_cast<qsizetype>(windows.size()));
+    for (const QPointer<QWidget>& w : windows) {
+      ASSERT_TRUE(w);
+      EXPECT_TRUE(w->isVisible());
+    }
+    QStringList asked{QStringLiteral("Nachfrage|Möchten Sie das Programm wirklich verlassen ?")};
+    for (size_t n = 0; n < c.noteAnswers.size(); ++n)
+      asked << QStringLiteral("Nachfrage|Möchten Sie die aktuelle Notiz speichern ?");
+    EXPECT_EQ(f.dialogs().messages(), asked);
+
+    // Each note asks again: No to all of them ends the program.
+    f.dialogs().answerMessage(MessageResult::Yes);
+    for (size_t n = 0; n < c.noteAnswers.size(); ++n) f.dialogs().answerMessage(MessageResult::No);
+    main.toolbar().tools().trigger(QStringLiteral("MenuMainExit"));
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(f.dialogs().messages().size(), 2 * asked.size());
+    EXPECT_TRUE(f.dialogs().problems().isEmpty());
+  }
 }
 
 TEST(NoteClosing, TheMenuSaveStoresTheActiveNoteThroughTheMainWindowsCommands) {

@@ -182,9 +182,11 @@ TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
         return "no saved state; files:" + names;
       }();
       // The loaded tables agree with the files: every note file listed.
-      for (const auto& [name, bytes] : after)
-        if (name.starts_with("anm/b"))
+      for (const auto& [name, bytes] : after) {
+        if (name.starts_with("anm/b")) {
           EXPECT_GT(MNotes::FindNoteByFile(state, q(name.substr(4))), 0) << name;
+        }
+      }
       state.Annotations.reset();
     }
   }

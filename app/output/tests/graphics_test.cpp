@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -308,15 +309,20 @@ TEST(GraphicWindow, TxtShowLeadsBackToTheOpenArticleOrOpensItAgain) {
   GraphicWindow* w2 = f.graphics->ShowPicture(QStringLiteral("Abb. k1"));
   ASSERT_NE(w2, nullptr);
   const QString ref = w2->ThisPicRef;
+  // Held by a guard: the memory of the closed window may well hold the new
+  // one, so their addresses say nothing.
+  const QPointer<article::TextWindow> closed(text);
   text->subWindow()->close();
-  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(closed.isNull());
+  EXPECT_EQ(f.area.subWindowList().size(), 2);
   f.area.setActiveSubWindow(w2->subWindow());
   w2->OpenRelText();
   QCoreApplication::processEvents();
   article::TextWindow* reopened = article::activeTextWindow(&f.area);
   ASSERT_NE(reopened, nullptr);
-  EXPECT_NE(reopened, text);
   EXPECT_EQ(reopened->thisRef(), ref);
+  EXPECT_EQ(f.area.subWindowList().size(), 2);
   for (QMdiSubWindow* sub : f.area.subWindowList())
     EXPECT_EQ(qobject_cast<GraphicWindow*>(sub->widget()), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "overview/author.h"
 #include "overview/author_info.h"
 
+#include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "info_fixture.h"
 
@@ -154,8 +155,12 @@ TEST_F(AuthorInfoTest, DoubleClickOpensTheArticle) {
 }
 
 TEST_F(AuthorInfoTest, AuthorLinksOfArticlesAndArticlesOfTheRegister) {
-  // The article window follows author links through its hooks.
+  // The article window follows author links through its hooks; the register
+  // opens articles through the core's hook, as the main window fills it.
   author::InstallArticleHooks(state, &mdi);
+  state.ArticleHooks.OpenArticle = [this](int article, int r) {
+    article::MTextModul::OpenArticle(state, &mdi, article, r);
+  };
   EXPECT_EQ(state.ArticleHooks.MapAuthorName("Niemand"), "Niemand");
   ASSERT_EQ(state.ArticleHooks.ShowAuthor("Bernd Muster", 0), 1);
   AuthorInfo* w = AuthorInfo::find(&mdi);

@@ -30,7 +30,7 @@ const Content& content() {
 enum class Load { Group, Module };
 
 // An entry by its key, or the first author entry under the keyed article.
-int entry(const ContentsTree& tree, const char* key, bool author) {
+int entry(const core::ContentsTree& tree, const char* key, bool author) {
   const int i = tree.find(QString::fromLatin1(key));
   if (!author || i < 0) return i;
   for (int c : tree.node(i).children)

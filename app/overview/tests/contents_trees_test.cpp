@@ -23,7 +23,7 @@ struct Shape {
   const char* image;
 };
 
-void expectShape(const ContentsTree& tree, const std::vector<Shape>& shapes) {
+void expectShape(const core::ContentsTree& tree, const std::vector<Shape>& shapes) {
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.key);
     const int i = tree.find(QString::fromLatin1(s.key));
@@ -36,7 +36,7 @@ void expectShape(const ContentsTree& tree, const std::vector<Shape>& shapes) {
 }
 
 // The texts of the author entries under an entry.
-QStringList authorsUnder(const ContentsTree& tree, const char* key) {
+QStringList authorsUnder(const core::ContentsTree& tree, const char* key) {
   QStringList names;
   for (int c : tree.node(tree.find(QLatin1String(key))).children)
     if (tree.node(c).image == QLatin1String("n3")) names.append(tree.node(c).text);
@@ -129,7 +129,7 @@ TEST(ContentsTrees, ExtendedTreeHoldsOneModuleOrThePrompt) {
 }
 
 TEST(ContentsTrees, ModuleTreeGroupsModulesUnderTheirGroupTitles) {
-  const ContentsTree tree = Module_Def::ModuleTree(content().table());
+  const core::ContentsTree tree = Module_Def::ModuleTree(content().table());
   const int lieder = content().row("Lieder und Psalmen im Gottesdienst");
   const int wege = content().row("Wege durch den Advent");
   const int first = std::min(lieder, wege);
@@ -172,7 +172,7 @@ TEST(ContentsTrees, AddTreeNodesMakesOneEntryPerName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ContentsTree tree;
+    core::ContentsTree tree;
     tree.addNode(QString(), QStringLiteral("n 1"), QStringLiteral("Titel"), QStringLiteral("n1"));
     Module_Def::AddTreeNodes(tree, QStringLiteral("n 1"), QString::fromUtf8(c.text),
                              QStringLiteral("n3"), QString::fromUtf8(c.key));
@@ -198,9 +198,9 @@ TEST(ContentsTrees, DamagedLinesNeitherCrashNorHangEntriesOnAnotherModule) {
   EXPECT_EQ(line, 6);
   EXPECT_FALSE(c.tree.node(c.tree.find(QStringLiteral("nn1"))).target.has_value());
   // One line is one article, whatever codes it holds.
-  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("n 4"))).target, (EntryTarget{0, 1, 0}));
-  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("nn5"))).target, (EntryTarget{0, 1, 1}));
-  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("n 6"))).target, (EntryTarget{0, 2, 0}));
+  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("n 4"))).target, (core::EntryTarget{0, 1, 0}));
+  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("nn5"))).target, (core::EntryTarget{0, 1, 1}));
+  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("n 6"))).target, (core::EntryTarget{0, 2, 0}));
 }
 
 TEST(ContentsTrees, MoreThanTwoHundredArticlesAllStayOpenable) {
@@ -210,7 +210,8 @@ TEST(ContentsTrees, MoreThanTwoHundredArticlesAllStayOpenable) {
   int line = 0;
   Module_Def::ReadContentsLines(c, lines, 3, line, Module_Def::AuthorEntries::PerName, false);
   EXPECT_EQ(c.titles.size(), 201);  // slot 0 and 200 titles
-  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("n 251"))).target, (EntryTarget{3, 250, 0}));
+  EXPECT_EQ(c.tree.node(c.tree.find(QStringLiteral("n 251"))).target,
+            (core::EntryTarget{3, 250, 0}));
 }
 
 TEST(ContentsTrees, FindArticleByTitle) {

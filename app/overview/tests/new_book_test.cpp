@@ -1,9 +1,9 @@
 #include "overview/new_book.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "core/module_def.h"
 #include "core/product_title.h"
 #include "core/recording_text_library_calls.h"
-#include "overview/keyed_tree.h"
 #include "overview/tests/overview_fixture.h"
 #include "platform/child_activation.h"
 #include "platform/fixed_printer_probe.h"
@@ -84,7 +84,7 @@ class NewBookTest : public ::testing::Test {
   }
 
   // A real double click of the mouse on the entry.
-  static void doubleClick(KeyedTree* tree, QTreeWidgetItem* item) {
+  static void doubleClick(core::KeyedTree* tree, QTreeWidgetItem* item) {
     tree->scrollToItem(item);
     const QPoint at = tree->visualItemRect(item).center();
     QWidget* vp = tree->viewport();
@@ -175,7 +175,7 @@ TEST_F(NewBookTest, ExtendedTabShowsTheModuleTreeAndSwitchingBackKeepsTheView) {
   EXPECT_FALSE(book.box_std_3->isVisible());
   EXPECT_FALSE(book.MInhalt->isEnabled());
   ASSERT_EQ(book.extentI->topLevelItemCount(), 1);
-  EXPECT_EQ(KeyedTree::key(book.extentI->topLevelItem(0)), QStringLiteral("null"));
+  EXPECT_EQ(core::KeyedTree::key(book.extentI->topLevelItem(0)), QStringLiteral("null"));
   EXPECT_EQ(book.module_ext, -1);
   doubleClick(book.extentI, book.extentI->topLevelItem(0));
   EXPECT_TRUE(opened.empty());

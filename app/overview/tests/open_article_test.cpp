@@ -1,9 +1,10 @@
 // The overview's double click reaching the article window itself.
+#include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
+#include "core/keyed_tree.h"
 #include "core/module_def.h"
 #include "core/text_library.h"
-#include "overview/keyed_tree.h"
 #include "overview/new_book.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_dialogs.h"
@@ -56,7 +57,7 @@ QString paragraphAtCaret(platform::RichTextBox& box) {
   return text.mid(from, end < 0 ? -1 : end - from);
 }
 
-void doubleClick(KeyedTree* tree, QTreeWidgetItem* item) {
+void doubleClick(core::KeyedTree* tree, QTreeWidgetItem* item) {
   tree->scrollToItem(item);
   const QPoint at = tree->visualItemRect(item).center();
   QWidget* vp = tree->viewport();
@@ -100,7 +101,11 @@ TEST(OverviewOpensArticles, ADoubleClickOnAHeadingOpensTheArticleWindowAtThatHea
   area.resize(900, 700);
   area.show();
 
-  // The overview as the program opens it: no opener of its own.
+  // The article window's opener in the core's hook, as the main window
+  // installs it; the overview as the program opens it: no opener of its own.
+  state.ArticleHooks.OpenArticle = [&state, &area](int article, int row) {
+    article::MTextModul::OpenArticle(state, &area, article, row);
+  };
   NewBook* book = ShowOverview(state, &area);
   ASSERT_NE(book, nullptr);
   QApplication::processEvents();

@@ -5,8 +5,8 @@
 #include "search/tests/search_window_fixture.h"
 
 #include "annotations/bookmark.h"
+#include "core/keyed_tree.h"
 #include "core/product_title.h"
-#include "overview/keyed_tree.h"
 #include "shell/main_window_commands.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +202,7 @@ TEST(HitsInArticle, AnArticleNotListedStepsToItsListedNeighbours) {
 TEST(HitsInArticle, DoubleClickInTheHitListPane) {
   SearchWindowFixture f;
   article::TextWindow* w = openHit(f, 3);
-  auto* pane = qobject_cast<overview::KeyedTree*>(w->SList2());
+  auto* pane = qobject_cast<core::KeyedTree*>(w->SList2());
   ASSERT_NE(pane, nullptr);
   // A title with a "\" stays a hit node.
   pane->addNode(QString(), QStringLiteral("k 1000001"), QStringLiteral("Gott \\ Welt"),

@@ -3,7 +3,7 @@
 // window tools, minimising and closing all.
 #include "search/tests/search_window_fixture.h"
 
-#include "overview/keyed_tree.h"
+#include "core/keyed_tree.h"
 #include "platform/tests/window_checks.h"
 
 #include <QLabel>
@@ -56,7 +56,7 @@ TEST(IndexWindow, KeywordIndexThroughItsTool) {
             QStringLiteral("Inhaltsverzeichnis komplett öffnen"));
   EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
             QStringLiteral("Schließen"));
-  overview::KeyedTree* tree = w->ItemView();
+  core::KeyedTree* tree = w->ItemView();
   ASSERT_EQ(tree->topLevelItemCount(), 1);
   QTreeWidgetItem* heading = tree->topLevelItem(0);
   EXPECT_EQ(heading->text(0), QStringLiteral("G"));
@@ -216,7 +216,7 @@ TEST(IndexWindow, ADoubleClickOnAnArticleLeavesTheTreeAsItWas) {
   SearchWindowFixture f;
   IndexWindow* w = ShowIndexWindow(f.state, &f.area, IndexKind::Sw);
   ASSERT_NE(w, nullptr);
-  overview::KeyedTree* tree = w->ItemView();
+  core::KeyedTree* tree = w->ItemView();
   QTreeWidgetItem* entry = tree->itemByKey(QStringLiteral("itemMain2&0"));
   ASSERT_NE(entry, nullptr);
   ASSERT_FALSE(entry->isExpanded());

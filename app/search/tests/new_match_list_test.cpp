@@ -3,8 +3,8 @@
 // from the search dialog itself.
 #include "search/tests/search_window_fixture.h"
 
-#include "overview/contents_tree.h"
-#include "overview/keyed_tree.h"
+#include "core/contents_tree.h"
+#include "core/keyed_tree.h"
 #include "search/full_text_library.h"
 #include "search/new_match_list.h"
 #include "search/search_dialog.h"
@@ -20,7 +20,7 @@ namespace search {
 namespace {
 
 // The nodes of a tree as "parent>key=text(image)", in the order added.
-QStringList nodesOf(const overview::ContentsTree& t) {
+QStringList nodesOf(const core::ContentsTree& t) {
   QStringList out;
   for (int i = 0; i < t.size(); ++i) {
     const auto& n = t.node(i);
@@ -41,7 +41,7 @@ TEST(NewMatchList, NodesOfTheStoredHits) {
             {"Titel B", "Untertitel", "Anna/Bernd", " 1000002", "n1"},
             {"Titel C", "", "Carla", " 1010003", "n1"},
             {"Doppelt", "U", "X", " 1000002", "n1"}});  // a repeated id is skipped
-  overview::ContentsTree tree;
+  core::ContentsTree tree;
   NewMatchList::AddHitNodes(tree, s);
   EXPECT_EQ(nodesOf(tree),
             QStringList({">k 1000001=Titel A(n1)", ">k 1000002=Titel B(n1)",

@@ -13,10 +13,11 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "demo_fixture.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
-#include "search_fixture.h"
 #include "platform/tests/window_checks.h"
+#include "search_fixture.h"
 
 namespace {
 
@@ -247,6 +248,59 @@ TEST_F(SearchDialogTest, NoHitNodeOpensNothing) {
   EXPECT_TRUE(dialog->isVisible());
   key(dialog.get(), Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
+}
+
+// What the user types into the term box is what gets searched, by "Start ..."
+// and by Return alike: the history is offered by the drop-down list and
+// never completes the typed text.
+TEST(SearchDialogTyping, SearchesTheTermAsTypedNeverACompletionFromTheHistory) {
+  struct Case {
+    const char* history;
+    const char* typed;
+    bool byReturn;
+    int hits;             // top-level nodes of the hit tree; 0: not searched
+    const char* message;  // the message of the run, if any
+  };
+  const Case cases[] = {
+      {"gott licht", "gott", false, 7, nullptr},
+      {"gott licht", "gott", true, 7, nullptr},
+      {"gott[!e]*", "g", false, 0, "Hinweis|Der Suchbegriff muss aus mind. 2 Zeichen bestehen."},
+      {"gott[!e]*", "g", true, 0, "Hinweis|Der Suchbegriff muss aus mind. 2 Zeichen bestehen."},
+  };
+  DemoFixture demo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.history) + " / " + c.typed + (c.byReturn ? " / Return" : ""));
+    const QString typed = QString::fromUtf8(c.typed);
+    demo.state.Search = core::SearchState();
+    demo.state.Search.AddSearchHistory(QString::fromUtf8(c.history));
+    platform::ScriptedDialogs dialogs;
+    demo.state.services.dialogs = &dialogs;
+    SearchDialog dialog(demo.state, demo.library, search::HitOpener());
+    dialog.show();
+    ASSERT_EQ(dialog.SearchText->count(), 1);
+    QApplication::setActiveWindow(&dialog);
+    dialog.SearchText->setFocus(Qt::MouseFocusReason);
+    type(typed);
+    EXPECT_EQ(dialog.SearchText->currentText().toStdString(), c.typed);
+    EXPECT_TRUE(dialog.SearchText->lineEdit()->selectedText().isEmpty());
+    if (c.byReturn)
+      key(QApplication::focusWidget(), Qt::Key_Return);
+    else
+      dialog.SearchStart->click();
+
+    // The run took the typed text: it is the newest entry of the history.
+    ASSERT_EQ(dialog.SearchText->count(), 2);
+    EXPECT_EQ(dialog.SearchText->itemText(0).toStdString(), c.typed);
+    if (c.hits > 0) {
+      EXPECT_EQ(dialog.swort.toStdString(), c.typed);
+      EXPECT_EQ(dialog.SList2->topLevelItemCount(), c.hits);
+      EXPECT_TRUE(dialogs.messages().isEmpty());
+    } else {
+      EXPECT_EQ(dialog.SList2->topLevelItemCount(), 0);
+      EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.message)});
+    }
+    demo.state.services.dialogs = nullptr;
+  }
 }
 
 TEST(SearchDialog, ThirteenHundredHitsHandOverTwelveHundredIds) {

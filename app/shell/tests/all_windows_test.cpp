@@ -477,8 +477,11 @@ TEST_F(AllWindowsTest, FiveWindowsAreTiledWhereTheAreaIsTooSmallForThemAll) {
     }
     EXPECT_EQ(covered, static_cast<long long>(visibleArea().width()) * visibleArea().height())
         << arrangement;
-    for (QMdiSubWindow* sub : shown)
-      if (sub != overview) EXPECT_LE(areaOf(sub), areaOf(overview)) << arrangement;
+    for (QMdiSubWindow* sub : shown) {
+      if (sub != overview) {
+        EXPECT_LE(areaOf(sub), areaOf(overview)) << arrangement;
+      }
+    }
     EXPECT_EQ(area()->activeSubWindow()->widget(), text) << arrangement;
     expectEveryWindowWhole(arrangement);
     expectTitleBarsShow(arrangement);

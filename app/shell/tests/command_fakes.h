@@ -107,6 +107,11 @@ class FakeNote : public QWidget, public core::NoteAccess {
   void setOwnToolEnabled(const QString& tool, bool enabled) override {
     *log_ << QStringLiteral("note:%1=%2").arg(tool).arg(enabled ? 1 : 0);
   }
+  bool askBeforeClosing() override {
+    *log_ << QStringLiteral("note:ask");
+    return !refuseClose;
+  }
+  void forgetClosingAnswer() override { *log_ << QStringLiteral("note:forget"); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {

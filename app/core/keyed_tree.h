@@ -1,12 +1,12 @@
 #pragma once
 
-#include "overview/contents_tree.h"
+#include "core/contents_tree.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
 
-namespace overview {
+namespace core {
 
 // A tree control whose entries carry a key, an image key and, when it shows
 // a ContentsTree, the index of their entry there. Entries can be added by
@@ -51,4 +51,4 @@ class KeyedTree : public QTreeWidget, public TreeSink {
   QHash<QString, QTreeWidgetItem*> byKey_;
 };
 
-}  // namespace overview
+}  // namespace core

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace overview {
+namespace core {
 
 // Where an entry of a contents tree leads: article `article` (from 1, counted
 // over the "|T" and "|C" lines of its own module) of the module in `row`,
@@ -70,4 +70,4 @@ class ContentsTree : public TreeSink {
   QHash<QString, int> byKey_;
 };
 
-}  // namespace overview
+}  // namespace core

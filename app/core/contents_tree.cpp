@@ -1,10 +1,10 @@
-#include "overview/contents_tree.h"
+#include "core/contents_tree.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
-namespace overview {
+namespace core {
 
 bool ContentsTree::addNode(const QString& parentKey, const QString& key, const QString& text,
                            const QString& image) {
@@ -47,4 +47,4 @@ QString ContentsTree::path(int index) const {
   return parts.join(u'\\');
 }
 
-}  // namespace overview
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "overview/keyed_tree.h"
+#include "core/keyed_tree.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace overview {
+namespace core {
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
@@ -198,4 +198,4 @@ QString KeyedTree::fullPath(const QTreeWidgetItem* item) {
   return parts.join(u'\\');
 }
 
-}  // namespace overview
+}  // namespace core
