@@ -4,15 +4,19 @@
 
 #include "article/sprungmarken.h"
 #include "core/product_title.h"
+#include "platform/tests/window_checks.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTextCursor>
 #include <QTreeWidget>
 
@@ -57,6 +61,34 @@ TEST(TextWindow, OpensAnArticleWithCaptionTitleLineAndJumpTools) {
   EXPECT_TRUE(w->isKGLArticle());
   EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavGoTo")));
   EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
+}
+
+// The title line in a window narrower than the line: it wraps and the text
+// starts below it, so the issue it names is never cut off; in a wide window
+// it is one line as before.
+TEST(TextWindow, TheTitleLineShowsWholeInANarrowWindow) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  ASSERT_NE(w, nullptr);
+  auto* title = w->findChild<QLabel*>(QStringLiteral("ttitel"));
+  ASSERT_NE(title, nullptr);
+  const QString line = w->titleLine();
+  const int oneLine = QFontMetrics(title->font()).height();
+  for (int frameWidth : {250, 267, 295, 700}) {
+    w->subWindow()->resize(frameWidth, 400);
+    QApplication::processEvents();
+    const std::string what = std::to_string(frameWidth) + " px";
+    EXPECT_EQ(title->text(), line) << what;
+    EXPECT_EQ(windowchecks::describe(windowchecks::cutTexts(w)), "") << what;
+    const QRect text(w->textfeld().mapTo(w, QPoint(0, 0)), w->textfeld().size());
+    EXPECT_LE(title->geometry().bottom(), text.top()) << what;
+    EXPECT_LE(title->geometry().right(), w->width()) << what;
+    EXPECT_GT(text.height(), 0) << what;
+    const bool fitsOnOneLine =
+        QFontMetrics(title->font()).horizontalAdvance(line) <= title->contentsRect().width();
+    if (frameWidth < 300) EXPECT_FALSE(fitsOnOneLine) << what;
+    if (fitsOnOneLine) EXPECT_LT(title->height(), 2 * oneLine) << what;
+  }
 }
 
 TEST(TextWindow, PagingStopsAtBothEndsWithItsMessage) {
@@ -346,6 +378,42 @@ TEST(TextWindowTools, ReRenderingOneArticleLeavesTheOthers) {
   history.clear();
   MTextModul::RefreshTextWindowsOfArticle(f.state, &f.area, QStringLiteral(" b0*1 "));
   EXPECT_EQ(history, QStringList{QStringLiteral("b0*1")});
+}
+
+// The pictures of the small toolbar, as its buttons show them: each tool
+// its own, and the same in every further window opened.
+TEST(TextWindowTools, TheMiniToolbarShowsEachToolsOwnPictureInEveryWindow) {
+  ArticleFixture f;
+  const QStringList pictured{QStringLiteral("btnNavDown"), QStringLiteral("btnNavUp"),
+                             QStringLiteral("nok"), QStringLiteral("bok")};
+  const auto pictures = [&](TextWindow* w) {
+    auto* bar = w->findChild<QToolBar*>(QStringLiteral("miniTB"));
+    std::vector<QImage> shown;
+    if (!bar) return shown;
+    for (const QString& tool : pictured) {
+      QWidget* button = bar->widgetForAction(w->miniTools().action(tool));
+      auto* b = qobject_cast<QToolButton*>(button);
+      shown.push_back(b ? b->icon().pixmap(bar->iconSize()).toImage() : QImage());
+    }
+    return shown;
+  };
+  std::vector<QImage> first;
+  for (int article : {1, 2, 3}) {
+    TextWindow* w = f.open(article);
+    ASSERT_NE(w, nullptr);
+    const std::vector<QImage> shown = pictures(w);
+    ASSERT_EQ(shown.size(), 4u) << article;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_FALSE(shown[i].isNull()) << article << " " << pictured[i].toStdString();
+      for (size_t k = 0; k < i; ++k)
+        EXPECT_NE(shown[i], shown[k]) << article << ": " << pictured[i].toStdString()
+                                      << " shows the picture of " << pictured[k].toStdString();
+    }
+    if (first.empty())
+      first = shown;
+    else
+      EXPECT_EQ(shown, first) << article;
+  }
 }
 
 TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
