@@ -462,18 +462,17 @@ TEST(NotePrinting, ListLabelsArePrintedOnceWithTheListsOwnNumbers) {
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
   WindowsFixture f;
-  testkit::writeFile(
-      f.home("anm/" + f.key(1).toStdString() + ".rtf"),
-      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
-      "\\pard\\f0\\fs20 Ablauf:\\par"
-      "{\\listtext 1.\\tab}\\pard\\ls1\\fi-360\\li720\\f0 Eingang\\par"
-      "{\\listtext 2.\\tab}\\pard\\ls1\\fi-360\\li720 Lesung\\par"
-      "\\pard Gebete:\\par"
-      "{\\listtext\\f1\\'b7\\tab}\\pard\\ls2\\fi-360\\li720\\f0 Dank\\par"
-      "{\\listtext\\f1\\'b7\\tab}\\pard\\ls2\\fi-360\\li720 Bitte\\par"
-      "\\pard Fortsetzung:\\par"
-      "{\\listtext 7.\\tab}\\pard\\ls3\\fi-360\\li720 Segen\\par"
-      "{\\listtext 8.\\tab}\\pard\\ls3\\fi-360\\li720 Sendung\\par}");
+  testkit::writeFile(f.home("anm/" + f.key(1).toStdString() + ".rtf"),
+                     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
+                     "\\pard\\f0\\fs20 Ablauf:\\par"
+                     "{\\listtext 1.\\tab}\\pard\\ls1\\fi-360\\li720\\f0 Eingang\\par"
+                     "{\\listtext 2.\\tab}\\pard\\ls1\\fi-360\\li720 Lesung\\par"
+                     "\\pard Gebete:\\par"
+                     "{\\listtext\\f1\\'b7\\tab}\\pard\\ls2\\fi-360\\li720\\f0 Dank\\par"
+                     "{\\listtext\\f1\\'b7\\tab}\\pard\\ls2\\fi-360\\li720 Bitte\\par"
+                     "\\pard Fortsetzung:\\par"
+                     "{\\listtext 7.\\tab}\\pard\\ls3\\fi-360\\li720 Segen\\par"
+                     "{\\listtext 8.\\tab}\\pard\\ls3\\fi-360\\li720 Sendung\\par}");
   NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
   ASSERT_NE(w, nullptr);
   const QString pdf = QString::fromStdString(f.home("listen.pdf"));

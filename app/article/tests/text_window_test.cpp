@@ -15,9 +15,9 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>

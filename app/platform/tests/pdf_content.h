@@ -109,7 +109,8 @@ inline QList<QByteArray> overdrawnRuns(const QList<QByteArray>& runs, double sla
     }
     if (!placed || d.glyphs.isEmpty()) continue;
     for (const Drawn& e : seen)
-      if (e.matrix == d.matrix && e.glyphs == d.glyphs && e.y == d.y && std::abs(e.x - d.x) < slack) {
+      if (e.matrix == d.matrix && e.glyphs == d.glyphs && e.y == d.y &&
+          std::abs(e.x - d.x) < slack) {
         twice << run.left(200);
         break;
       }
