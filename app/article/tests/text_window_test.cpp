@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -21,6 +22,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace article {
 namespace {
@@ -380,8 +383,27 @@ TEST(TextWindowTools, ReRenderingOneArticleLeavesTheOthers) {
   EXPECT_EQ(history, QStringList{QStringLiteral("b0*1")});
 }
 
+// How far two pictures lie apart: the mean difference of their channels,
+// 0 to 255; 255 for pictures of different sizes.
+double apart(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 255;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row);
+      const QRgb q = y.pixel(col, row);
+      for (int shift : {0, 8, 16, 24})
+        sum += std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff));
+    }
+  return sum / (4.0 * x.width() * x.height());
+}
+
 // The pictures of the small toolbar, as its buttons show them: each tool
-// its own, and the same in every further window opened.
+// its own, and in every further window opened each tool the picture it has
+// in the first (a picture scaled to the bar may differ by a fraction of a
+// pixel from one drawing to the next, so it is told by the nearest one).
 TEST(TextWindowTools, TheMiniToolbarShowsEachToolsOwnPictureInEveryWindow) {
   ArticleFixture f;
   const QStringList pictured{QStringLiteral("btnNavDown"), QStringLiteral("btnNavUp"),
@@ -406,13 +428,17 @@ TEST(TextWindowTools, TheMiniToolbarShowsEachToolsOwnPictureInEveryWindow) {
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_FALSE(shown[i].isNull()) << article << " " << pictured[i].toStdString();
       for (size_t k = 0; k < i; ++k)
-        EXPECT_NE(shown[i], shown[k]) << article << ": " << pictured[i].toStdString()
-                                      << " shows the picture of " << pictured[k].toStdString();
+        EXPECT_GT(apart(shown[i], shown[k]), 5.0)
+            << article << ": " << pictured[i].toStdString() << " shows the picture of "
+            << pictured[k].toStdString();
     }
-    if (first.empty())
-      first = shown;
-    else
-      EXPECT_EQ(shown, first) << article;
+    if (first.empty()) first = shown;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      size_t nearest = 0;
+      for (size_t k = 1; k < first.size(); ++k)
+        if (apart(shown[i], first[k]) < apart(shown[i], first[nearest])) nearest = k;
+      EXPECT_EQ(pictured[nearest], pictured[i]) << "window " << article;
+    }
   }
 }
 
