@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
