@@ -89,8 +89,12 @@ TEST(TextWindow, TheTitleLineShowsWholeInANarrowWindow) {
     EXPECT_GT(text.height(), 0) << what;
     const bool fitsOnOneLine =
         QFontMetrics(title->font()).horizontalAdvance(line) <= title->contentsRect().width();
-    if (frameWidth < 300) EXPECT_FALSE(fitsOnOneLine) << what;
-    if (fitsOnOneLine) EXPECT_LT(title->height(), 2 * oneLine) << what;
+    if (frameWidth < 300) {
+      EXPECT_FALSE(fitsOnOneLine) << what;
+    }
+    if (fitsOnOneLine) {
+      EXPECT_LT(title->height(), 2 * oneLine) << what;
+    }
   }
 }
 

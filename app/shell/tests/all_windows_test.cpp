@@ -715,7 +715,9 @@ TEST_F(AllWindowsTest, EveryDialogFitsASmallScreenWhateverIsTypedIntoIt) {
       EXPECT_EQ(offTheSmallScreen(shown), "")
           << what << " after typing " << input.left(20).toStdString() << " into " << fields;
     }
-    if (typed > 0) EXPECT_GT(took, 0) << what << ": no field took what was typed";
+    if (typed > 0) {
+      EXPECT_GT(took, 0) << what << ": no field took what was typed";
+    }
   };
 
   // The program's own dialogs, by the tools that open them.
