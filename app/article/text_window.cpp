@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -126,6 +127,7 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   QFont titleFont(QStringLiteral("Verdana"));
   titleFont.setBold(true);
   ttitel_->setFont(titleFont);
+  ttitel_->setWordWrap(true);
   ttitel_->setToolTip(QStringLiteral("Titel des aktuellen Textes"));
   bttitel_ = new QLabel(this);
 
@@ -419,8 +421,20 @@ void TextWindow::SResize() {
     return QRect(twipsToPixelsX(r.x()), twipsToPixelsY(r.y()), twipsToPixelsX(r.width()),
                  twipsToPixelsY(r.height()));
   };
-  leer_->setGeometry(px(l.leer));
-  textfeld_->setGeometry(px(l.textfeld));
+  // A title line wider than its band wraps; the band grows by the lines
+  // added and the text frame starts below them, so the whole line stays
+  // readable in a narrow window.
+  const int bandHeight = twipsToPixelsY(375);
+  const int titleWidth = twipsToPixelsX(l.ttitelWidth);
+  const int titleHeight = std::max(bandHeight, ttitel_->heightForWidth(titleWidth));
+  const int extra = titleHeight - bandHeight;
+  const auto below = [extra](QRect r) {
+    r.setTop(r.top() + extra);
+    if (r.height() < 0) r.setHeight(0);
+    return r;
+  };
+  leer_->setGeometry(below(px(l.leer)));
+  textfeld_->setGeometry(below(px(l.textfeld)));
   // The hit list is made when it is first shown.
   if (l.hitListShown || SList2_) {
     SList2()->setVisible(l.hitListShown);
@@ -433,12 +447,11 @@ void TextWindow::SResize() {
     splitter_->setCursor(Qt::SizeVerCursor);
   }
   applyRightMargin();
-  const int bandHeight = twipsToPixelsY(375);
   const QSize tb = miniTB_->sizeHint();
   miniTB_->setGeometry(twipsToPixelsX(l.miniTBLeft), std::max(0, (bandHeight - tb.height()) / 2),
                        tb.width(), std::min(tb.height(), bandHeight));
   miniTB_->show();
-  ttitel_->setGeometry(twipsToPixelsX(120), 0, twipsToPixelsX(l.ttitelWidth), bandHeight);
+  ttitel_->setGeometry(twipsToPixelsX(120), 0, titleWidth, titleHeight);
   test_->setGeometry(twipsToPixelsX(4800), 0, twipsToPixelsX(375), twipsToPixelsY(375));
   test_->hide();  // reached through the text-marker manager's own tools
 }

@@ -169,7 +169,10 @@ void Foptions::buildControls() {
   TPreview = new QLineEdit(QStringLiteral("Vorschau"), Frame3);
   TPreview->setReadOnly(true);
   TPreview->setAlignment(Qt::AlignCenter);
-  TPreview->setMinimumHeight(48);
+  // The dialog keeps its size whatever size the sample shows: the field asks
+  // for no room by its font, and a large sample is shown cut by its frame.
+  TPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  TPreview->setMinimumSize(120, 56);
   auto* sample = new QHBoxLayout(Frame3);
   sample->addWidget(CPreview);
   sample->addWidget(TPreview, 1);
@@ -245,6 +248,8 @@ void Foptions::Form_Load() {
   FList_Change();
   setSampleBackground();
   TType[1]->setChecked(true);
+  // The keys start on the chosen element, not on the first option.
+  TType[1]->setFocus();
 }
 
 void Foptions::TType_Click(int index) {

@@ -5,7 +5,9 @@
 #include "annotations/text_marker.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextCursor>
 
@@ -126,6 +128,49 @@ TEST_F(MarkerModeTest, ShiftArrowsMarkTheWholeSelectionWhenTheKeysAreLetGo) {
   key(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
   key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
   EXPECT_EQ(markers().size(), 1u);
+}
+
+// Keys held down in the text and let go in another window (the Alt of
+// Alt+Tab, the Return that answers a dialog) never come back to the text:
+// the next selection in marker mode still becomes a marker.
+TEST_F(MarkerModeTest, KeysLetGoInAnotherWindowLeaveNoKeyHeld) {
+  const struct {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers held;
+    QString words;
+  } cases[] = {{"Alt", Qt::Key_Alt, Qt::AltModifier, QStringLiteral("Einzug und Lied")},
+               {"Return", Qt::Key_Return, Qt::NoModifier, QStringLiteral("Segen und Entlassung")}};
+  size_t expected = 0;
+  for (const auto& c : cases) {
+    const int from = at(c.words);
+    const int to = from + static_cast<int>(c.words.size());
+    ASSERT_GT(from, 0) << c.what;
+    box().setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &box()) << c.what;
+    key(QEvent::KeyPress, c.key, c.held);
+    // Another window takes the keys, and the key is let go there.
+    QDialog other;
+    QLineEdit field(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    field.setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &field) << c.what;
+    key(QEvent::KeyRelease, c.key, Qt::NoModifier);
+    other.close();
+    f.area()->activateWindow();
+    QApplication::setActiveWindow(f.area());
+
+    markerModeOn();
+    const QPoint start = pointBefore(from);
+    const QPoint end = pointBefore(to);
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(markers().size(), ++expected) << c.what;
+    EXPECT_EQ(markers().back().text, c.words) << c.what;
+    expectModeEnded();
+  }
 }
 
 }  // namespace

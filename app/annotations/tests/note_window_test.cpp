@@ -454,6 +454,44 @@ TEST(NotePrinting, IntoAPdfFileThroughThePrintDialog) {
   EXPECT_TRUE(f.dialogs().problems().isEmpty());
 }
 
+// A note with an ordinary numbered list, a bulleted list and a list that goes
+// on from an earlier number, printed: each item's label once, the last list
+// with its own numbers. Read from the runs the PDF draws as well, since a
+// text tool merges a label drawn twice at nearly one place.
+TEST(NotePrinting, ListLabelsArePrintedOnceWithTheListsOwnNumbers) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  WindowsFixture f;
+  testkit::writeFile(f.home("anm/" + f.key(1).toStdString() + ".rtf"),
+                     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
+                     "\\pard\\f0\\fs20 Ablauf:\\par"
+                     "{\\listtext 1.\\tab}\\pard\\ls1\\fi-360\\li720\\f0 Eingang\\par"
+                     "{\\listtext 2.\\tab}\\pard\\ls1\\fi-360\\li720 Lesung\\par"
+                     "\\pard Gebete:\\par"
+                     "{\\listtext\\f1\\'b7\\tab}\\pard\\ls2\\fi-360\\li720\\f0 Dank\\par"
+                     "{\\listtext\\f1\\'b7\\tab}\\pard\\ls2\\fi-360\\li720 Bitte\\par"
+                     "\\pard Fortsetzung:\\par"
+                     "{\\listtext 7.\\tab}\\pard\\ls3\\fi-360\\li720 Segen\\par"
+                     "{\\listtext 8.\\tab}\\pard\\ls3\\fi-360\\li720 Sendung\\par}");
+  NoteWindow* w = Notes::OpenNoteForArticle(f.state(), f.area(), f.ref(1), QString());
+  ASSERT_NE(w, nullptr);
+  const QString pdf = QString::fromStdString(f.home("listen.pdf"));
+  f.dialogs().answerPrinter(1, pdf);
+  Notes::PrintActiveNote(f.area());
+
+  QProcess p;
+  p.start(pdftotext, {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  // Bullets are drawn as dots, not as text.
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString(),
+            "Ablauf: 1. Eingang 2. Lesung Gebete: Dank Bitte Fortsetzung: 7. Segen 8. Sendung 1");
+  const QList<QByteArray> pages = pdf_content::pageContents(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  const QList<QByteArray> twice = pdf_content::overdrawnRuns(pdf_content::textRuns(pages[0]));
+  EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
+  EXPECT_TRUE(f.dialogs().problems().isEmpty());
+}
+
 // A note printed into a file that cannot be written (its folder is gone):
 // the printout cannot begin, and the user is told so.
 TEST(NotePrinting, IntoAFileThatCannotBeWrittenSaysSo) {

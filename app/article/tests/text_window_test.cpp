@@ -4,19 +4,26 @@
 
 #include "article/sprungmarken.h"
 #include "core/product_title.h"
+#include "platform/tests/window_checks.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QToolBar>
 #include <QTextCursor>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace article {
 namespace {
@@ -57,6 +64,38 @@ TEST(TextWindow, OpensAnArticleWithCaptionTitleLineAndJumpTools) {
   EXPECT_TRUE(w->isKGLArticle());
   EXPECT_TRUE(f.tools.isEnabled(QStringLiteral("MenuNavGoTo")));
   EXPECT_EQ(f.state.Search.OpenedFromSearch, 0);
+}
+
+// The title line in a window narrower than the line: it wraps and the text
+// starts below it, so the issue it names is never cut off; in a wide window
+// it is one line as before.
+TEST(TextWindow, TheTitleLineShowsWholeInANarrowWindow) {
+  ArticleFixture f;
+  TextWindow* w = f.open(3);
+  ASSERT_NE(w, nullptr);
+  auto* title = w->findChild<QLabel*>(QStringLiteral("ttitel"));
+  ASSERT_NE(title, nullptr);
+  const QString line = w->titleLine();
+  const int oneLine = QFontMetrics(title->font()).height();
+  for (int frameWidth : {250, 267, 295, 700}) {
+    w->subWindow()->resize(frameWidth, 400);
+    QApplication::processEvents();
+    const std::string what = std::to_string(frameWidth) + " px";
+    EXPECT_EQ(title->text(), line) << what;
+    EXPECT_EQ(windowchecks::describe(windowchecks::cutTexts(w)), "") << what;
+    const QRect text(w->textfeld().mapTo(w, QPoint(0, 0)), w->textfeld().size());
+    EXPECT_LE(title->geometry().bottom(), text.top()) << what;
+    EXPECT_LE(title->geometry().right(), w->width()) << what;
+    EXPECT_GT(text.height(), 0) << what;
+    const bool fitsOnOneLine =
+        QFontMetrics(title->font()).horizontalAdvance(line) <= title->contentsRect().width();
+    if (frameWidth < 300) {
+      EXPECT_FALSE(fitsOnOneLine) << what;
+    }
+    if (fitsOnOneLine) {
+      EXPECT_LT(title->height(), 2 * oneLine) << what;
+    }
+  }
 }
 
 TEST(TextWindow, PagingStopsAtBothEndsWithItsMessage) {
@@ -346,6 +385,65 @@ TEST(TextWindowTools, ReRenderingOneArticleLeavesTheOthers) {
   history.clear();
   MTextModul::RefreshTextWindowsOfArticle(f.state, &f.area, QStringLiteral(" b0*1 "));
   EXPECT_EQ(history, QStringList{QStringLiteral("b0*1")});
+}
+
+// How far two pictures lie apart: the mean difference of their channels,
+// 0 to 255; 255 for pictures of different sizes.
+double apart(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 255;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row);
+      const QRgb q = y.pixel(col, row);
+      for (int shift : {0, 8, 16, 24})
+        sum += std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff));
+    }
+  return sum / (4.0 * x.width() * x.height());
+}
+
+// The pictures of the small toolbar, as its buttons show them: each tool
+// its own, and in every further window opened each tool the picture it has
+// in the first (a picture scaled to the bar may differ by a fraction of a
+// pixel from one drawing to the next, so it is told by the nearest one).
+TEST(TextWindowTools, TheMiniToolbarShowsEachToolsOwnPictureInEveryWindow) {
+  ArticleFixture f;
+  const QStringList pictured{QStringLiteral("btnNavDown"), QStringLiteral("btnNavUp"),
+                             QStringLiteral("nok"), QStringLiteral("bok")};
+  const auto pictures = [&](TextWindow* w) {
+    auto* bar = w->findChild<QToolBar*>(QStringLiteral("miniTB"));
+    std::vector<QImage> shown;
+    if (!bar) return shown;
+    for (const QString& tool : pictured) {
+      QWidget* button = bar->widgetForAction(w->miniTools().action(tool));
+      auto* b = qobject_cast<QToolButton*>(button);
+      shown.push_back(b ? b->icon().pixmap(bar->iconSize()).toImage() : QImage());
+    }
+    return shown;
+  };
+  std::vector<QImage> first;
+  for (int article : {1, 2, 3}) {
+    TextWindow* w = f.open(article);
+    ASSERT_NE(w, nullptr);
+    const std::vector<QImage> shown = pictures(w);
+    ASSERT_EQ(shown.size(), 4u) << article;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_FALSE(shown[i].isNull()) << article << " " << pictured[i].toStdString();
+      for (size_t k = 0; k < i; ++k)
+        EXPECT_GT(apart(shown[i], shown[k]), 5.0)
+            << article << ": " << pictured[i].toStdString() << " shows the picture of "
+            << pictured[k].toStdString();
+    }
+    if (first.empty()) first = shown;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      size_t nearest = 0;
+      for (size_t k = 1; k < first.size(); ++k)
+        if (apart(shown[i], first[k]) < apart(shown[i], first[nearest])) nearest = k;
+      EXPECT_EQ(pictured[nearest], pictured[i]) << "window " << article;
+    }
+  }
 }
 
 TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {

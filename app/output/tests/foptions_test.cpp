@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,53 @@ TEST(Foptions, OpeningReadsBothFilesAndShowsTheHeading) {
   EXPECT_EQ(dialog.CScrollB->maximum(), 255);
   EXPECT_EQ(f.files(), before);
   EXPECT_TRUE(f.dialogs.messages().isEmpty());
+}
+
+// Keys as the keyboard gives them, to the widget that has the focus.
+void typeKeys(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+// The dialog as the user opens it: the keys start on the chosen element;
+// a size typed for "Normaler Text", however large, shows in the sample but
+// leaves the dialog at its size with its buttons inside it.
+TEST(Foptions, KeepsItsSizeWhateverSizeTheSampleShows) {
+  OptionsFixture f;
+  Foptions dialog(f.state, nullptr);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), dialog.TType[1]);
+  const QSize designed = dialog.size();
+  ASSERT_LE(designed.width(), 1024);
+  ASSERT_LE(designed.height(), 700);
+
+  clickAt(dialog.TType[4], dialog.TType[4]->rect().center());
+  ASSERT_TRUE(dialog.TType[4]->isChecked());
+  for (const char* size : {"72", "200", "999", "9"}) {
+    dialog.FSize->setFocus(Qt::MouseFocusReason);
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &all);
+    typeKeys(QString::fromLatin1(size));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.TPreview->font().pointSizeF(), QString::fromLatin1(size).toDouble()) << size;
+    EXPECT_EQ(dialog.size(), designed) << size;
+    for (QPushButton* b : {dialog.Command2, dialog.Command3, dialog.Command4, dialog.Command5}) {
+      const QRect at(b->mapTo(&dialog, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(b->isVisible() && dialog.rect().contains(at))
+          << size << ": " << b->text().toStdString();
+    }
+    const QRect sample(dialog.TPreview->mapTo(&dialog, QPoint(0, 0)), dialog.TPreview->size());
+    EXPECT_TRUE(dialog.rect().contains(sample)) << size;
+    EXPECT_GE(dialog.TPreview->height(), 40) << size;
+  }
 }
 
 TEST(Foptions, LeavingTheBackgroundWritesItAndAbbrechenKeepsThatButNotTheTextChange) {

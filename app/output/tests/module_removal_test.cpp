@@ -323,6 +323,39 @@ TEST_F(ManagerTest, ReturnNeverRemovesAModule) {
   EXPECT_EQ(snapshot(Installation::q(inst.program)), before);
 }
 
+// The keys reach the removal button with Tab: Return there is still the
+// manager's OK, never a removal.
+TEST_F(ManagerTest, ReturnOnTheRemovalButtonClosesAsOk) {
+  platform::QtDialogs real;
+  inst.state.services.dialogs = &real;
+  const auto before = snapshot(Installation::q(inst.program));
+  QStringList asked;
+
+  auto d = open();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  select(*d, 0);
+  d->List2->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(d->delbutton->isEnabled());
+  for (int i = 0; i < 3 && QApplication::focusWidget() != d->delbutton; ++i) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(target, &tab);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), d->delbutton);
+  {
+    ReturnToEachBox answer(asked);
+    pressReturn();
+  }
+  EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(overviews, 1);
+  EXPECT_EQ(reinitialised, 0);
+  EXPECT_EQ(snapshot(Installation::q(inst.program)), before);
+}
+
 TEST_F(ManagerTest, PropertiesAndLegendPictures) {
   auto d = open();
   QStringList shown;

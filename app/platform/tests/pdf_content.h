@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+#include <cmath>
+
 namespace pdf_content {
 
 // The content streams of a PDF's pages, decoded, in file order (one per
@@ -73,6 +75,47 @@ inline QList<QByteArray> repeatedRuns(const QList<QByteArray>& runs) {
       twice << run.left(200);
     else
       seen.insert(run);
+  return twice;
+}
+
+// The runs of `runs` that draw the glyphs of an earlier run again at nearly
+// its place: on its baseline, less than `slack` units beside it. A label
+// drawn by the layout and once more by hand lands a fraction of a unit
+// beside the first, which a text tool merges into one.
+inline QList<QByteArray> overdrawnRuns(const QList<QByteArray>& runs, double slack = 2.0) {
+  struct Drawn {
+    QByteArray matrix;
+    double x = 0;
+    double y = 0;
+    QByteArray glyphs;
+  };
+  QList<Drawn> seen;
+  QList<QByteArray> twice;
+  for (const QByteArray& run : runs) {
+    Drawn d;
+    const QList<QByteArray> parts = run.split('|');
+    d.matrix = parts.value(0);
+    bool placed = false;
+    for (const QByteArray& part : parts) {
+      const QList<QByteArray> words = part.simplified().split(' ');
+      for (qsizetype i = 0; i < words.size(); ++i) {
+        if (!placed && words[i] == "Td" && i >= 2) {
+          d.x = words[i - 2].toDouble();
+          d.y = words[i - 1].toDouble();
+          placed = true;
+        }
+        if (words[i].startsWith('<')) d.glyphs += words[i];
+      }
+    }
+    if (!placed || d.glyphs.isEmpty()) continue;
+    for (const Drawn& e : seen)
+      if (e.matrix == d.matrix && e.glyphs == d.glyphs && e.y == d.y &&
+          std::abs(e.x - d.x) < slack) {
+        twice << run.left(200);
+        break;
+      }
+    seen << d;
+  }
   return twice;
 }
 

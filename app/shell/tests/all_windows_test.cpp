@@ -7,20 +7,27 @@
 // title bar.
 #include "annotations/note_window.h"
 #include "article/mtextmodul.h"
+#include "article/smmb_frm_tip.h"
 #include "article/text_window.h"
 #include "core/child_window_placement.h"
+#include "core/foptions_std.h"
 #include "core/module_def.h"
+#include "core/order.h"
 #include "core/product_icon.h"
+#include "core/product_title.h"
 #include "core/text_library.h"
+#include "output/frm_zh_prop.h"
 #include "output/graphic_window.h"
 #include "overview/new_book.h"
 #include "platform/child_frame_scroller.h"
 #include "platform/fixed_printer_probe.h"
+#include "platform/qt_dialogs.h"
 #include "platform/recording_launcher.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tests/window_checks.h"
 #include "platform/tool_registry.h"
+#include "platform/user_settings_store.h"
 #include "search/index_window.h"
 #include "shell/main_window.h"
 #include "shell/tests/tool_twins.h"
@@ -31,14 +38,20 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -184,6 +197,12 @@ class AllWindowsTest : public ::testing::Test {
   // and closes it with Escape; further questions on the way are turned
   // down. The caption of the first modal window, empty when none came.
   QString whileModal(const char* tool, const std::function<void(QWidget*)>& inspect) {
+    return whileModalOf([&] { click(tool); }, inspect);
+  }
+
+  // The same for a modal window that `open` brings up.
+  static QString whileModalOf(const std::function<void()>& open,
+                              const std::function<void(QWidget*)>& inspect) {
     QString caption;
     QTimer poll;
     poll.setInterval(5);
@@ -203,7 +222,7 @@ class AllWindowsTest : public ::testing::Test {
       }
     });
     poll.start();
-    click(tool);
+    open();
     poll.stop();
     return caption;
   }
@@ -587,6 +606,220 @@ TEST_F(AllWindowsTest, TheAbbreviationsOpenOnceOverTheMainWindow) {
   EXPECT_TRUE(shown().isEmpty());
   click("MenuOverviewShortCuts");
   EXPECT_EQ(shown().size(), 1);
+}
+
+// ---- every dialog on a small screen ----
+
+// The smallest screen the program serves, and what a window manager adds
+// around a dialog on it: a title bar and thin borders.
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kTitleBar = 30;
+constexpr int kBorder = 4;
+
+// What of `dialog` a 1024 x 768 screen does not show, "" when nothing: a
+// frame larger than the screen, a button cut off by the dialog or by a
+// pane it stands in.
+std::string offTheSmallScreen(const QWidget* dialog) {
+  std::string found;
+  const QSize frame = dialog->size() + QSize(2 * kBorder, kTitleBar + kBorder);
+  if (frame.width() > kScreenWidth || frame.height() > kScreenHeight)
+    found += "frame " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + "; ";
+  for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(dialog) || button->window() != dialog) continue;
+    for (const QWidget* holder = button->parentWidget(); holder; holder = holder->parentWidget()) {
+      const QRect r(button->mapTo(holder, QPoint(0, 0)), button->size());
+      if (!holder->rect().contains(r)) {
+        found += "\"" + button->text().toStdString() + "\" at " + describe(r) + " in " +
+                 nameOf(holder) + " of " + describe(holder->rect()) + "; ";
+        break;
+      }
+      if (holder == dialog) break;
+    }
+  }
+  return found;
+}
+
+// What a field the user types into holds.
+QString contentOf(const QWidget* field) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->text();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(field)) return rich->toPlainText();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return plain->toPlainText();
+  return {};
+}
+
+// Types `text` into every field of `dialog` the user can type into, key by
+// key to the widget with the focus, over what the field held. The number
+// of fields typed into, and of those that took any of it (a field may take
+// digits only, or a few characters).
+std::pair<int, int> typeIntoEveryField(QWidget* dialog, const QString& text) {
+  int typed = 0;
+  int took = 0;
+  dialog->activateWindow();
+  QApplication::setActiveWindow(dialog);
+  for (QWidget* field : dialog->findChildren<QWidget*>()) {
+    const auto* line = qobject_cast<QLineEdit*>(field);
+    const auto* rich = qobject_cast<QTextEdit*>(field);
+    const auto* plain = qobject_cast<QPlainTextEdit*>(field);
+    const bool typable = (line && !line->isReadOnly()) || (rich && !rich->isReadOnly()) ||
+                         (plain && !plain->isReadOnly());
+    if (!typable || !field->isVisibleTo(dialog) || !field->isEnabled() || field->window() != dialog)
+      continue;
+    const QString before = contentOf(field);
+    field->setFocus(Qt::TabFocusReason);
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != dialog) continue;
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(target, &all);
+    for (const QChar c : text) {
+      // The key of a Latin-1 character is its capital's code.
+      const int key = c.toUpper().unicode();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(target, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(target, &release);
+    }
+    ++typed;
+    if (contentOf(field) != before) ++took;
+  }
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  return {typed, took};
+}
+
+// What a user may type: a large number (a size, a count) and a long line
+// with a word longer than any field.
+const QStringList& typedInputs() {
+  static const QStringList inputs{
+      QStringLiteral("999"),
+      QStringLiteral("Fürbitten für die Gemeinde und alle, die in ihr Dienst tun, "
+                     "Gottesdienstvorbereitungsunterlagensammlungsverzeichnisablage"
+                     "Kalvoriten2005KGL3/2005Predigten ") +
+          QString(40, u'x')};
+  return inputs;
+}
+
+// Every dialog of the program, opened the way the user opens it (its menu
+// tool, or the command of the dialog it is asked from), stands on a screen
+// of 1024 x 768 with all its buttons, also after the user typed a large
+// number and a long line into each of its fields.
+TEST_F(AllWindowsTest, EveryDialogFitsASmallScreenWhateverIsTypedIntoIt) {
+  start();
+  window->resize(kScreenWidth, kScreenHeight - kTitleBar);
+  settle();
+  ASSERT_NE(openArticle(1), nullptr);
+  const auto check = [](const std::string& what, QWidget* shown) {
+    EXPECT_EQ(offTheSmallScreen(shown), "") << what << " as opened";
+    int typed = 0;
+    int took = 0;
+    for (const QString& input : typedInputs()) {
+      const auto [fields, changed] = typeIntoEveryField(shown, input);
+      typed += fields;
+      took += changed;
+      EXPECT_EQ(offTheSmallScreen(shown), "")
+          << what << " after typing " << input.left(20).toStdString() << " into " << fields;
+    }
+    if (typed > 0) {
+      EXPECT_GT(took, 0) << what << ": no field took what was typed";
+    }
+  };
+
+  // The program's own dialogs, by the tools that open them.
+  struct Opened {
+    const char* tool;
+    const char* itype;  // the Bible program option the tool needs, or none
+  };
+  const Opened byTool[] = {
+      {"MenuNotesLoad", nullptr},
+      {"MenuNavCBookmark", nullptr},
+      {"MenuNavMBookmark", nullptr},
+      {"MenuNavMMarker", nullptr},
+      {"MenuSearchWord", nullptr},
+      {"MenuNavHistory", nullptr},
+      {"MenuNavGoTo", nullptr},
+      {"MenuExtrasOptionsDisplay", nullptr},
+      {"MenuExtrasOptionsProg", nullptr},
+      {"Backup", nullptr},
+      {"Control", nullptr},
+      {"MenuHelpProgInfo", nullptr},
+      {"MenuHelpHB", nullptr},
+      {"MenuExtrasBible", "1"},
+      {"MenuExtrasBible", "2"},
+  };
+  for (const Opened& o : byTool) {
+    if (o.itype) {
+      // As the program options leave it with a Bible program chosen.
+      window->state().ProgramOptions.itype = QString::fromLatin1(o.itype);
+      window->state().ProgramOptions.interface1 = QStringLiteral("active");
+      tools().setEnabled(QString::fromUtf8(o.tool), true);
+    }
+    const std::string what = std::string(o.tool) + (o.itype ? o.itype : "");
+    const QString caption = whileModal(o.tool, [&](QWidget* shown) {
+      check(what + " " + shown->windowTitle().toStdString(), shown);
+    });
+    EXPECT_FALSE(caption.isEmpty()) << what << " opened no dialog";
+  }
+
+  // Dialogs asked from other dialogs, at start or by the Bible program.
+  platform::UserSettingsStore tipSettings(QString::fromStdString(dir.file("tips.ini")));
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QDialog>()>>> made{
+      {"FoptionsStd",
+       [&] {
+         return std::make_unique<core::FoptionsStd>(window->state().FoptionsResetScope,
+                                                    window.get());
+       }},
+      {"frm_zh_prop", [&] { return std::make_unique<output::frm_zh_prop>(window.get()); }},
+      {"Order", [&] { return std::make_unique<core::Order>(window->state(), window.get()); }},
+      {"sMMB_frmTip",
+       [&] {
+         return std::make_unique<article::sMMB_frmTip>(window->state(), tipSettings, window.get());
+       }},
+  };
+  for (const auto& [name, make] : made) {
+    std::unique_ptr<QDialog> dialog = make();
+    dialog->show();
+    settle();
+    check(name, dialog.get());
+  }
+
+  // The questions and choosers every window asks through the dialog service.
+  platform::QtDialogs real;
+  const QString longText =
+      QStringLiteral("Die Datei ") + QDir::homePath() + u'/' + QString(300, u'a') +
+      QStringLiteral(".rtf konnte nicht gelesen werden. ") +
+      QStringLiteral("Bitte prüfen Sie, ob sie noch vorhanden ist. ").repeated(20);
+  QPrinter printer;
+  const std::pair<const char*, std::function<void()>> service[] = {
+      {"message",
+       [&] {
+         real.message(window.get(), longText, platform::MessageIcon::Exclamation,
+                      platform::MessageButtons::YesNoCancel, core::productTitle());
+       }},
+      {"inputBox",
+       [&] {
+         real.inputBox(window.get(), QStringLiteral("Name des Lesezeichens:"), core::productTitle(),
+                       QStringLiteral("Advent"));
+       }},
+      {"openFileName",
+       [&] {
+         real.openFileName(window.get(), QStringLiteral("Öffnen"), QDir::homePath(),
+                           QStringLiteral("RTF-Dateien (*.rtf)"));
+       }},
+      {"saveFileName",
+       [&] {
+         real.saveFileName(window.get(), QStringLiteral("Speichern unter"), QStringLiteral("*.rtf"),
+                           QStringLiteral("RTF-Dateien (*.rtf)"));
+       }},
+      {"chooseFont", [&] { real.chooseFont(window.get(), QStringLiteral("Schriftart"), QFont()); }},
+      {"chooseColour", [&] { real.chooseColour(window.get(), QStringLiteral("Farbe"), Qt::red); }},
+      {"choosePrinter", [&] { real.choosePrinter(window.get(), printer); }},
+      {"browseForFolder",
+       [&] { real.browseForFolder(window.get(), QStringLiteral("Ordner wählen")); }},
+  };
+  for (const auto& entry : service) {
+    const std::string name = entry.first;
+    const QString caption = whileModalOf(entry.second, [&](QWidget* shown) { check(name, shown); });
+    EXPECT_FALSE(caption.isEmpty()) << name << " showed nothing";
+  }
 }
 
 }  // namespace
