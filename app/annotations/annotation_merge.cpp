@@ -50,10 +50,10 @@ int characterAt(const Article& a, int base) {
 // not taken, on what followed that sign. A sign put in front of the
 // character stays outside, as with a bookmark made there by hand.
 int mergedStart(const Article& a, const std::vector<Sign>& signs, int p) {
-  auto k = static_cast<size_t>(
-      std::lower_bound(signs.begin(), signs.end(), p,
-                       [](const Sign& s, int at) { return s.shown < at; }) -
-      signs.begin());
+  auto k =
+      static_cast<size_t>(std::lower_bound(signs.begin(), signs.end(), p,
+                                           [](const Sign& s, int at) { return s.shown < at; }) -
+                          signs.begin());
   while (k < signs.size() && signs[k].shown == p) {
     if (signs[k].merged >= 0) return signs[k].merged;
     ++p;
@@ -66,10 +66,10 @@ int mergedStart(const Article& a, const std::vector<Sign>& signs, int p) {
 // sign; a sign put behind that stays outside.
 int mergedEnd(const Article& a, const std::vector<Sign>& signs, int end) {
   int q = end - 1;
-  auto k = static_cast<size_t>(
-      std::upper_bound(signs.begin(), signs.end(), q,
-                       [](int at, const Sign& s) { return at < s.shown; }) -
-      signs.begin());
+  auto k =
+      static_cast<size_t>(std::upper_bound(signs.begin(), signs.end(), q,
+                                           [](int at, const Sign& s) { return at < s.shown; }) -
+                          signs.begin());
   while (k > 0 && signs[k - 1].shown == q) {
     if (signs[k - 1].merged >= 0) return signs[k - 1].merged + 1;
     --q;
@@ -88,6 +88,13 @@ std::pair<int, int> mergedRange(const Article* a, const std::vector<Sign>* signs
   return {from, mergedEnd(*a, *signs, end)};
 }
 
+// A sign stored further on than any article reaches stands in no text; it
+// is taken as it is and moves nothing.
+constexpr int kBeyondEveryText = 1 << 20;
+bool isSign(const BookmarkEntry& e) {
+  return e.isCursor() && *e.storedPosition() < kBeyondEveryText;
+}
+
 int16_t held(int value) {
   return static_cast<int16_t>(std::clamp(value, 0, TextMarkerRecord::kMaxPosition));
 }
@@ -102,14 +109,14 @@ AnnotationMerge mergeAnnotations(const BookmarkTable& ownBookmarks,
   std::map<QString, Article> articles;
   const auto& own = ownBookmarks.entries();
   for (size_t s = 0; s < own.size(); ++s) {
-    if (!own[s].isCursor()) continue;
+    if (!isSign(own[s])) continue;
     Article& a = articles[own[s].key];
     a.ownSlots.push_back(static_cast<int>(s));
     a.ownStored.push_back(*own[s].storedPosition());
   }
   for (size_t i = 0; i < bookmarks.size(); ++i) {
     const BookmarkEntry& e = bookmarks[i].entry;
-    if (!e.isCursor()) continue;
+    if (!isSign(e)) continue;
     Article& a = articles[e.key];
     a.inIndexes.push_back(static_cast<int>(i));
     a.inStored.push_back(*e.storedPosition());
@@ -146,7 +153,7 @@ AnnotationMerge mergeAnnotations(const BookmarkTable& ownBookmarks,
   for (size_t i = 0; i < bookmarks.size(); ++i) {
     const BookmarkEntry& e = bookmarks[i].entry;
     if (sharedWith.count(static_cast<int>(i))) continue;
-    if (!e.isCursor() && !present.insert({e.key, e.type, e.position, e.label}).second) continue;
+    if (!isSign(e) && !present.insert({e.key, e.type, e.position, e.label}).second) continue;
     if (!bookmarks[i].storable) continue;
     if (room <= 0) {
       ++result.bookmarksLeftOut;

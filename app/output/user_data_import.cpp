@@ -96,7 +96,8 @@ void UserDataImport::readNameMap(const QString& importFolder) {
   // no registry), then its registry, a regular file only.
   core::ImportInformation::ReadModuleRegistry(map_, importFolder, 0, QString());
   std::string registry;
-  const ExportFile read = readExportFile(files_, importFolder, QStringLiteral("cindex.tqx"), registry);
+  const ExportFile read =
+      readExportFile(files_, importFolder, QStringLiteral("cindex.tqx"), registry);
   if (read == ExportFile::Read) core::ImportInformation::ReadModuleRegistryLines(map_, 0, registry);
   registryRefused_ = read == ExportFile::Refused;
   // The registry of the running program holds the reset line only; its
@@ -141,7 +142,9 @@ bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string
     return written;
   }
   common::FileUnitOps ops;
-  ops.read = [this](const std::string& path) { return files_.read(QFile::decodeName(path.c_str())); };
+  ops.read = [this](const std::string& path) {
+    return files_.read(QFile::decodeName(path.c_str()));
+  };
   ops.write = [this](const std::string& path, std::string_view bytes) {
     return files_.write(QFile::decodeName(path.c_str()), bytes);
   };
@@ -155,13 +158,9 @@ std::optional<std::string> UserDataImport::readExport(const QString& importFolde
                                                       const QString& name, Result& result) {
   std::string bytes;
   switch (readExportFile(files_, importFolder, name, bytes)) {
-    case ExportFile::Read:
-      return bytes;
-    case ExportFile::Refused:
-      ++result.linksRefused;
-      break;
-    case ExportFile::Missing:
-      break;
+    case ExportFile::Read: return bytes;
+    case ExportFile::Refused: ++result.linksRefused; break;
+    case ExportFile::Missing: break;
   }
   ++result.notTaken;
   return std::nullopt;

@@ -90,8 +90,8 @@ class UserDataImport {
 };
 
 // Whether the bytes are a settings file of that user file's form: sixty
-// usable lines for "settings.dat" (common::unusableSettingsLines), "[APOptions]" and its seven lines for "pdata.cbs",
-// three numbers for "bdata.cbs", five lines for "tmarker.dat".
+// usable lines for "settings.dat" (common::unusableSettingsLines), "[APOptions]" and its seven
+// lines for "pdata.cbs", three numbers for "bdata.cbs", five lines for "tmarker.dat".
 bool isPlausibleUserFile(const QString& userName, std::string_view bytes);
 
 }  // namespace output

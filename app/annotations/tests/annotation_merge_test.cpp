@@ -32,9 +32,9 @@ std::string withoutSigns(std::string s) {
 // One step made by hand, in article letters (signs not counted).
 struct Step {
   enum Kind { Sign, SignInFront, Mark, MarkWithSign } kind;
-  char sign = 0;      // Sign: the label
-  int from = 0;       // Sign: the letter it stands before; Mark: first letter
-  int to = 0;         // Mark: behind the last letter
+  char sign = 0;  // Sign: the label
+  int from = 0;   // Sign: the letter it stands before; Mark: first letter
+  int to = 0;     // Mark: behind the last letter
 };
 
 // One user folder's view of the article.
@@ -57,8 +57,8 @@ struct Folder {
         if (s.kind == Step::SignInFront)
           while (caret > 0 && isSign(text[static_cast<size_t>(caret - 1)])) --caret;
         text.insert(static_cast<size_t>(caret), 1, s.sign);
-        bookmarks.append({QString(QChar(s.sign)), kKey, QStringLiteral("0"),
-                          QString::number(caret), QStringLiteral("T")});
+        bookmarks.append({QString(QChar(s.sign)), kKey, QStringLiteral("0"), QString::number(caret),
+                          QStringLiteral("T")});
         markers.ShiftMarkers(caret, kKey, 1);
         break;
       }
@@ -149,8 +149,12 @@ TEST(AnnotationMerge, EverySignAndMarkerStaysOnItsLettersAndNothingIsHeldTwice) 
        {'X'},
        1,
        1},
-      {"the same data on both sides", {{S::Sign, 'S', 30}, {S::Mark, 0, 31, 40}},
-       {{S::Sign, 'S', 30}, {S::Mark, 0, 31, 40}}, {}, 0, 0},
+      {"the same data on both sides",
+       {{S::Sign, 'S', 30}, {S::Mark, 0, 31, 40}},
+       {{S::Sign, 'S', 30}, {S::Mark, 0, 31, 40}},
+       {},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,8 +14,8 @@
 #include "output/frm_zh_control.h"
 #include "overview/new_book.h"
 #include "platform/fixed_printer_probe.h"
-#include "platform/rich_text_box.h"
 #include "platform/recording_launcher.h"
+#include "platform/rich_text_box.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
 #include "shell/main_window.h"
@@ -74,8 +74,7 @@ QStringList bookmarkLabels(core::AppState& state) {
 }
 
 article::TextWindow* openFirstArticle(shell::MainWindow& window) {
-  const auto row =
-      window.state().Modules->moduleTable().FindModuleByFolder(QStringLiteral("b0"));
+  const auto row = window.state().Modules->moduleTable().FindModuleByFolder(QStringLiteral("b0"));
   if (!row) return nullptr;
   return article::MTextModul::OpenArticle(window.state(), window.mdiArea(), 1, *row);
 }
@@ -86,9 +85,8 @@ void bookmarkBefore(shell::MainWindow& window, article::TextWindow& w, const QSt
   const qsizetype at = w.textfeld().text().indexOf(words);
   ASSERT_GE(at, 0) << words.toStdString();
   w.textfeld().setSelStart(static_cast<int>(at));
-  ASSERT_TRUE(annotations::Bookmark::AddBookmark(window.state(), &w,
-                                                 annotations::Bookmark::kCursor, label,
-                                                 w.caption()));
+  ASSERT_TRUE(annotations::Bookmark::AddBookmark(window.state(), &w, annotations::Bookmark::kCursor,
+                                                 label, w.caption()));
 }
 
 void mark(shell::MainWindow& window, article::TextWindow& w, const QString& words) {
@@ -137,8 +135,7 @@ TEST(UserDataOnTheDemo, AfterAnImportEveryMarkerLiesOnItsWords) {
     window->show();
     article::TextWindow* w = openFirstArticle(*window);
     ASSERT_TRUE(w);
-    bookmarkBefore(*window, *w, QStringLiteral("Titel"),
-                   QStringLiteral("Licht in der Dunkelheit"));
+    bookmarkBefore(*window, *w, QStringLiteral("Titel"), QStringLiteral("Licht in der Dunkelheit"));
     mark(*window, *w, QStringLiteral("Wachsam sein"));
     output::DataImExPort exporter(window->state(), window->mdiArea(), window.get());
     anna.dialogs.answerFolder(backup);
@@ -155,8 +152,9 @@ TEST(UserDataOnTheDemo, AfterAnImportEveryMarkerLiesOnItsWords) {
     ASSERT_TRUE(w);
     bookmarkBefore(*window, *w, QStringLiteral("Lesung"), QStringLiteral("<3> Erste Lesung"));
     before = markedWords(*window, *w);
-    ASSERT_EQ(before, "Der Herr segne euch und behüte euch. | Ein einziges Licht brennt. | Seid "
-                      "also wachsam!");
+    ASSERT_EQ(before,
+              "Der Herr segne euch und behüte euch. | Ein einziges Licht brennt. | Seid "
+              "also wachsam!");
     w->close();
 
     output::DataImExPort importer(window->state(), window->mdiArea(), window.get());
