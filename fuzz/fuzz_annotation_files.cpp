@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       annotations::NoteIndexTable second;
       second.parse(first.bytes());
       require(second.count() == first.count());
+      // A line that is no index line comes back as it was.
+      require(second.unreadableLines() == first.unreadableLines());
       annotations::NoteIndexTable third;
       third.parse(second.bytes());
       require(third.entries() == second.entries());
