@@ -210,8 +210,9 @@ TEST(AnnotationMerge, EverySignAndMarkerStaysOnItsLettersAndNothingIsHeldTwice) 
         const std::string now = shown.substr(size_t(r->start), size_t(r->end - r->start));
         const std::string before = f->covered(m);
         // A sign put in at either end stays outside.
-        if (isSign(now.front()))
+        if (isSign(now.front())) {
           EXPECT_NE(before.find(now.front()), std::string::npos) << now << " / " << before;
+        }
         EXPECT_FALSE(isSign(now.back())) << now;
       }
     }

@@ -192,9 +192,11 @@ TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
         return "no saved state; files:" + names;
       }();
       // The loaded tables agree with the files: every note file listed.
-      for (const auto& [name, bytes] : after)
-        if (name.starts_with("anm/b"))
+      for (const auto& [name, bytes] : after) {
+        if (name.starts_with("anm/b")) {
           EXPECT_GT(MNotes::FindNoteByFile(state, q(name.substr(4))), 0) << name;
+        }
+      }
       state.Annotations.reset();
     }
   }
@@ -379,8 +381,9 @@ TEST_F(ExportCrash, EveryKillPointLeavesEachCopyOldOrNewAndTheIndexLast) {
       }
       // The index goes last: when a kill left it new, every copy it lists
       // is. (A failed copy is listed all the same, and the export says so.)
-      if (indexNew && !fail) EXPECT_EQ(after, fresh);
-      if (fail && code == 0) EXPECT_EQ(after, fresh);
+      if ((indexNew && !fail) || (fail && code == 0)) {
+        EXPECT_EQ(after, fresh);
+      }
       // Exporting again after the restart leaves the new export and nothing else.
       ASSERT_EQ(exportAll(), 0);
       EXPECT_EQ(filesOf(folder), fresh);
