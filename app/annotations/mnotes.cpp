@@ -106,11 +106,21 @@ bool NoteIndexTable::isNoteFileName(const QString& name) {
   return pattern.match(name).hasMatch();
 }
 
+bool NoteIndexTable::isIndexLine(const QString& line) {
+  return line.count(u'|') >= 3 && isNoteFileName(ParseIndexLine(line).file2);
+}
+
 void NoteIndexTable::parse(std::string_view bytes) {
-  entries_.clear();
+  clear();
   for (const std::string& line : common::splitLines(bytes)) {
     const QString text = platform::fromCp1252(line);
     if (text.trimmed().isEmpty()) continue;
+    // Written back as a record, a damaged line would list a note that
+    // cannot be opened.
+    if (!isIndexLine(text)) {
+      unreadable_.push_back(line);
+      continue;
+    }
     entries_.push_back(ParseIndexLine(text));
   }
 }
@@ -122,6 +132,7 @@ std::string NoteIndexTable::bytes() const {
         cleanTitle(e.title) + u'|' + e.file2 + u'|' + e.file2 + QStringLiteral("|\r\n");
     out += platform::toCp1252(line);
   }
+  for (const std::string& line : unreadable_) out += line + "\r\n";
   return out;
 }
 
@@ -203,10 +214,10 @@ MNotes::Stored MNotes::StoreNote(core::AppState& state, const QString& title,
   // is listed with its text, or neither is new.
   // RichTextBox::textRtf gives the document's bytes one per character.
   const QByteArray bytes = rtf.toLatin1();
-  if (core::Outcome saved = stores.commit(
-          state, StoreKind::Notes,
-          {{core::joinPath(state.NotesPath, file), std::string(bytes.constData(), size_t(bytes.size()))},
-           {indexPath(state), next.bytes()}});
+  if (core::Outcome saved = stores.commit(state, StoreKind::Notes,
+                                          {{core::joinPath(state.NotesPath, file),
+                                            std::string(bytes.constData(), size_t(bytes.size()))},
+                                           {indexPath(state), next.bytes()}});
       !saved)
     return refuse(saved);
   stores.notes = std::move(next);

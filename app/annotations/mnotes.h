@@ -40,11 +40,17 @@ class NoteIndexTable {
  public:
   static constexpr int kMaxNotes = 499;
 
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    unreadable_.clear();
+  }
   // Replaces the table with the lines of the index (code page 1252; CR LF,
-  // LF or a last line without an end). Blank lines carry no note and go.
+  // LF or a last line without an end). Blank lines carry no note and go. A
+  // line that is no index line (cut short, damaged: no note file name in its
+  // place) lists no note; it is kept as it was.
   void parse(std::string_view bytes);
-  // "title|file|file|" CR LF per slot, the second name in both fields.
+  // "title|file|file|" CR LF per slot, the second name in both fields; then
+  // the lines that are no index lines, each as it was read, with CR LF.
   std::string bytes() const;
 
   // The title and the two names of a line. The two fields before the last
@@ -52,6 +58,9 @@ class NoteIndexTable {
   // "|" from an older index stays whole); a line with fewer fields fills
   // the columns from the left.
   static NoteEntry ParseIndexLine(const QString& line);
+  // Whether the line reads as an index line: three fields, the last a note
+  // file name.
+  static bool isIndexLine(const QString& line);
   // The title as the index can hold it: "|" becomes "¦", CR and LF go.
   static QString cleanTitle(const QString& title);
   // A note file the store may touch: "b<digits>_<digits>.rtf".
@@ -59,6 +68,8 @@ class NoteIndexTable {
 
   int count() const { return static_cast<int>(entries_.size()); }
   const std::vector<NoteEntry>& entries() const { return entries_; }
+  // The lines that are no index lines, as read (without their line end).
+  const std::vector<std::string>& unreadableLines() const { return unreadable_; }
   // The entry of a slot (from 1); nullptr outside the table.
   const NoteEntry* slot(int slot) const;
   // The first slot whose second name equals the name exactly; 0 for none.
@@ -72,6 +83,7 @@ class NoteIndexTable {
 
  private:
   std::vector<NoteEntry> entries_;
+  std::vector<std::string> unreadable_;
 };
 
 // The notes: their index "ndata.cbs" and the note files beside it in

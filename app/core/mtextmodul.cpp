@@ -6,10 +6,10 @@
 #include "core/app_state.h"
 #include "core/application.h"
 #include "core/import_information.h"
+#include "core/product_title.h"
 #include "core/text_file.h"
 #include "core/text_library_calls.h"
 #include "core/user_data_recovery.h"
-#include "core/product_title.h"
 #include "platform/dialogs.h"
 #include "platform/printer_probe.h"
 #include "platform/tool_registry.h"
@@ -72,6 +72,8 @@ Outcome InitApplicationPaths(AppState& state) {
   // A save or an import that a crash cut short is finished before any user
   // file is read, and its leftovers go.
   RecoverUserFolder(state.UserPath, state.NotesPath);
+  // The same for what the start writes into the program folder.
+  RemoveProgramFolderLeftovers(state.ContentPath);
   const QString notesIndex = joinPath(state.NotesPath, QStringLiteral("ndata.cbs"));
   if (!QFileInfo::exists(notesIndex) && QFileInfo(state.NotesPath).isDir()) {
     QFile file(notesIndex);

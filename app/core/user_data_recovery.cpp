@@ -3,6 +3,7 @@
 #include "common/atomic_file.h"
 #include "core/app_state.h"
 #include "core/application.h"
+#include "core/module_config.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,13 +81,33 @@ RecoveryReport RecoverUserFolder(const QString& userPath, const QString& notesPa
       QFile::encodeName(userPath).toStdString(),
       [](const std::string& name) { return isUnitFileName(QFile::decodeName(name.c_str())); });
   report.temporaryFilesRemoved =
-      removeTemporaryFiles(userPath, [](const QString& base) {
-        return userFolderFiles().contains(base);
-      }) +
+      removeTemporaryFiles(userPath,
+                           [](const QString& base) { return userFolderFiles().contains(base); }) +
       removeTemporaryFiles(notesPath, [](const QString& base) {
         return base == QLatin1String("ndata.cbs") || isNoteFileName(base);
       });
   return report;
+}
+
+int RemoveProgramFolderLeftovers(const QString& contentPath) {
+  if (contentPath.isEmpty() || !QFileInfo(contentPath).isDir()) return 0;
+  static const QStringList xrkFiles = {QStringLiteral("author.lst"), QStringLiteral("author.cbs"),
+                                       QStringLiteral("author.set")};
+  static const QStringList moduleFiles = {QString::fromLatin1(ModuleConfig::kFileName),
+                                          QStringLiteral("ljinfo.cbs"),
+                                          QStringLiteral("com_mit.rtf")};
+  int removed =
+      removeTemporaryFiles(contentPath, [](const QString& base) { return base == "cbs.dat"; });
+  removed += removeTemporaryFiles(joinPath(contentPath, QStringLiteral("xrk/")),
+                                  [](const QString& base) { return xrkFiles.contains(base); });
+  static const QRegularExpression moduleFolder(QStringLiteral("^b[0-9]+$"));
+  const QDir root(contentPath);
+  for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (!moduleFolder.match(name).hasMatch()) continue;
+    removed += removeTemporaryFiles(root.filePath(name),
+                                    [](const QString& base) { return moduleFiles.contains(base); });
+  }
+  return removed;
 }
 
 }  // namespace core

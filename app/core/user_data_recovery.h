@@ -27,4 +27,12 @@ struct RecoveryReport {
 // while another running program holds the folder.
 RecoveryReport RecoverUserFolder(const QString& userPath, const QString& notesPath);
 
+// At start, before the start writes into the program folder: removes the
+// temporary files that its own whole-file writes there left behind when the
+// program ended in the middle of one: beside the module registry, the
+// author register in "xrk" and the files it writes into each module folder
+// (the module description, the reading years, the contributors' page).
+// Only names of the program's own making go. Answers how many.
+int RemoveProgramFolderLeftovers(const QString& contentPath);
+
 }  // namespace core

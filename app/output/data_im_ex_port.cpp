@@ -1,11 +1,11 @@
 #include "output/data_im_ex_port.h"
 
 #include "core/app_state.h"
+#include "core/main_window_access.h"
 #include "core/mod_browse_for_folder.h"
 #include "core/product_title.h"
 #include "output/user_data_import.h"
 #include "output/user_file_ops.h"
-#include "core/main_window_access.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -266,9 +266,10 @@ void DataImExPort::Command5_Click() {
              closingSentences(),
          platform::MessageIcon::Exclamation);
   else
-    tell(QStringLiteral("Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. %1 "
-                        "Einträge wurden nicht übernommen. ")
-                 .arg(result.notTaken) +
+    tell(QStringLiteral("Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. ") +
+             (result.notTaken == 1
+                  ? QStringLiteral("1 Eintrag wurde nicht übernommen. ")
+                  : QStringLiteral("%1 Einträge wurden nicht übernommen. ").arg(result.notTaken)) +
              closingSentences(),
          platform::MessageIcon::Critical);
   state_.ExitWithoutAsking = true;

@@ -7,6 +7,7 @@
 #include "output/user_file_ops.h"
 #include "platform/cp1252_text.h"
 
+#include "common/atomic_file.h"
 #include "common/paths.h"
 
 namespace output {
@@ -21,6 +22,22 @@ bool UserDataExport::hasEarlierExport(const QString& exportFolder) const {
   return findFileIgnoringCase(exportFolder, QStringLiteral("_findex.tqx")).has_value();
 }
 
+void UserDataExport::removeLeftovers(const QString& exportFolder) {
+  static const QStringList names = {
+      QStringLiteral("_findex.tqx"), QStringLiteral("cindex.tqx"), QStringLiteral("zh_1.tqx"),
+      QStringLiteral("zh_2.tqx"),    QStringLiteral("zh_3.tqx"),   QStringLiteral("zh_n.tqx"),
+      QStringLiteral("zh_u_1.tqx"),  QStringLiteral("zh_u_2.tqx"), QStringLiteral("zh_u_3.tqx")};
+  const qsizetype suffix = qsizetype(common::kTemporarySuffix.size()) + 6;
+  for (const QString& name : files_.listFiles(exportFolder)) {
+    if (name.size() <= suffix) continue;
+    const QString base = name.chopped(suffix);
+    if (!names.contains(base) && !annotations::NoteIndexTable::isNoteFileName(base)) continue;
+    if (!common::isTemporaryNameOf(name.toStdString(), base.toStdString())) continue;
+    const QString path = core::joinPath(exportFolder, name);
+    if (isRegularFileNotLink(path)) files_.remove(path);
+  }
+}
+
 UserDataExport::Result UserDataExport::run(const QString& exportFolder,
                                            const UserDataGroups& groups) {
   Result result;
@@ -32,6 +49,7 @@ UserDataExport::Result UserDataExport::run(const QString& exportFolder,
   };
 
   if (!files_.makeFolder(exportFolder)) fail();
+  removeLeftovers(exportFolder);
   lines << QStringLiteral("ZH4;") << QStringLiteral("CIndex.tqx");
   // The registry of the running program holds only the reset line; the
   // module table tells which module stands in which folder.

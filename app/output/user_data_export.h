@@ -39,10 +39,14 @@ class UserDataExport {
 
   // Copies the chosen groups. A failed step is counted and the next one
   // runs; a copy that fails keeps the old copy of the earlier export. The
-  // index lists every file it was to copy, a failed one too.
+  // index lists every file it was to copy, a failed one too. First the
+  // temporary files an earlier export that ended in the middle of a copy
+  // left in the folder go (names of the export's own making only).
   Result run(const QString& exportFolder, const UserDataGroups& groups);
 
  private:
+  void removeLeftovers(const QString& exportFolder);
+
   core::AppState& state_;
   UserFileOps& files_;
 };

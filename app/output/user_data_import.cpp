@@ -1,8 +1,10 @@
 #include "output/user_data_import.h"
 
+#include "annotations/annotation_merge.h"
 #include "annotations/annotation_stores.h"
 #include "common/file_unit.h"
 #include "common/lines.h"
+#include "common/little_endian.h"
 #include "common/paths.h"
 #include "common/settings_lines.h"
 #include "core/app_state.h"
@@ -15,9 +17,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
-#include <set>
-#include <tuple>
 
 namespace output {
 
@@ -97,7 +96,8 @@ void UserDataImport::readNameMap(const QString& importFolder) {
   // no registry), then its registry, a regular file only.
   core::ImportInformation::ReadModuleRegistry(map_, importFolder, 0, QString());
   std::string registry;
-  const ExportFile read = readExportFile(files_, importFolder, QStringLiteral("cindex.tqx"), registry);
+  const ExportFile read =
+      readExportFile(files_, importFolder, QStringLiteral("cindex.tqx"), registry);
   if (read == ExportFile::Read) core::ImportInformation::ReadModuleRegistryLines(map_, 0, registry);
   registryRefused_ = read == ExportFile::Refused;
   // The registry of the running program holds the reset line only; its
@@ -142,7 +142,9 @@ bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string
     return written;
   }
   common::FileUnitOps ops;
-  ops.read = [this](const std::string& path) { return files_.read(QFile::decodeName(path.c_str())); };
+  ops.read = [this](const std::string& path) {
+    return files_.read(QFile::decodeName(path.c_str()));
+  };
   ops.write = [this](const std::string& path, std::string_view bytes) {
     return files_.write(QFile::decodeName(path.c_str()), bytes);
   };
@@ -156,13 +158,9 @@ std::optional<std::string> UserDataImport::readExport(const QString& importFolde
                                                       const QString& name, Result& result) {
   std::string bytes;
   switch (readExportFile(files_, importFolder, name, bytes)) {
-    case ExportFile::Read:
-      return bytes;
-    case ExportFile::Refused:
-      ++result.linksRefused;
-      break;
-    case ExportFile::Missing:
-      break;
+    case ExportFile::Read: return bytes;
+    case ExportFile::Refused: ++result.linksRefused; break;
+    case ExportFile::Missing: break;
   }
   ++result.notTaken;
   return std::nullopt;
@@ -244,57 +242,32 @@ std::string wholeRecords(std::string bytes, size_t size) {
 
 }  // namespace
 
-int UserDataImport::importBookmarks(const QString& importFolder, Result& result) {
+void UserDataImport::readBookmarks(const QString& importFolder, Result& result) {
   using annotations::BookmarkRecord;
   const auto bytes = readExport(importFolder, QStringLiteral("zh_u_1.tqx"), result);
-  if (!bytes) return 0;
-  const QString path = core::joinPath(state_.UserPath, QStringLiteral("bookmark.cbs"));
-  // No bookmark file yet counts as one without bookmarks.
-  std::string file = wholeRecords(files_.read(path).value_or(std::string()), BookmarkRecord::kSize);
-  annotations::BookmarkTable table;
-  table.parse(file);
-  using Same = std::tuple<QString, QString, QString, QString>;
-  std::set<Same> present;
-  for (const auto& e : table.entries()) present.insert({e.key, e.type, e.position, e.label});
-  int count = table.BookmarkCount();
-  int appended = 0;
+  if (!bytes) return;
   const size_t size = BookmarkRecord::kSize;
   for (size_t at = 0; at + size <= bytes->size(); at += size) {
     auto entry = BookmarkRecord::decode(std::string_view(*bytes).substr(at, size));
     if (!entry) continue;  // a record never written
     const auto key = translateKey(entry->key, u'*');
-    if (!key || !annotations::fitsField(*key, BookmarkRecord::kKeyWidth)) {
+    if (!key) {
       ++result.notTaken;
       continue;
     }
     entry->key = *key;
-    if (!present.insert({entry->key, entry->type, entry->position, entry->label}).second) continue;
-    if (count >= annotations::BookmarkTable::kMaxBookmarks) {
-      ++result.notTaken;
-      continue;
-    }
-    file += BookmarkRecord::encode(*entry);
-    ++count;
-    ++appended;
+    // A key too long for the field is not stored; its sign still counts for
+    // the markers placed with it.
+    const bool fits = annotations::fitsField(*key, BookmarkRecord::kKeyWidth);
+    if (!fits) ++result.notTaken;
+    incomingBookmarks_.push_back({*entry, fits});
   }
-  if (appended > 0) annotationUnit_.emplace_back(path, std::move(file));
-  return appended;
 }
 
-int UserDataImport::importMarkers(const QString& importFolder, Result& result) {
+void UserDataImport::readMarkers(const QString& importFolder, Result& result) {
   using annotations::TextMarkerRecord;
   const auto bytes = readExport(importFolder, QStringLiteral("zh_u_2.tqx"), result);
-  if (!bytes) return 0;
-  const QString path = core::joinPath(state_.UserPath, QStringLiteral("textmarker.cbs"));
-  std::string file =
-      wholeRecords(files_.read(path).value_or(std::string()), TextMarkerRecord::kSize);
-  annotations::TextMarkerTable table;
-  table.parse(file);
-  using Same = std::tuple<QString, int, int, QString>;
-  std::set<Same> present;
-  for (const auto& r : table.entries()) present.insert({r.key, r.start, r.end, r.text});
-  int count = table.MarkerCount();
-  int appended = 0;
+  if (!bytes) return;
   const size_t size = TextMarkerRecord::kSize;
   for (size_t at = 0; at + size <= bytes->size(); at += size) {
     auto record = TextMarkerRecord::decode(std::string_view(*bytes).substr(at, size));
@@ -305,17 +278,53 @@ int UserDataImport::importMarkers(const QString& importFolder, Result& result) {
       continue;
     }
     record->key = *key;
-    if (!present.insert({record->key, record->start, record->end, record->text}).second) continue;
-    if (count >= annotations::TextMarkerTable::kMaxMarkers) {
-      ++result.notTaken;
-      continue;
-    }
-    file += record->encode();
-    ++count;
-    ++appended;
+    incomingMarkers_.push_back(*record);
   }
-  if (appended > 0) annotationUnit_.emplace_back(path, std::move(file));
-  return appended;
+}
+
+int UserDataImport::mergeAnnotations(Result& result) {
+  using annotations::BookmarkRecord;
+  using annotations::TextMarkerRecord;
+  const QString bookmarkPath = core::joinPath(state_.UserPath, QStringLiteral("bookmark.cbs"));
+  const QString markerPath = core::joinPath(state_.UserPath, QStringLiteral("textmarker.cbs"));
+  // No file yet counts as one without records.
+  std::string bookmarkFile =
+      wholeRecords(files_.read(bookmarkPath).value_or(std::string()), BookmarkRecord::kSize);
+  std::string markerFile =
+      wholeRecords(files_.read(markerPath).value_or(std::string()), TextMarkerRecord::kSize);
+  annotations::BookmarkTable bookmarks;
+  bookmarks.parse(bookmarkFile);
+  annotations::TextMarkerTable markers;
+  markers.parse(markerFile);
+
+  const annotations::AnnotationMerge merge =
+      annotations::mergeAnnotations(bookmarks, markers, incomingBookmarks_, incomingMarkers_);
+  result.notTaken += merge.bookmarksLeftOut + merge.markersLeftOut;
+
+  // The user's own markers are moved in their records; every other byte of
+  // the file stays as it was.
+  bool markersMoved = false;
+  const size_t size = TextMarkerRecord::kSize;
+  size_t slot = 0;
+  for (size_t at = 0; at + size <= markerFile.size(); at += size) {
+    if (!TextMarkerRecord::decode(std::string_view(markerFile).substr(at, size))) continue;
+    const auto [start, end] = merge.ownMarkers[slot];
+    const TextMarkerRecord& before = markers.entries()[slot++];
+    if (start == before.start && end == before.end) continue;
+    std::string positions;
+    common::appendInt16LE(positions, start);
+    common::appendInt16LE(positions, end);
+    markerFile.replace(at + 142, positions.size(), positions);
+    markersMoved = true;
+  }
+  for (const annotations::BookmarkEntry& e : merge.bookmarks)
+    bookmarkFile += BookmarkRecord::encode(e);
+  for (const TextMarkerRecord& m : merge.markers) markerFile += m.encode();
+
+  if (!merge.bookmarks.empty()) annotationUnit_.emplace_back(bookmarkPath, std::move(bookmarkFile));
+  if (markersMoved || !merge.markers.empty())
+    annotationUnit_.emplace_back(markerPath, std::move(markerFile));
+  return static_cast<int>(merge.bookmarks.size() + merge.markers.size());
 }
 
 UserDataImport::Result UserDataImport::run(const QString& folderText,
@@ -335,7 +344,9 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
   // markers of an article are never found without the bookmark signs they
   // were placed among.
   annotationUnit_.clear();
-  int annotationRecords = 0;
+  incomingBookmarks_.clear();
+  incomingMarkers_.clear();
+  bool annotationsRead = false;
   // Each file acts once, however often the index names it.
   QSet<QString> done;
   auto once = [&done](const char* name) {
@@ -358,17 +369,26 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
     if (groups[NotesGroup] && line.contains(QStringLiteral("zh_n.tqx")) && once("zh_n.tqx"))
       importNotes(*folder, result);
     if (groups[AnnotationGroup]) {
-      if (line.contains(QStringLiteral("zh_u_1.tqx")) && once("zh_u_1.tqx"))
-        annotationRecords += importBookmarks(*folder, result);
-      if (line.contains(QStringLiteral("zh_u_2.tqx")) && once("zh_u_2.tqx"))
-        annotationRecords += importMarkers(*folder, result);
+      if (line.contains(QStringLiteral("zh_u_1.tqx")) && once("zh_u_1.tqx")) {
+        readBookmarks(*folder, result);
+        annotationsRead = true;
+      }
+      if (line.contains(QStringLiteral("zh_u_2.tqx")) && once("zh_u_2.tqx")) {
+        readMarkers(*folder, result);
+        annotationsRead = true;
+      }
       if (line.contains(QStringLiteral("zh_u_3.tqx")) && once("zh_u_3.tqx"))
         importSettingsFile(*folder, QStringLiteral("zh_u_3.tqx"), QStringLiteral("tmarker.dat"),
                            result);
     }
   }
-  if (!commitUnit(annotationUnit_)) result.notTaken += annotationRecords;
+  if (annotationsRead) {
+    const int annotationRecords = mergeAnnotations(result);
+    if (!commitUnit(annotationUnit_)) result.notTaken += annotationRecords;
+  }
   annotationUnit_.clear();
+  incomingBookmarks_.clear();
+  incomingMarkers_.clear();
   return result;
 }
 

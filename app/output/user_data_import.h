@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotations/annotation_merge.h"
 #include "core/import_information.h"
 #include "output/user_data_export.h"
 
@@ -65,9 +66,13 @@ class UserDataImport {
   void importSettingsFile(const QString& importFolder, const QString& exportName,
                           const QString& userName, Result& result);
   void importNotes(const QString& importFolder, Result& result);
-  // The records appended; the file waits in annotationUnit_.
-  int importBookmarks(const QString& importFolder, Result& result);
-  int importMarkers(const QString& importFolder, Result& result);
+  // The bookmarks and markers of the export, keys translated.
+  void readBookmarks(const QString& importFolder, Result& result);
+  void readMarkers(const QString& importFolder, Result& result);
+  // Adds them to the user's with every marker kept on its words (see
+  // annotations::mergeAnnotations); the files wait in annotationUnit_.
+  // Answers the records added.
+  int mergeAnnotations(Result& result);
   // The bytes of a regular file of the export folder; a link is counted.
   std::optional<std::string> readExport(const QString& importFolder, const QString& name,
                                         Result& result);
@@ -79,12 +84,14 @@ class UserDataImport {
   UserFileOps& files_;
   core::ImportInformation::ModuleNameMap map_;
   std::vector<std::pair<QString, std::string>> annotationUnit_;
+  std::vector<annotations::IncomingBookmark> incomingBookmarks_;
+  std::vector<annotations::TextMarkerRecord> incomingMarkers_;
   bool registryRefused_ = false;
 };
 
 // Whether the bytes are a settings file of that user file's form: sixty
-// usable lines for "settings.dat" (common::unusableSettingsLines), "[APOptions]" and its seven lines for "pdata.cbs",
-// three numbers for "bdata.cbs", five lines for "tmarker.dat".
+// usable lines for "settings.dat" (common::unusableSettingsLines), "[APOptions]" and its seven
+// lines for "pdata.cbs", three numbers for "bdata.cbs", five lines for "tmarker.dat".
 bool isPlausibleUserFile(const QString& userName, std::string_view bytes);
 
 }  // namespace output

@@ -275,11 +275,12 @@ TEST_F(StoreSequences, ANameFromTheIndexIsUsedAsAFileOnlyInTheNoteFileForm) {
   write("secret.txt", "bleibt");
   write("anm/ndata.cbs", "Boese|../secret.txt|../secret.txt|\r\nGut|b7_1.rtf|b7_1.rtf|\r\n");
   ASSERT_TRUE(MNotes::LoadNotesIndex(state, nullptr));
-  EXPECT_FALSE(MNotes::noteFilePath(state, 1));
-  EXPECT_TRUE(MNotes::noteFilePath(state, 2));
+  // The line lists no note; it stays in the index as it was.
+  EXPECT_EQ(stores().notes.count(), 1);
+  EXPECT_EQ(MNotes::noteFilePath(state, 1), q(user("anm/b7_1.rtf")));
   ASSERT_TRUE(MNotes::DeleteNote(state, 1));
   EXPECT_EQ(read("secret.txt"), "bleibt");
-  EXPECT_EQ(read("anm/ndata.cbs"), "Gut|b7_1.rtf|b7_1.rtf|\r\n");
+  EXPECT_EQ(read("anm/ndata.cbs"), "Boese|../secret.txt|../secret.txt|\r\n");
 }
 
 TEST_F(StoreSequences, LoadingAShorterIndexLeavesNoOldEntries) {

@@ -5,6 +5,7 @@
 #include "annotations/mnotes.h"
 #include "testkit/annotation_files.h"
 
+#include <QListWidget>
 #include <QLockFile>
 
 #include <gtest/gtest.h>
@@ -22,10 +23,10 @@ struct UnlistedNotes : ::testing::Test, testing::StoreFixture {};
 TEST_F(UnlistedNotes, AreListedAgainUnderTheirArticlesTitle) {
   write("anm/ndata.cbs", testkit::notesIndexBytes({{"Predigt", "b12_1.rtf"}}));
   write("anm/b12_1.rtf", "{\\rtf1 gelistet}");
-  write("anm/b7_1.rtf", "{\\rtf1 verwaist}");    // article "Eins" of b7
-  write("anm/b44_3.rtf", "{\\rtf1 fremd}");      // a module no longer installed
-  write("anm/eigene.rtf", "{\\rtf1 eigene}");    // not a note of the program
-  write("anm/b7_2.rtf.tmp-abcdef", "halb");      // not a note either
+  write("anm/b7_1.rtf", "{\\rtf1 verwaist}");               // article "Eins" of b7
+  write("anm/b44_3.rtf", "{\\rtf1 fremd}");                 // a module no longer installed
+  write("anm/eigene.rtf", "{\\rtf1 eigene}");               // not a note of the program
+  write("anm/b7_2.rtf.tmp-abcdef", "halb");                 // not a note either
   std::filesystem::create_directory(user("anm/b3_1.rtf"));  // a folder of that name
 
   ASSERT_TRUE(MNotes::LoadNotesIndex(state, nullptr));
@@ -42,6 +43,43 @@ TEST_F(UnlistedNotes, AreListedAgainUnderTheirArticlesTitle) {
   state.Annotations.reset();
   ASSERT_TRUE(MNotes::LoadNotesIndex(state, nullptr));
   EXPECT_EQ(stores().notes.count(), 3);
+}
+
+// A line of the index that is no index line (the file cut in the middle of
+// it, or damaged) lists no note and is never rewritten as a record; the note
+// file it was meant for is listed again under its article.
+TEST_F(UnlistedNotes, ADamagedIndexLineIsKeptAsItWasAndListsNothing) {
+  const std::string damaged[] = {
+      "Gedanken zum ersten Adv",
+      "Gedanken zum ersten Advent|b7_1.r",
+      std::string("\x8f\x01\xffQ|\xfe\x00x|\x81", 10),
+      "Titel|..\\..\\pdata.cbs|..\\..\\pdata.cbs|",
+  };
+  for (const std::string& line : damaged) {
+    SCOPED_TRACE(line);
+    state.Annotations.reset();
+    write("anm/ndata.cbs", line);
+    write("anm/b7_1.rtf", "{\\rtf1 Gedanken}");  // article "Eins" of b7
+    ASSERT_TRUE(MNotes::LoadNotesIndex(state, nullptr));
+    ensureQtApplication();
+    QListWidget list;
+    MNotes::FillNotesList(state, list);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), u8("Eins"));
+    const std::string written = "Eins|b7_1.rtf|b7_1.rtf|\r\n" + line + "\r\n";
+    EXPECT_EQ(read("anm/ndata.cbs"), written);
+
+    // The next start lists the same and leaves the index as it is; saving a
+    // note keeps the line too.
+    state.Annotations.reset();
+    ASSERT_TRUE(MNotes::LoadNotesIndex(state, nullptr));
+    EXPECT_EQ(stores().notes.count(), 1);
+    EXPECT_EQ(read("anm/ndata.cbs"), written);
+    ASSERT_TRUE(MNotes::StoreNote(state, u8("Zwei"), u8("b7_2"), u8("{\\rtf1 zwei}")).outcome.ok);
+    EXPECT_EQ(read("anm/ndata.cbs"),
+              "Eins|b7_1.rtf|b7_1.rtf|\r\nZwei|b7_2.rtf|b7_2.rtf|\r\n" + line + "\r\n");
+    std::filesystem::remove(user("anm/b7_2.rtf"));
+  }
 }
 
 TEST_F(UnlistedNotes, AFullIndexTakesNoMoreAndASecondProgramWritesNothing) {

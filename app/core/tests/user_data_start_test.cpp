@@ -52,6 +52,43 @@ TEST(UserDataStart, RemovesOnlyTheProgramsOwnTemporaryFiles) {
             testkit::readFile(f.program + "/std/pdata.cbs"));
 }
 
+// The start rewrites files of the program folder too; what a crash in the
+// middle of one left beside it goes at the next start, nothing else.
+TEST(UserDataStart, RemovesItsOwnTemporaryFilesInTheProgramFolder) {
+  CoreFixture f;
+  testkit::writeSeedFolder(f.program);
+  testkit::writeSeededUserFolder(f.appData);
+  const std::string p = f.program + "/";
+  testkit::writeFile(p + "b0/inhalt.cbs", "|OKGL 3/2005\r\n");
+  const struct {
+    const char* name;
+    bool goes;
+  } cases[] = {
+      {"cbs.dat.tmp-Ab3xYz", true},
+      {"xrk/author.lst.tmp-000000", true},
+      {"xrk/author.cbs.tmp-q1w2e3", true},
+      {"xrk/author.set.tmp-abcdef", true},
+      {"b0/com_mit.rtf.tmp-ZZZZZZ", true},
+      {"b0/config.tqx.tmp-abcdef", true},
+      {"b12/ljinfo.cbs.tmp-abcdef", true},
+      {"cbs.dat.tmp-abc", false},                    // not six characters
+      {"cbs.dat.tmp-ab.def", false},                 // not of the program's letters
+      {"b0/inhalt.cbs.tmp-abcdef", false},           // the start does not write it
+      {"xrk/kgl_cnt/author.lst.tmp-abcdef", false},  // not where the register lies
+      {"author.lst.tmp-abcdef", false},              // the register lives in "xrk"
+      {"daten/config.tqx.tmp-abcdef", false},        // not a module folder
+      {"b0/com_mit.rtf.tmp-abcdef.alt", false},
+  };
+  for (const auto& c : cases) testkit::writeFile(p + c.name, "x");
+  testkit::writeFile(f.dir.file("fremd.dat"), "fremd");
+  fs::create_symlink(f.dir.file("fremd.dat"), p + "cbs.dat.tmp-linked");
+
+  ASSERT_TRUE(core::MTextModul::InitApplicationPaths(f.state));
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(p + c.name), !c.goes) << c.name;
+  EXPECT_TRUE(fs::is_symlink(p + "cbs.dat.tmp-linked"));
+  EXPECT_EQ(testkit::readFile(f.dir.file("fremd.dat")), "fremd");
+}
+
 TEST(UserDataStart, ACommitRecordIsFinishedOrDroppedWhole) {
   using common::FileChange;
   const std::string unit = common::encodeCommitRecord(

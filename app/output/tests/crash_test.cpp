@@ -11,9 +11,14 @@
 #include "annotations/mnotes.h"
 #include "annotations/text_marker.h"
 #include "common/atomic_file.h"
+#include "core/module_def.h"
+#include "core/mtextmodul.h"
+#include "core/recording_text_library_calls.h"
 #include "core/user_data_recovery.h"
 #include "output/user_data_export.h"
 #include "output/user_data_import.h"
+#include "overview/author.h"
+#include "platform/fixed_printer_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +99,8 @@ int runInChild(const std::function<int()>& body, int at, bool fail) {
   return WEXITSTATUS(status);
 }
 
-// ---- a save session: a note changed, a note added, a bookmark, a marker ----
+// ---- a save session: a note changed, a note added, a bookmark, a marker,
+// deletions of a bookmark, a marker, all markers and a note ----
 
 struct SaveSession : ::testing::Test, annotations::testing::StoreFixture {
   void SetUp() override {
@@ -132,6 +138,11 @@ struct SaveSession : ::testing::Test, annotations::testing::StoreFixture {
           TextMarker::MarkSelection(state, &view);
           return TextMarker::MarkerCount(state) == before + 1;
         },
+        // The bookmark manager's deletion of one bookmark (its sign moves
+        // the markers behind it back) and the marker manager's deletions.
+        [&] { return static_cast<bool>(Bookmark::DeleteBookmark(state, 0)); },
+        [&] { return static_cast<bool>(TextMarker::DeleteMarker(state, 0)); },
+        [&] { return static_cast<bool>(TextMarker::DeleteAllMarkers(state)); },
         [&] { return static_cast<bool>(MNotes::DeleteNote(state, 1)); },
     };
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -147,10 +158,9 @@ struct SaveSession : ::testing::Test, annotations::testing::StoreFixture {
 TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
   // The folder after each saved step of an undisturbed session.
   std::vector<std::map<std::string, std::string>> saved{initial};
-  const int steps = countSteps([&] {
-    ASSERT_EQ(session([&] { saved.push_back(filesOf(user(""))); }), 0);
-  });
-  ASSERT_EQ(saved.size(), 6u);
+  const int steps =
+      countSteps([&] { ASSERT_EQ(session([&] { saved.push_back(filesOf(user(""))); }), 0); });
+  ASSERT_EQ(saved.size(), 9u);
   ASSERT_GT(steps, 30);
   // The session keeps its markers on their words: the bookmark's sign
   // moved the marker behind it.
@@ -213,8 +223,9 @@ struct ImportCrash : ::testing::Test {
   std::map<std::string, std::string> initial;
 
   void SetUp() override {
-    testkit::writeFile(a.user + "/anm/ndata.cbs",
-                       testkit::notesIndexBytes({{"Predigt", "b0_1.rtf"}, {"Andacht", "b1_1.rtf"}}));
+    testkit::writeFile(
+        a.user + "/anm/ndata.cbs",
+        testkit::notesIndexBytes({{"Predigt", "b0_1.rtf"}, {"Andacht", "b1_1.rtf"}}));
     testkit::writeFile(a.user + "/anm/b0_1.rtf", rtf("Predigt"));
     testkit::writeFile(a.user + "/anm/b1_1.rtf", rtf("Andacht"));
     testkit::writeFile(a.user + "/bookmark.cbs",
@@ -228,7 +239,8 @@ struct ImportCrash : ::testing::Test {
     ASSERT_EQ(output::UserDataExport(a.state, files).run(exportFolder, {true, true, true}).failures,
               0);
     // B's own data, which the import adds to.
-    testkit::writeFile(b.user + "/anm/ndata.cbs", testkit::notesIndexBytes({{"Eigen", "b0_9.rtf"}}));
+    testkit::writeFile(b.user + "/anm/ndata.cbs",
+                       testkit::notesIndexBytes({{"Eigen", "b0_9.rtf"}}));
     testkit::writeFile(b.user + "/anm/b0_9.rtf", rtf("Eigen"));
     testkit::writeFile(b.user + "/bookmark.cbs",
                        testkit::bookmarkFileBytes({{"Mein", "b0*1", "0", "2", "Erster"}}));
@@ -244,7 +256,8 @@ struct ImportCrash : ::testing::Test {
   int import() {
     output::UserFileOps files;
     b.state.ImportRunning = true;
-    const auto result = output::UserDataImport(b.state, files).run(exportFolder, {true, true, true});
+    const auto result =
+        output::UserDataImport(b.state, files).run(exportFolder, {true, true, true});
     b.state.ImportRunning = false;
     return result.notTaken == 0 ? 0 : 1;
   }
@@ -289,6 +302,155 @@ TEST_F(ImportCrash, EveryKillPointLeavesEachFileOldOrNewAndThePairsTogether) {
     }
   }
   std::cout << "[ kill points ] import: " << steps << " file steps\n";
+}
+
+// ---- an export over an earlier one ----
+
+// Whether the name is a temporary file of the program's whole-file writes.
+bool isTemporary(const std::string& name) {
+  return name.find(std::string(common::kTemporarySuffix)) != std::string::npos;
+}
+
+struct ExportCrash : ::testing::Test {
+  testkit::TempDir dir;
+  Installation a{dir, "a", {issue(0), issue(1)}};
+  QString exportFolder = QString::fromStdString(dir.file("sicherung/ZH_Export"));
+  std::string folder = exportFolder.toStdString() + "/";
+  std::map<std::string, std::string> earlier;  // the earlier export
+  std::map<std::string, std::string> user;
+
+  void SetUp() override {
+    testkit::writeFile(a.user + "/anm/ndata.cbs",
+                       testkit::notesIndexBytes({{"Predigt", "b0_1.rtf"}}));
+    testkit::writeFile(a.user + "/anm/b0_1.rtf", rtf("Predigt"));
+    testkit::writeFile(a.user + "/bookmark.cbs",
+                       testkit::bookmarkFileBytes({{"Alt", "b0*1", "0", "3", "Erster"}}));
+    a.reload();
+    QDir().mkpath(exportFolder);
+    ASSERT_EQ(exportAll(), 0);
+    earlier = filesOf(folder);
+    // Changed since: every copy of the next export differs.
+    testkit::writeFile(a.user + "/anm/ndata.cbs",
+                       testkit::notesIndexBytes({{"Predigt", "b0_1.rtf"}, {"Neu", "b1_1.rtf"}}));
+    testkit::writeFile(a.user + "/anm/b0_1.rtf", rtf("Predigt neu"));
+    testkit::writeFile(a.user + "/anm/b1_1.rtf", rtf("Neu"));
+    testkit::writeFile(a.user + "/bookmark.cbs",
+                       testkit::bookmarkFileBytes({{"Neu", "b1*1", "0", "4", "Erster"}}));
+    testkit::writeFile(a.user + "/textmarker.cbs",
+                       testkit::textMarkerFileBytes({{"Erster", 1, "b1*1", 5, 9, 0, "neu"}}));
+    testkit::writeFile(a.user + "/tmarker.dat", "1\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n1,1,1\r\n");
+    a.reload();
+    user = filesOf(a.user + "/");
+  }
+  void setBack() {
+    std::filesystem::remove_all(folder);
+    for (const auto& [name, bytes] : earlier) testkit::writeFile(folder + name, bytes);
+  }
+  int exportAll() {
+    output::UserFileOps files;
+    return output::UserDataExport(a.state, files).run(exportFolder, {true, true, true}).failures;
+  }
+};
+
+TEST_F(ExportCrash, EveryKillPointLeavesEachCopyOldOrNewAndTheIndexLast) {
+  const int steps = countSteps([&] { ASSERT_EQ(exportAll(), 0); });
+  const auto fresh = filesOf(folder);
+  ASSERT_NE(fresh.at("zh_n.tqx"), earlier.at("zh_n.tqx"));
+  ASSERT_NE(fresh.at("b0_1.rtf"), earlier.at("b0_1.rtf"));
+  ASSERT_GT(steps, 30);
+  for (const bool fail : {false, true}) {
+    for (int at = 1; at <= steps; ++at) {
+      SCOPED_TRACE((fail ? "failed at step " : "ended at step ") + std::to_string(at));
+      setBack();
+      const int code = runInChild([&] { return exportAll() == 0 ? 0 : 1; }, at, fail);
+      ASSERT_TRUE(fail ? (code == 0 || code == 1) : code == kEnded) << code;
+      restart(a.state);
+      EXPECT_EQ(filesOf(a.user + "/"), user) << "the export changed the user's files";
+      const auto after = filesOf(folder);
+      bool indexNew = false;
+      for (const auto& [name, bytes] : after) {
+        if (isTemporary(name)) {
+          // Only a copy cut off in the middle leaves one.
+          EXPECT_FALSE(fail) << "left behind: " << name;
+          continue;
+        }
+        const bool isOld = earlier.contains(name) && earlier.at(name) == bytes;
+        const bool isNew = fresh.contains(name) && fresh.at(name) == bytes;
+        EXPECT_TRUE(isOld || isNew) << name << " is neither old nor new";
+        if (name == "_findex.tqx" && isNew && !isOld) indexNew = true;
+      }
+      // The index goes last: when a kill left it new, every copy it lists
+      // is. (A failed copy is listed all the same, and the export says so.)
+      if ((indexNew && !fail) || (fail && code == 0)) {
+        EXPECT_EQ(after, fresh);
+      }
+      // Exporting again after the restart leaves the new export and nothing else.
+      ASSERT_EQ(exportAll(), 0);
+      EXPECT_EQ(filesOf(folder), fresh);
+    }
+  }
+  std::cout << "[ kill points ] export: " << steps << " file steps\n";
+}
+
+// ---- the start's writes into the program folder ----
+
+struct StartCrash : ::testing::Test {
+  testkit::TempDir dir;
+  std::string program = dir.file("programm");
+  std::string home = dir.file("home");
+  platform::ScriptedDialogs dialogs;
+  core::RecordingTextLibraryCalls library;
+  platform::FixedPrinterProbe printer{true};
+  std::map<std::string, std::string> initial;
+
+  void SetUp() override {
+    ensureQtApplication();
+    for (int n : {0, 1}) {
+      auto m = testkit::periodicalIssue(testkit::Family::Kalvoriten, n, 3 + n, 2005);
+      m.section("Teil");
+      m.article({.title = "Erster", .headings = {}, .authors = "Anna Beispiel", .text = {}});
+      testkit::writeModule(program, m);
+    }
+    testkit::writeSeedFolder(program);
+    // The contributors' page of an issue before 2007 comes from "xrk".
+    testkit::writeFile(program + "/xrk/kgl_cnt/KGL_3_2005.rtf", "{\\rtf1 Mitarbeiter}");
+    initial = filesOf(program + "/");
+  }
+  void setBack() {
+    std::filesystem::remove_all(program);
+    std::filesystem::remove_all(home);
+    for (const auto& [name, bytes] : initial) testkit::writeFile(program + "/" + name, bytes);
+  }
+  // What the start writes into the program folder, in its order: the user
+  // folder and the module registry, the module descriptions, the
+  // contributors' pages, the author register.
+  int start() {
+    core::AppState state(core::Environment{q(program), q(home)},
+                         core::Services{&dialogs, nullptr, &library, &printer, nullptr});
+    if (!core::MTextModul::InitApplicationPaths(state)) return 1;
+    state.Modules = std::make_unique<core::Module_Def>(state.ContentPath);
+    (void)state.Modules->InitModules();
+    state.Modules->ReplaceContributorPages();
+    return overview::author::BuildAuthorIndex(state) ? 0 : 1;
+  }
+};
+
+TEST_F(StartCrash, AStartEndedAtAnyStepLeavesNothingOfItsOwnAfterTheNextStart) {
+  const int steps = countSteps([&] { ASSERT_EQ(start(), 0); });
+  const auto started = filesOf(program + "/");
+  for (const char* written :
+       {"cbs.dat", "xrk/author.lst", "xrk/author.cbs", "xrk/author.set", "b0/com_mit.rtf"})
+    ASSERT_TRUE(started.contains(written) && started.at(written) != initial[written]) << written;
+  for (int at = 1; at <= steps; ++at) {
+    SCOPED_TRACE("ended at step " + std::to_string(at));
+    setBack();
+    ASSERT_EQ(runInChild([&] { return start(); }, at, false), kEnded);
+    ASSERT_EQ(start(), 0);
+    EXPECT_EQ(filesOf(program + "/"), started);
+    for (const auto& [name, bytes] : filesOf(home + "/"))
+      EXPECT_FALSE(isTemporary(name)) << "left behind: " << name;
+  }
+  std::cout << "[ kill points ] start: " << steps << " file steps\n";
 }
 
 }  // namespace

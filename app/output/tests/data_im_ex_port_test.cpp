@@ -165,8 +165,8 @@ TEST_F(DialogTest, ImportAsksTellsAndClosesTheProgram) {
             "Programm geschlossen.");
   EXPECT_EQ(inst.dialogs.messages().last(),
             title +
-                "|Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. 1 Einträge "
-                "wurden nicht übernommen. Damit die Änderungen wirksam werden, wird nun das "
+                "|Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. 1 Eintrag "
+                "wurde nicht übernommen. Damit die Änderungen wirksam werden, wird nun das "
                 "Programm geschlossen. Bitte starten Sie das Programm anschließend erneut.");
   EXPECT_EQ(closedMain, 1);
   EXPECT_TRUE(inst.state.ExitWithoutAsking);
@@ -174,4 +174,22 @@ TEST_F(DialogTest, ImportAsksTellsAndClosesTheProgram) {
   inst.reload();
   EXPECT_EQ(inst.stores().bookmarks.BookmarkCount(), 1);
   EXPECT_TRUE(inst.dialogs.problems().isEmpty());
+}
+
+TEST_F(DialogTest, MoreThanOneEntryNotTakenIsToldInThePlural) {
+  const std::string e = dir.file("export/ZH_Export");
+  testkit::writeFile(e + "/_findex.tqx", "ZH4;\r\nCIndex.tqx\r\nzh_u_1.tqx\r\n");
+  testkit::writeFile(e + "/zh_u_1.tqx",
+                     testkit::bookmarkFileBytes(
+                         {{"Kaputt", "b0", "1", "-1", "T"}, {"Auch", "b0", "1", "-1", "T"}}));
+  auto d = open();
+  d->npfad->setText(QString::fromStdString(e));
+  d->Command4_Click();
+  inst.dialogs.answerMessage(MessageResult::Yes);
+  d->Command5_Click();
+  EXPECT_TRUE(inst.dialogs.messages().last().startsWith(
+      title +
+      "|Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. 2 Einträge "
+      "wurden nicht übernommen. Damit"))
+      << inst.dialogs.messages().last().toStdString();
 }

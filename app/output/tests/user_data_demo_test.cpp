@@ -4,13 +4,18 @@
 #include "annotations/annotation_stores.h"
 #include "annotations/bookmark.h"
 #include "annotations/mnotes.h"
+#include "annotations/text_marker.h"
+#include "article/mtextmodul.h"
+#include "article/text_window.h"
 #include "core/module_def.h"
 #include "core/recording_text_library_calls.h"
+#include "core/text_library.h"
 #include "output/data_im_ex_port.h"
 #include "output/frm_zh_control.h"
 #include "overview/new_book.h"
 #include "platform/fixed_printer_probe.h"
 #include "platform/recording_launcher.h"
+#include "platform/rich_text_box.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tests/qt_app.h"
 #include "shell/main_window.h"
@@ -18,6 +23,7 @@
 #include "testkit/temp_dir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -28,16 +34,23 @@
 namespace {
 
 struct DemoProgram {
-  explicit DemoProgram(testkit::TempDir& dir)
-      : program(dir.file("demo")), appData(dir.file("home/.local/share")) {
+  // The demo program folder, written by the first user only; each user has
+  // a home of their own.
+  explicit DemoProgram(testkit::TempDir& dir, const std::string& home = "home")
+      : program(dir.file("demo")), appData(dir.file(home + "/.local/share")) {
     ensureQtApplication();
-    testkit::writeDemoProgramFolder(program);
+    if (!QFileInfo::exists(QString::fromStdString(program)))
+      testkit::writeDemoProgramFolder(program);
+    texts = std::make_unique<core::TextLibrary>();
     testkit::writeFile(appData + "/Tamrisoft/KQ_Corvana/user/appdata.tqx", "AppStart = 1\r\n");
   }
-  std::unique_ptr<shell::MainWindow> start() {
+  // `withTexts`: the text library itself, so that articles show their text.
+  std::unique_ptr<shell::MainWindow> start(bool withTexts = false) {
+    core::TextLibraryCalls* calls = &library;
+    if (withTexts) calls = texts.get();
     auto window = std::make_unique<shell::MainWindow>(
         core::Environment{QString::fromStdString(program), QString::fromStdString(appData)},
-        core::Services{&dialogs, &launcher, &library, &printer, nullptr});
+        core::Services{&dialogs, &launcher, calls, &printer, nullptr});
     window->setSplashMilliseconds(0);
     window->setProductInformation([] {});
     shell::MainWindow* w = window.get();
@@ -49,6 +62,7 @@ struct DemoProgram {
   platform::ScriptedDialogs dialogs;
   platform::RecordingLauncher launcher;
   core::RecordingTextLibraryCalls library;
+  std::unique_ptr<core::TextLibrary> texts;
   platform::FixedPrinterProbe printer{true};
 };
 
@@ -59,7 +73,112 @@ QStringList bookmarkLabels(core::AppState& state) {
   return labels;
 }
 
+article::TextWindow* openFirstArticle(shell::MainWindow& window) {
+  const auto row = window.state().Modules->moduleTable().FindModuleByFolder(QStringLiteral("b0"));
+  if (!row) return nullptr;
+  return article::MTextModul::OpenArticle(window.state(), window.mdiArea(), 1, *row);
+}
+
+// Puts a bookmark by hand at the caret before the words.
+void bookmarkBefore(shell::MainWindow& window, article::TextWindow& w, const QString& label,
+                    const QString& words) {
+  const qsizetype at = w.textfeld().text().indexOf(words);
+  ASSERT_GE(at, 0) << words.toStdString();
+  w.textfeld().setSelStart(static_cast<int>(at));
+  ASSERT_TRUE(annotations::Bookmark::AddBookmark(window.state(), &w, annotations::Bookmark::kCursor,
+                                                 label, w.caption()));
+}
+
+void mark(shell::MainWindow& window, article::TextWindow& w, const QString& words) {
+  const qsizetype at = w.textfeld().text().indexOf(words);
+  ASSERT_GT(at, 0) << words.toStdString();
+  w.textfeld().setSelStart(static_cast<int>(at));
+  w.textfeld().setSelLength(static_cast<int>(words.size()));
+  annotations::TextMarker::MarkSelection(window.state(), &w);
+}
+
+// What the article window shows under each marker and behind each sign,
+// sorted and joined.
+std::string markedWords(shell::MainWindow& window, article::TextWindow& w) {
+  QStringList words;
+  const QString text = w.textfeld().text();
+  for (const auto& m : annotations::AnnotationStores::of(window.state()).markers.entries())
+    words << text.mid(m.start, m.end - m.start);
+  words.sort();
+  return words.join(QStringLiteral(" | ")).toStdString();
+}
+std::string signedWords(shell::MainWindow& window, article::TextWindow& w) {
+  QStringList words;
+  const QString text = w.textfeld().text();
+  const auto& table = annotations::AnnotationStores::of(window.state()).bookmarks;
+  for (int slot = 0; slot < table.BookmarkCount(); ++slot)
+    if (const auto at = table.shownPosition(slot))
+      words << table.slot(slot)->label + u':' + text.mid(*at, 11);
+  words.sort();
+  return words.join(QStringLiteral(" | ")).toStdString();
+}
+
 }  // namespace
+
+// The user-data import takes another user's bookmark placed before this
+// user's markers, and markers placed behind a bookmark only this user has:
+// after the restart every marker lies on its words and none is there twice.
+TEST(UserDataOnTheDemo, AfterAnImportEveryMarkerLiesOnItsWords) {
+  testkit::TempDir dir;
+  DemoProgram anna(dir, "anna");
+  DemoProgram bernd(dir, "bernd");
+  const QString backup = QString::fromStdString(dir.file("sicherung"));
+  QDir().mkpath(backup);
+  {
+    auto window = anna.start(true);
+    ASSERT_TRUE(window->MDIForm_Load());
+    window->show();
+    article::TextWindow* w = openFirstArticle(*window);
+    ASSERT_TRUE(w);
+    bookmarkBefore(*window, *w, QStringLiteral("Titel"), QStringLiteral("Licht in der Dunkelheit"));
+    mark(*window, *w, QStringLiteral("Wachsam sein"));
+    output::DataImExPort exporter(window->state(), window->mdiArea(), window.get());
+    anna.dialogs.answerFolder(backup);
+    exporter.bcm_Click();
+    exporter.Command1_Click();
+    ASSERT_TRUE(anna.dialogs.messages().last().endsWith("erfolgreich exportiert."));
+  }
+  std::string before;
+  {
+    auto window = bernd.start(true);
+    ASSERT_TRUE(window->MDIForm_Load());
+    window->show();
+    article::TextWindow* w = openFirstArticle(*window);
+    ASSERT_TRUE(w);
+    bookmarkBefore(*window, *w, QStringLiteral("Lesung"), QStringLiteral("<3> Erste Lesung"));
+    before = markedWords(*window, *w);
+    ASSERT_EQ(before,
+              "Der Herr segne euch und behüte euch. | Ein einziges Licht brennt. | Seid "
+              "also wachsam!");
+    w->close();
+
+    output::DataImExPort importer(window->state(), window->mdiArea(), window.get());
+    importer.closeMainWindow = [&window] { window->close(); };
+    importer.npfad->setText(backup + "/ZH_Export");
+    importer.Command4_Click();
+    bernd.dialogs.answerMessage(platform::MessageResult::Yes);
+    importer.Command5_Click();
+    ASSERT_TRUE(bernd.dialogs.messages().last().contains("erfolgreich durchgeführt"))
+        << bernd.dialogs.messages().last().toStdString();
+  }
+  auto again = bernd.start(true);
+  ASSERT_TRUE(again->MDIForm_Load());
+  again->show();
+  article::TextWindow* w = openFirstArticle(*again);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(markedWords(*again, *w), before + " | Wachsam sein");
+  // Each sign before its words, the one both users had once.
+  EXPECT_EQ(signedWords(*again, *w),
+            "Eröffnung:2Eröffnung\r | Fürbitten:2Fürbitten\r | Lesung:2<3> Erste  | "
+            "Titel:2Licht in d");
+  EXPECT_TRUE(bernd.dialogs.problems().isEmpty())
+      << bernd.dialogs.problems().join("\n").toStdString();
+}
 
 TEST(UserDataOnTheDemo, ABackupBringsBackADeletedNoteAndBookmark) {
   testkit::TempDir dir;

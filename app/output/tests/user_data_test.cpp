@@ -356,8 +356,10 @@ TEST_F(UserDataTest, AMaliciousNotesIndexMakesTheExportTouchNothingOutside) {
       "b|" +
       root + "/geheim.rtf|" + root + "/geheim.rtf|\r\n");
   const auto outside = snapshot(QString::fromStdString(root), exportFolder);
+  // Such lines list no note, so no file of theirs is copied.
+  EXPECT_EQ(a.stores().notes.count(), 0);
   const auto result = UserDataExport(a.state, files).run(exportFolder, {false, true, false});
-  EXPECT_EQ(result.failures, 2);
+  EXPECT_EQ(result.failures, 0);
   EXPECT_EQ(snapshot(QString::fromStdString(root), exportFolder), outside);
   EXPECT_EQ(QDir(exportFolder).entryList(QDir::Files),
             (QStringList{"_findex.tqx", "cindex.tqx", "zh_n.tqx"}));
