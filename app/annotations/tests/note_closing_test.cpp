@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,24 +25,34 @@ using platform::MessageResult;
 using testing::typeInto;
 using testing::WindowsFixture;
 
-TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramOpen) {
-  WindowsFixture f;
+// The main window over the fixture's modules, its notes kept in `home` (a
+// user folder with an empty notes index), shown.
+std::unique_ptr<shell::MainWindow> mainWindowWithNotes(WindowsFixture& f, const std::string& home) {
   const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-  shell::MainWindow main(
+  auto main = std::make_unique<shell::MainWindow>(
       core::Environment{q(f.a.program), q(f.a.dir.file("appdata2"))},
       core::Services{&f.a.dialogs, &f.a.launcher, &f.a.library, &f.a.printer, nullptr});
-  core::AppState& s = main.state();
+  core::AppState& s = main->state();
   s.ContentPath = f.a.state.ContentPath;
   s.Modules = std::make_unique<core::Module_Def>(s.ContentPath);
   s.Modules->setWriteDescriptionFiles(false);
   s.Modules->ScanModules();
-  s.ProgramOptions.exit_ok = false;
-  const std::string home = f.a.dir.file("home2/");
   testkit::writeFile(home + "anm/ndata.cbs", "");
   s.UserPath = q(home);
   s.NotesPath = q(home + "anm/");
-  ASSERT_TRUE(MNotes::LoadNotesIndex(s, &main.toolbar().tools()));
-  main.show();
+  if (!MNotes::LoadNotesIndex(s, &main->toolbar().tools())) return nullptr;
+  main->show();
+  return main;
+}
+
+TEST(NoteClosing, CloseAllAndBeendenAskForAnUnsavedNoteAndCancelKeepsTheProgramOpen) {
+  WindowsFixture f;
+  const std::string home = f.a.dir.file("home2/");
+  const std::unique_ptr<shell::MainWindow> window = mainWindowWithNotes(f, home);
+  ASSERT_TRUE(window);
+  shell::MainWindow& main = *window;
+  core::AppState& s = main.state();
+  s.ProgramOptions.exit_ok = false;
 
   NoteWindow* w =
       Notes::OpenNoteForArticle(s, main.mdiArea(), QStringLiteral("b0*2"), QStringLiteral("Neu"));
@@ -90,22 +102,12 @@ TEST(NoteClosing, AnExitCancelledAtANotesQuestionLeavesEveryWindowAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WindowsFixture f;
-    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    shell::MainWindow main(
-        core::Environment{q(f.a.program), q(f.a.dir.file("appdata2"))},
-        core::Services{&f.a.dialogs, &f.a.launcher, &f.a.library, &f.a.printer, nullptr});
-    core::AppState& s = main.state();
-    s.ContentPath = f.a.state.ContentPath;
-    s.Modules = std::make_unique<core::Module_Def>(s.ContentPath);
-    s.Modules->setWriteDescriptionFiles(false);
-    s.Modules->ScanModules();
-    s.ProgramOptions.exit_ok = true;
     const std::string home = f.a.dir.file("home2/");
-    testkit::writeFile(home + "anm/ndata.cbs", "");
-    s.UserPath = q(home);
-    s.NotesPath = q(home + "anm/");
-    ASSERT_TRUE(MNotes::LoadNotesIndex(s, &main.toolbar().tools()));
-    main.show();
+    const std::unique_ptr<shell::MainWindow> window = mainWindowWithNotes(f, home);
+    ASSERT_TRUE(window);
+    shell::MainWindow& main = *window;
+    core::AppState& s = main.state();
+    s.ProgramOptions.exit_ok = true;
 
     std::vector<QPointer<QWidget>> windows;
     for (int a : {1, 2})
@@ -147,21 +149,11 @@ TEST(NoteClosing, AnExitCancelledAtANotesQuestionLeavesEveryWindowAsItWas) {
 
 TEST(NoteClosing, TheMenuSaveStoresTheActiveNoteThroughTheMainWindowsCommands) {
   WindowsFixture f;
-  const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-  shell::MainWindow main(
-      core::Environment{q(f.a.program), q(f.a.dir.file("appdata2"))},
-      core::Services{&f.a.dialogs, &f.a.launcher, &f.a.library, &f.a.printer, nullptr});
-  core::AppState& s = main.state();
-  s.ContentPath = f.a.state.ContentPath;
-  s.Modules = std::make_unique<core::Module_Def>(s.ContentPath);
-  s.Modules->setWriteDescriptionFiles(false);
-  s.Modules->ScanModules();
   const std::string home = f.a.dir.file("home2/");
-  testkit::writeFile(home + "anm/ndata.cbs", "");
-  s.UserPath = q(home);
-  s.NotesPath = q(home + "anm/");
-  ASSERT_TRUE(MNotes::LoadNotesIndex(s, &main.toolbar().tools()));
-  main.show();
+  const std::unique_ptr<shell::MainWindow> window = mainWindowWithNotes(f, home);
+  ASSERT_TRUE(window);
+  shell::MainWindow& main = *window;
+  core::AppState& s = main.state();
   NoteWindow* w =
       Notes::OpenNoteForArticle(s, main.mdiArea(), QStringLiteral("b0*3"), QStringLiteral("Neu"));
   ASSERT_TRUE(w);
