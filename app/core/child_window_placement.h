@@ -12,9 +12,10 @@ namespace core {
 
 // Where the windows of the program stand. A child window stands wholly
 // inside the visible part of the main window's window area wherever its
-// size allows, and its frame never becomes smaller than its content needs:
-// a window that cannot be seen whole cannot be used whole. Separate windows
-// (dialogs, the list of abbreviations) stand over the main window.
+// size allows. A new window opens at least as large as its content needs;
+// where an arrangement gives it less, its frame scrolls the content, so
+// nothing is cut off for good. Separate windows (dialogs, the list of
+// abbreviations) stand over the main window.
 class ChildWindowPlacement {
  public:
   // How far each window of a cascade stands from the one before it.
@@ -31,7 +32,7 @@ class ChildWindowPlacement {
   // and always inside the room.
   static QRect NewWindowPlace(QSize room, QSize wanted, QSize minimum, int openWindows);
 
-  // The place `place` (a tile) grown to `minimum` where it is smaller and
+  // The place `place` grown to `minimum` where it is smaller and
   // moved back inside the room as far as the size allows.
   static QRect FitInside(const QRect& place, QSize minimum, QSize room);
 
