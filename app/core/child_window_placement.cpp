@@ -59,22 +59,26 @@ QRect ChildWindowPlacement::FitInside(const QRect& place, QSize minimum, QSize r
   return {x, y, width, height};
 }
 
-QList<QRect> ChildWindowPlacement::Cascade(QSize room, const QList<QSize>& sizes,
-                                           const QList<QSize>& minimums) {
+QList<QRect> ChildWindowPlacement::Cascade(QSize room, int count, int step) {
   QList<QRect> places;
-  // From the top left again once the steps have used half the room.
-  const int steps = std::max(1, std::min(room.width(), room.height()) / (2 * kCascadeStep));
-  for (qsizetype i = 0; i < sizes.size(); ++i) {
-    const QSize minimum = i < minimums.size() ? minimums[i] : QSize(0, 0);
-    // A window too large for its step is made smaller rather than moved
-    // back over the title bars before it, never below its minimum.
-    const int offset = static_cast<int>(i % steps) * kCascadeStep;
-    const int width = sizeWithin(sizes[i].width(), room.width() - offset, minimum.width());
-    const int height = sizeWithin(sizes[i].height(), room.height() - offset, minimum.height());
-    places << QRect(std::max(0, std::min(offset, room.width() - width)),
-                    std::max(0, std::min(offset, room.height() - height)), width, height);
+  if (count <= 0) return places;
+  step = std::max(step, 1);
+  // As many steps as leave each window at least half the room each way;
+  // the windows beyond start again at the top left.
+  const int free = std::min(room.width() / 2, room.height() / 2);
+  const int positions = std::min(count, free / step + 1);
+  const QSize size(std::max(room.width() - (positions - 1) * step, 1),
+                   std::max(room.height() - (positions - 1) * step, 1));
+  for (int i = 0; i < count; ++i) {
+    const int offset = (i % positions) * step;
+    places << QRect(QPoint(offset, offset), size);
   }
   return places;
+}
+
+int ChildWindowPlacement::CascadeStep(const QMdiSubWindow* sub) {
+  if (!sub) return kCascadeStep;
+  return std::max(kCascadeStep, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
 }
 
 void ChildWindowPlacement::ShowNew(QMdiArea* area, QMdiSubWindow* sub, QSize wanted) {

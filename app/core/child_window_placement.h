@@ -12,9 +12,10 @@ namespace core {
 
 // Where the windows of the program stand. A child window stands wholly
 // inside the visible part of the main window's window area wherever its
-// size allows, and its frame never becomes smaller than its content needs:
-// a window that cannot be seen whole cannot be used whole. Separate windows
-// (dialogs, the list of abbreviations) stand over the main window.
+// size allows. A new window opens at least as large as its content needs;
+// where an arrangement gives it less, its frame scrolls the content, so
+// nothing is cut off for good. Separate windows (dialogs, the list of
+// abbreviations) stand over the main window.
 class ChildWindowPlacement {
  public:
   // How far each window of a cascade stands from the one before it.
@@ -31,15 +32,21 @@ class ChildWindowPlacement {
   // and always inside the room.
   static QRect NewWindowPlace(QSize room, QSize wanted, QSize minimum, int openWindows);
 
-  // The place `place` (a tile) grown to `minimum` where it is smaller and
+  // The place `place` grown to `minimum` where it is smaller and
   // moved back inside the room as far as the size allows.
   static QRect FitInside(const QRect& place, QSize minimum, QSize room);
 
-  // The places of a cascade of windows with these frame sizes and minimums,
-  // in this order: one step apart, each window keeping its size where it
-  // fits the room at its step and made as large as the room beyond its step
-  // otherwise (never below its minimum), each inside the room.
-  static QList<QRect> Cascade(QSize room, const QList<QSize>& sizes, const QList<QSize>& minimums);
+  // The places of a cascade of `count` windows in the room, `step` apart:
+  // one size for all, as large as the room allows with every title bar in
+  // sight below the one before it, and at least half the room each way; a
+  // cascade whose steps would make its windows smaller than that starts
+  // again at the top left. A window whose content needs more than that
+  // size scrolls it, as in a tile.
+  static QList<QRect> Cascade(QSize room, int count, int step);
+
+  // How far the windows of a cascade stand apart: at least a title bar of
+  // `sub`, so that each title bar shows below the one before it.
+  static int CascadeStep(const QMdiSubWindow* sub);
 
   // Gives a new child window of `area` its place (frame size `wanted`),
   // cascaded by the windows already shown there, makes its minimum the

@@ -3,6 +3,7 @@
 // keyboard; made large again it is a plain window once more.
 #include "platform/child_frame_scroller.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/window_checks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -156,6 +157,40 @@ TEST_F(ChildFrameScrollerTest, ALargeFrameIsAPlainWindowAgainAlsoAfterMinimising
   settle();
   EXPECT_FALSE(scroller->scrolls());
   EXPECT_EQ(QRect(content->pos(), content->size()), sub->contentsRect());
+}
+
+// A frame short of room one way only gets the bar for that way; where that
+// bar then hides the end of the content the other way, the frame gets the
+// other bar too, so that the last lines and the last column stay reachable.
+TEST_F(ChildFrameScrollerTest, ABarThatHidesTheContentsEndBringsTheOtherBar) {
+  ChildFrameScroller* scroller = ChildFrameScroller::install(sub);
+  const QSize frameAround = sub->size() - sub->contentsRect().size();
+  const int bar = 5;  // less than either bar is thick
+  struct Case {
+    const char* what;
+    QSize inner;
+  };
+  const Case cases[] = {
+      {"too narrow, high enough without a bar", {300, 400 + bar}},
+      {"too low, wide enough without a bar", {600 + bar, 200}},
+  };
+  for (const Case& c : cases) {
+    sub->resize(c.inner + frameAround);
+    settle();
+    ASSERT_EQ(sub->contentsRect().size(), c.inner) << c.what;
+    QScrollBar* across = scroller->horizontalBar();
+    QScrollBar* down = scroller->verticalBar();
+    EXPECT_TRUE(across->isVisible()) << c.what;
+    EXPECT_TRUE(down->isVisible()) << c.what;
+    EXPECT_EQ(windowchecks::outOfReach(sub), "") << c.what;
+    // Both bars at their ends show the last button whole, inside the frame.
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_TRUE(showsWhole(*scroller, last)) << c.what;
+    EXPECT_TRUE(sub->contentsRect().contains(shownInFrame(*scroller))) << c.what;
+    across->setValue(0);
+    down->setValue(0);
+  }
 }
 
 }  // namespace

@@ -58,10 +58,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -162,10 +166,14 @@ class AllWindowsTest : public ::testing::Test {
     return dir;
   }
 
-  void start() {
+  // Starts the program; with `room`, its main window is made as large as
+  // gives its window area that size.
+  void start(std::optional<QSize> room = std::nullopt) {
+    window.reset();
     window = std::make_unique<MainWindow>(
         core::Environment{QString::fromStdString(program), QString::fromStdString(appData)},
         core::Services{&dialogs, &launcher, &library, &printer, nullptr});
+    if (room) window->resize(room->width(), room->height() + kMenuAndToolbarHeight);
     window->setSplashMilliseconds(0);
     window->setProductInformation([] {});
     MainWindow* w = window.get();
@@ -174,6 +182,9 @@ class AllWindowsTest : public ::testing::Test {
     window->show();
     settle();
   }
+
+  // The height of the menu bar and the toolbar above the window area.
+  static constexpr int kMenuAndToolbarHeight = 58;
 
   static void settle() {
     for (int i = 0; i < 3; ++i) {
@@ -460,64 +471,197 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
   }
 }
 
-// The windows of a day's work: the overview, an article with its note, the
-// register and the keyword index. The area cannot hold them side by side at
-// the sizes they need, yet side by side and one above the other they are
-// tiled, not cascaded: tiles apart, filling the area, the windows that need
-// most room in the largest tiles, the rest of a window's content reached by
-// scrolling. Overlapping, each has its full size again.
-TEST_F(AllWindowsTest, FiveWindowsAreTiledWhereTheAreaIsTooSmallForThemAll) {
-  start();
-  article::TextWindow* text = openArticle(1);
-  ASSERT_NE(text, nullptr);
-  click("MenuNoteNew");
-  click("MenuOverviewAuthor");
-  activate(text);
-  click("OverviewSW");
-  QList<QMdiSubWindow*> shown;
-  for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::CreationOrder))
-    if (sub->isVisible() && !sub->isMinimized()) shown << sub;
-  ASSERT_EQ(shown.size(), 5);
-  QMdiSubWindow* overview = subWindowTitled(QStringLiteral("Übersicht"));
-  ASSERT_NE(overview, nullptr);
-  const auto areaOf = [](const QMdiSubWindow* sub) {
-    return static_cast<long long>(sub->width()) * sub->height();
-  };
-  for (const char* arrangement : {"MenuWindowNeb", "MenuWindowUber"}) {
-    activate(text);
-    click(arrangement);
-    long long covered = 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-      covered += areaOf(shown[i]);
-      for (qsizetype j = i + 1; j < shown.size(); ++j)
-        EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-            << arrangement << ": " << shown[i]->windowTitle().toStdString() << " and "
-            << shown[j]->windowTitle().toStdString();
-    }
-    EXPECT_EQ(covered, static_cast<long long>(visibleArea().width()) * visibleArea().height())
-        << arrangement;
-    for (QMdiSubWindow* sub : shown) {
-      if (sub != overview) {
-        EXPECT_LE(areaOf(sub), areaOf(overview)) << arrangement;
-      }
-    }
-    EXPECT_EQ(area()->activeSubWindow()->widget(), text) << arrangement;
-    expectEveryWindowWhole(arrangement);
-    expectTitleBarsShow(arrangement);
-  }
-  const platform::ChildFrameScroller* scroller = platform::ChildFrameScroller::of(overview);
-  ASSERT_NE(scroller, nullptr);
-  EXPECT_TRUE(scroller->scrolls());
+// The sets of windows the arrangements are tried with.
+enum class WindowSet { OverviewAndArticle, OverviewAndTwoArticles, SixWindows, TwentyArticles };
 
-  click("MenuWindowUberl");
-  expectEveryWindowWhole("MenuWindowUberl");
-  expectTitleBarsShow("MenuWindowUberl");
-  for (QMdiSubWindow* sub : shown) {
-    const platform::ChildFrameScroller* s = platform::ChildFrameScroller::of(sub);
-    EXPECT_FALSE(s && s->scrolls()) << sub->windowTitle().toStdString();
+// The arrangements of the "Fenster" menu as in any program with windows in
+// a window area: side by side and one above the other give even tiles that
+// cover the area; a tile smaller than its window's content scrolls, and the
+// control with each window's focus stays in sight or within reach of the
+// frame's bars. Overlapping gives all windows one size, at least half the
+// area each way, every title bar in sight; the same after a tiling as fresh.
+class ArrangementTest : public AllWindowsTest, public ::testing::WithParamInterface<QSize> {
+ protected:
+  QList<QMdiSubWindow*> shown() const {
+    QList<QMdiSubWindow*> list;
+    for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::CreationOrder))
+      if (sub->isVisible() && !sub->isMinimized()) list << sub;
+    return list;
+  }
+
+  // Opens the windows of `set` as the user opens them, beside the overview
+  // the program starts with.
+  void openSet(WindowSet set) {
+    switch (set) {
+      case WindowSet::OverviewAndArticle: ASSERT_NE(openArticle(1), nullptr); break;
+      case WindowSet::OverviewAndTwoArticles:
+        ASSERT_NE(openArticle(1), nullptr);
+        ASSERT_NE(openArticle(2), nullptr);
+        break;
+      case WindowSet::SixWindows: {
+        article::TextWindow* text = openArticle(1);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(openArticle(2), nullptr);
+        activate(text);
+        click("MenuNoteNew");
+        click("MenuOverviewAuthor");
+        activate(text);
+        click("OverviewSW");
+        break;
+      }
+      case WindowSet::TwentyArticles:
+        subWindowTitled(QStringLiteral("Übersicht"))->close();
+        settle();
+        for (int i = 0; i < 20; ++i) ASSERT_NE(openArticle(1 + i % 2), nullptr);
+        break;
+    }
+  }
+
+  // The user clicks into the window and looks for the control that takes
+  // the keys: a part of it shows in the frame, or, where the frame scrolls,
+  // it lies on the content its bars reach. "" when so.
+  std::string focusOutOfSight(QMdiSubWindow* sub) {
+    activate(sub->widget());
+    const std::string title = sub->windowTitle().toStdString();
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !sub->isAncestorOf(focus)) return title + ": no control has the focus; ";
+    QRect view = sub->contentsRect();
+    if (const platform::ChildFrameScroller* scroller = platform::ChildFrameScroller::of(sub);
+        scroller && scroller->scrolls()) {
+      if (scroller->shownPart().isEmpty()) return title + ": the frame shows nothing; ";
+      view = QRect(sub->widget()->pos(), sub->widget()->size());
+    }
+    const QRect control(focus->mapTo(sub, QPoint(0, 0)), focus->size());
+    const QRect seen = control & view;
+    if (!focus->isVisible() || seen.width() <= 0 || seen.height() <= 0)
+      return title + ": " + nameOf(focus) + " at " + describe(control) + " out of sight of " +
+             describe(view) + "; ";
+    return {};
+  }
+
+  void expectFocusInSight(const std::string& when, const QList<QMdiSubWindow*>& subs) {
+    QMdiSubWindow* active = area()->activeSubWindow();
+    std::string out;
+    for (QMdiSubWindow* sub : subs) out += focusOutOfSight(sub);
+    EXPECT_EQ(out, "") << when;
+    if (active) activate(active->widget());
+  }
+
+  void expectTiles(const std::string& when, const QList<QMdiSubWindow*>& subs, bool sideBySide) {
+    const QRect room = visibleArea();
+    long long covered = 0;
+    QList<int> widths, heights, lefts, tops;
+    for (qsizetype i = 0; i < subs.size(); ++i) {
+      const QRect place = subs[i]->geometry();
+      EXPECT_TRUE(room.contains(place)) << when << ": " << describe(place);
+      covered += static_cast<long long>(place.width()) * place.height();
+      widths << place.width();
+      heights << place.height();
+      if (!lefts.contains(place.left())) lefts << place.left();
+      if (!tops.contains(place.top())) tops << place.top();
+      for (qsizetype j = i + 1; j < subs.size(); ++j)
+        EXPECT_FALSE(place.intersects(subs[j]->geometry()))
+            << when << ": " << describe(place) << " and " << describe(subs[j]->geometry());
+    }
+    EXPECT_EQ(covered, static_cast<long long>(room.width()) * room.height()) << when;
+    const auto spread = [](const QList<int>& v) {
+      return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+    };
+    EXPECT_LE(spread(widths), 1) << when << ": widths differ";
+    EXPECT_LE(spread(heights), 1) << when << ": heights differ";
+    if (subs.size() <= 3) {
+      // One row of columns side by side, one column of rows one above the
+      // other, in the order the windows were opened.
+      for (qsizetype i = 1; i < subs.size(); ++i) {
+        const QRect before = subs[i - 1]->geometry();
+        const QRect place = subs[i]->geometry();
+        if (sideBySide) {
+          EXPECT_EQ(place.top(), before.top()) << when << " " << i;
+          EXPECT_GT(place.left(), before.left()) << when << " " << i;
+        } else {
+          EXPECT_EQ(place.left(), before.left()) << when << " " << i;
+          EXPECT_GT(place.top(), before.top()) << when << " " << i;
+        }
+      }
+    } else if (sideBySide) {
+      EXPECT_LT(tops.size(), lefts.size()) << when << ": more rows than columns";
+    } else {
+      EXPECT_LT(lefts.size(), tops.size()) << when << ": more columns than rows";
+    }
+    expectFocusInSight(when, subs);
+  }
+
+  // The places of the cascade, by window.
+  std::vector<std::string> expectCascade(const std::string& when,
+                                         const QList<QMdiSubWindow*>& subs) {
+    const QRect room = visibleArea();
+    std::vector<std::string> places;
+    for (QMdiSubWindow* sub : subs) {
+      places.push_back(describe(sub->geometry()));
+      EXPECT_EQ(sub->size(), subs[0]->size()) << when << ": " << describe(sub->geometry())
+                                              << " beside " << describe(subs[0]->geometry());
+      EXPECT_GE(2 * sub->width(), room.width()) << when << ": " << describe(sub->geometry());
+      EXPECT_GE(2 * sub->height(), room.height()) << when << ": " << describe(sub->geometry());
+    }
+    // Each title bar in the area. A long cascade starts again at the top
+    // left; within each run from there no window lies over the title bar
+    // of one before it.
+    QList<QMdiSubWindow*> stack;  // from the back to the front
+    for (QMdiSubWindow* sub : area()->subWindowList(QMdiArea::StackingOrder))
+      if (subs.contains(sub)) stack << sub;
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      const int height =
+          stack[i]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, stack[i]);
+      const QRect bar(stack[i]->geometry().topLeft(), QSize(stack[i]->width(), height));
+      EXPECT_TRUE(room.contains(bar)) << when << ": title bar at " << describe(bar);
+      for (qsizetype j = i + 1; j < stack.size() && stack[j]->pos() != room.topLeft(); ++j)
+        EXPECT_FALSE(stack[j]->geometry().intersects(bar))
+            << when << ": " << describe(stack[j]->geometry()) << " over the title bar at "
+            << describe(bar);
+    }
+    EXPECT_EQ(stack.first()->pos(), room.topLeft()) << when;
+    EXPECT_EQ(stack.last(), area()->activeSubWindow()) << when;
+    expectFocusInSight(when, subs);
+    return places;
+  }
+};
+
+TEST_P(ArrangementTest, TilesAreEvenAndCascadesOneSize) {
+  const QSize room = GetParam();
+  const std::pair<WindowSet, const char*> sets[] = {
+      {WindowSet::OverviewAndArticle, "overview, article"},
+      {WindowSet::OverviewAndTwoArticles, "overview, two articles"},
+      {WindowSet::SixWindows, "six windows"},
+      {WindowSet::TwentyArticles, "twenty articles"},
+  };
+  for (const auto& [set, name] : sets) {
+    start(room);
+    ASSERT_EQ(visibleArea().size(), room) << name;
+    openSet(set);
+    const QList<QMdiSubWindow*> subs = shown();
+    QMdiSubWindow* active = area()->activeSubWindow();
+    click("MenuWindowUberl");
+    const std::vector<std::string> fresh = expectCascade(std::string(name) + ", Überlappend", subs);
+    for (const char* tool : {"MenuWindowNeb", "MenuWindowUber"}) {
+      const std::string when = std::string(name) + ", " + tool;
+      click(tool);
+      EXPECT_EQ(area()->activeSubWindow(), active) << when;
+      expectTiles(when, subs, std::string(tool) == "MenuWindowNeb");
+      click("MenuWindowUberl");
+      EXPECT_EQ(expectCascade(when + ", Überlappend", subs), fresh) << when;
+    }
   }
 }
 
+std::string areaName(const ::testing::TestParamInfo<QSize>& info) {
+  return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
+
+// The window areas of a main window at 800 x 600, 1100 x 760 and
+// maximised on a screen of 1280 x 1024.
+INSTANTIATE_TEST_SUITE_P(Areas, ArrangementTest,
+                         ::testing::Values(QSize(800, 542), QSize(1100, 702), QSize(1280, 947)),
+                         areaName);
 
 // However a note is opened, its window stands whole inside the visible area,
 // cascaded by the windows already open, and the area needs no scroll bars.
