@@ -1,19 +1,9 @@
 #include "article/match_list.h"
 
-#include "article/mtextmodul.h"
 #include "common/cp1252.h"
-#include "core/app_state.h"
-#include "core/module_def.h"
-#include "core/module_table.h"
-#include "core/keyed_tree.h"
 #include "platform/rich_text_box.h"
 #include "platform/updates_lock.h"
-#include "search/msearch.h"
 #include "core/search_state.h"
-
-#include <QMdiArea>
-#include <QPointer>
-#include <QTreeWidget>
 
 namespace article {
 namespace {
@@ -31,7 +21,7 @@ QString lowerPerCharacter(const QString& text) {
 }
 
 bool delimiterAt(const QString& text, qsizetype index) {
-  return index < 0 || index >= text.size() || search::MSearch::IsWordDelimiter(text[index]);
+  return index < 0 || index >= text.size() || core::IsSearchWordDelimiter(text[index]);
 }
 
 }  // namespace
@@ -104,43 +94,6 @@ QString HitIdOfKey(const QString& key) {
   qsizetype n = 0;
   while (n < rest.size() && rest[n].isDigit()) ++n;
   return rest.left(n);
-}
-
-void SList2_DblClick(core::AppState& state, QMdiArea* area, TextWindow& w) {
-  QTreeWidgetItem* item = w.SList2() ? w.SList2()->currentItem() : nullptr;
-  if (!item) return;
-  const QString key = core::KeyedTree::key(item);
-  // A node is a child by its place in the tree, never by a "\" in a title.
-  if (item->parent() && key.contains(u'b')) {
-    if (state.ArticleHooks.ShowAuthor) state.ArticleHooks.ShowAuthor(item->text(0), 0);
-    return;
-  }
-  if (item->text(0) == QLatin1String("Es wurde keine entsprechende Eintragung gefunden.")) return;
-  const QString id = HitIdOfKey(key);
-  int row = 0;
-  int article = 0;
-  const int lastRow = state.Modules ? state.Modules->moduleTable().ModuleLastRow() : -1;
-  if (id.isEmpty() || !search::MSearch::DecodeHitId(id, lastRow, row, article)) return;
-  state.Search.OpenedFromSearch = -1;
-  MTextModul::ShowArticle(state, area, article, row);
-  state.Search.OpenedFromSearch = 0;
-  state.Search.HitDirection = 1;
-  search::MSearch::SelectHitInActiveWindow(state, area);
-}
-
-void InstallSearchHooks(core::AppState& state, QMdiArea* area) {
-  core::ArticleHooks& hooks = state.ArticleHooks;
-  hooks.HighlightTerms = [](const QByteArray& answer, const QString& words) {
-    return search::MSearch::HighlightTerms(answer, words);
-  };
-  hooks.CreateMatchList = [](QWidget& window, const QString& text, const QString& words) {
-    if (auto* w = qobject_cast<TextWindow*>(&window)) w->MatchList = CreateMatchList(text, words);
-  };
-  QPointer<QMdiArea> guarded(area);
-  hooks.HitListDoubleClick = [&state, guarded](QWidget& window) {
-    auto* w = qobject_cast<TextWindow*>(&window);
-    if (guarded && w) SList2_DblClick(state, guarded, *w);
-  };
 }
 
 }  // namespace article

@@ -41,11 +41,4 @@ int SingleSelectSearchWindow(TextWindow& w, core::SearchState& s);
 // subtitle and author nodes alike. Empty for a key that holds no id.
 QString HitIdOfKey(const QString& key);
 
-// TextWindow.SList2_DblClick on the window's current node.
-void SList2_DblClick(core::AppState& state, QMdiArea* area, TextWindow& w);
-
-// Fills the article window's hooks for the search: highlighting, the hit
-// table and the double click on the hit-list pane.
-void InstallSearchHooks(core::AppState& state, QMdiArea* area);
-
 }  // namespace article

@@ -5,7 +5,14 @@ namespace core {
 namespace {
 constexpr int kIdBase = 1000000;
 constexpr int kRowStep = 10000;
+constexpr char16_t kDelimiters[] = u"'*.,?! -<>=\u00bb\u00ab|;:'+#\u00b6()}\\/\r\n\t";
 }  // namespace
+
+bool IsSearchWordDelimiter(QChar c) {
+  for (const char16_t d : kDelimiters)
+    if (d != 0 && c.unicode() == d) return true;
+  return false;
+}
 
 QString BuildSearchHitId(int row, int article) {
   return u' ' + QString::number(kIdBase + qlonglong{row} * kRowStep + article);

@@ -24,6 +24,10 @@ QString BuildSearchHitId(int row, int article);
 // is no number.
 std::optional<HitRef> DecodeSearchHitId(const QString& id, int moduleLastRow);
 
+// A character that ends a word for the search and for the article window's
+// hit table: tab, CR, LF and "'*.,?! -<>=»«|;:'+#¶()}\/".
+bool IsSearchWordDelimiter(QChar c);
+
 // One row of the hit list handed to the article window that opens a hit.
 struct NewMatchRow {
   QString title;

@@ -20,8 +20,6 @@
 namespace search::MSearch {
 namespace {
 
-constexpr char16_t kDelimiters[] = u"'*.,?! -<>=\u00bb\u00ab|;:'+#\u00b6()}\\/\r\n\t";
-
 // Marks the bytes of an RTF text that belong to its markup: control words
 // (with the blank that ends one), control symbols, "\'hh" escapes, the group
 // braces, and whole groups of fonts, colours, styles, "{\*" and "{\pntext".
@@ -152,11 +150,7 @@ void show(HitStepping& env, const QString& id) {
 
 }  // namespace
 
-bool IsWordDelimiter(QChar c) {
-  for (const char16_t d : kDelimiters)
-    if (d != 0 && c.unicode() == d) return true;
-  return false;
-}
+bool IsWordDelimiter(QChar c) { return core::IsSearchWordDelimiter(c); }
 
 bool IsWordDelimiter(const QString& oneCharacter) {
   return oneCharacter.isEmpty() || IsWordDelimiter(oneCharacter.front());

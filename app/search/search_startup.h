@@ -1,8 +1,11 @@
 #pragma once
 
+class QMdiArea;
+
 namespace core {
+struct AppState;
 class MainWindowAccess;
-}
+}  // namespace core
 
 namespace search {
 
@@ -10,5 +13,9 @@ namespace search {
 // "Module2.ScanKglIssues" and "Module2.ScanTisIssues", and the article
 // window's hooks for highlighting, the hit table and the hit-list pane.
 void ProvideSearchAndIndexes(core::MainWindowAccess& window);
+
+// Fills the article window's hooks for the search: highlighting, the hit
+// table and the double click on the hit-list pane.
+void InstallSearchHooks(core::AppState& state, QMdiArea* area);
 
 }  // namespace search

@@ -5,6 +5,7 @@
 #include "search/index_window.h"
 #include "search/module2.h"
 #include "search/msearch.h"
+#include "search/search_startup.h"
 #include "testkit/index_lists.h"
 #include "testkit/word_index.h"
 
@@ -49,7 +50,7 @@ struct SearchWindowFixture : testkit::ProgramState {
       authors << QStringLiteral("%1|%2").arg(name).arg(mode);
       return 1;
     };
-    article::InstallSearchHooks(state, &area);
+    search::InstallSearchHooks(state, &area);
     for (const char* t : {"MenuWindowNeb", "MenuWindowUber", "MenuWindowUberl", "MenuWindMiniAll",
                           "MenuWindowCloseAll", "F1", "F2", "F3", "MenuSearchNewItemList",
                           "MenuNavDown", "MenuNavUp", "MenuNavGoTo", "MenuNavGoBack"})
