@@ -8,6 +8,7 @@
 // after the user's click. A forced repaint before that would paint the new
 // window twice, since its widgets post their first updates when shown. The
 // counter text_paints tells how often the text was painted per run.
+#include "annotations/annotation_windows.h"
 #include "article/mtextmodul.h"
 #include "bench/qt_bench.h"
 #include "article/text_window.h"
@@ -64,6 +65,8 @@ struct LongArticle {
     state.Modules->ScanModules();
     state.TextBackColour = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("212")};
     state.ProgramOptions.ini_len = QStringLiteral("70");
+    // The article shows its notes, signs and markers as in the program.
+    annotations::InstallArticleHooks(state);
     area.resize(1000, 760);
     area.show();
     QApplication::processEvents();

@@ -1,19 +1,41 @@
 #include "annotations/annotation_windows.h"
 
+#include "annotations/article_text.h"
+#include "annotations/bookmark.h"
 #include "annotations/bookmark_manage.h"
 #include "annotations/d_notes.h"
+#include "annotations/mnotes.h"
 #include "annotations/notes.h"
+#include "annotations/text_marker.h"
 #include "annotations/text_marker_windows.h"
 #include "annotations/wnd_bookmark1.h"
 #include "core/app_state.h"
 #include "core/command_targets.h"
+#include "platform/rich_text_box.h"
 
 #include <QMdiArea>
 #include <QPointer>
 
 namespace annotations {
 
+void InstallArticleHooks(core::AppState& state) {
+  core::ArticleHooks& hooks = state.ArticleHooks;
+  hooks.ShowAnnotations = [&state](ArticleView* active, const QString& thisID, const QString& key) {
+    MNotes::UpdateNoteIndicator(state, active, thisID);
+    Bookmark::ShowBookmarksInArticle(state, active, key);
+    TextMarker::ShowMarkersInArticle(state, active, key);
+  };
+  hooks.FirstBookmarkPos = [&state](const QString& key) {
+    return Bookmark::FirstBookmarkPos(state, key);
+  };
+  hooks.MarkSelection = [&state](ArticleView* active) { TextMarker::MarkSelection(state, active); };
+  hooks.SelectionForTransfer = [](const platform::RichTextBox& shown) {
+    return withoutBookmarkSigns(shown)->ownSelectionMimeData();
+  };
+}
+
 void InstallAnnotationWindows(core::AppState& state, QMdiArea* area) {
+  InstallArticleHooks(state);
   QPointer<QMdiArea> shown(area);
   state.ArticleHooks.OpenNoteForArticle = [&state, shown](const QString& ref,
                                                           const QString& caption) {

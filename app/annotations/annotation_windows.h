@@ -11,9 +11,15 @@ struct CommandTargets;
 
 namespace annotations {
 
-// Gives the article window its ways into the note of its article (tool
-// "nok") and the text-marker manager (its button), over the main window's
-// window area.
+// Gives the article window what it shows and does of the notes, bookmarks
+// and text markers: the note tool, the bookmark signs and markers of a shown
+// article, the tool "bok", the selection that becomes a marker, and copying
+// without the bookmark signs.
+void InstallArticleHooks(core::AppState& state);
+
+// InstallArticleHooks, and the article window's ways into the note of its
+// article (tool "nok") and the text-marker manager (its button), over the
+// main window's window area.
 void InstallAnnotationWindows(core::AppState& state, QMdiArea* area);
 
 // Fills the entry points of the main window's commands that lead to the

@@ -10,12 +10,13 @@
 #include <vector>
 
 namespace core {
+class ArticleView;
 struct AppState;
 }
 
 namespace annotations {
 
-class ArticleView;
+using ArticleView = core::ArticleView;
 
 // One bookmark, its columns as text as the file holds them (trimmed).
 struct BookmarkEntry {

@@ -13,6 +13,7 @@ class QListWidget;
 class QMdiArea;
 
 namespace core {
+class ArticleView;
 struct AppState;
 }
 namespace platform {
@@ -21,7 +22,7 @@ class ToolRegistry;
 
 namespace annotations {
 
-class ArticleView;
+using ArticleView = core::ArticleView;
 class NoteWindow;
 
 // One line of the notes index: the title and the note file's name twice.

@@ -13,12 +13,13 @@
 #include <vector>
 
 namespace core {
+class ArticleView;
 struct AppState;
 }
 
 namespace annotations {
 
-class ArticleView;
+using ArticleView = core::ArticleView;
 
 // One text marker: the 660-byte record of "textmarker.cbs" (title 128,
 // colour int16, key 12, start, end, reserved int16, text 512; texts in code

@@ -1,8 +1,5 @@
 #include "article/mtextmodul.h"
 
-#include "annotations/bookmark.h"
-#include "annotations/mnotes.h"
-#include "annotations/text_marker.h"
 #include "article/article_answer.h"
 #include "article/text_window.h"
 #include "common/numbers.h"
@@ -143,12 +140,11 @@ void fillWindow(core::AppState& state, QMdiArea* area, TextWindow& w, int articl
   }
   w.SResize();
 
-  annotations::ArticleView* active = activeTextWindow(area);
-  annotations::MNotes::UpdateNoteIndicator(state, active, w.State.thisID);
-  const core::ModuleRow* mod = moduleRowOf(state, row);
-  const QString key = (mod ? mod->folder() : QString()) + u'*' + NumToText(article);
-  annotations::Bookmark::ShowBookmarksInArticle(state, active, key);
-  annotations::TextMarker::ShowMarkersInArticle(state, active, key);
+  if (state.ArticleHooks.ShowAnnotations) {
+    const core::ModuleRow* mod = moduleRowOf(state, row);
+    const QString key = (mod ? mod->folder() : QString()) + u'*' + NumToText(article);
+    state.ArticleHooks.ShowAnnotations(activeTextWindow(area), w.State.thisID, key);
+  }
 
   if (newWindow) {
     w.setWindowTitle(w.State.thisTitle);

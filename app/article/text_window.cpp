@@ -1,8 +1,5 @@
 #include "article/text_window.h"
 
-#include "annotations/article_text.h"
-#include "annotations/bookmark.h"
-#include "annotations/text_marker.h"
 #include "core/main_window_access.h"
 #include "core/article_hooks.h"
 #include "article/sprungmarken.h"
@@ -187,7 +184,9 @@ TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
   // The control's own copy and drag hand on the text without the bookmark
   // signs, as the copy command does.
   textfeld_->selectionForTransfer = [this] {
-    return annotations::withoutBookmarkSigns(*textfeld_)->ownSelectionMimeData();
+    if (state_.ArticleHooks.SelectionForTransfer)
+      return state_.ArticleHooks.SelectionForTransfer(*textfeld_);
+    return textfeld_->ownSelectionMimeData();
   };
   textfeld_->installEventFilter(this);
   textfeld_->viewport()->installEventFilter(this);
@@ -563,9 +562,9 @@ void TextWindow::miniTBClick(const QString& name) {
     const auto art = core::GlobalFEFunctions::RefArticleNo(State.thisID);
     const core::ModuleRow* mod =
         row && state_.Modules ? state_.Modules->moduleTable().rowAt(*row) : nullptr;
-    const int p = mod && art ? annotations::Bookmark::FirstBookmarkPos(
-                                   state_, mod->folder() + u'*' + NumToText(*art))
-                             : -1;
+    const int p = mod && art && state_.ArticleHooks.FirstBookmarkPos
+                      ? state_.ArticleHooks.FirstBookmarkPos(mod->folder() + u'*' + NumToText(*art))
+                      : -1;
     if (p < 0) {
       if (state_.services.dialogs)
         state_.services.dialogs->message(
@@ -627,7 +626,7 @@ void TextWindow::onSelChange(bool byProgram) {
 void TextWindow::selectionFinished() {
   if (!std::exchange(markerPending_, false)) return;
   if (!state_.TextMarkerMode || textfeld_->selLength() == 0) return;
-  annotations::TextMarker::MarkSelection(state_, this);
+  if (state_.ArticleHooks.MarkSelection) state_.ArticleHooks.MarkSelection(this);
   textfeld_->setMousePointer(platform::RichTextBox::MousePointer::Default);
   if (tools_) {
     tools_->setChecked(QStringLiteral("TMarkerCreate"), false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotations/article_view.h"
 #include "article/link_list.h"
+#include "core/article_view.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -56,7 +56,7 @@ struct MatchEntry {
 // The article window: one article in a child window of the main window, with
 // its title band, small toolbar, heading jumps, links and the hit-list pane.
 // Filled by MTextModul::OpenArticle and ShowArticle.
-class TextWindow : public QWidget, public annotations::ArticleView {
+class TextWindow : public QWidget, public core::ArticleView {
   Q_OBJECT
 
  public:

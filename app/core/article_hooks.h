@@ -5,11 +5,17 @@
 
 #include <functional>
 
+class QMimeData;
 class QPrinter;
 class QWidget;
 
+namespace platform {
+class RichTextBox;
+}
+
 namespace core {
 
+class ArticleView;
 
 // What the article window calls of the windows and stores that other parts
 // of the program provide: the history, the search, pictures, the author
@@ -54,6 +60,25 @@ struct ArticleHooks {
 
   // The text-marker manager "Textmarker verwalten" (button `test`), modal.
   std::function<void()> ShowTextMarkerManager;
+
+  // Once an article is shown: MNotes.UpdateNoteIndicator for `thisID`, then
+  // Bookmark.ShowBookmarksInArticle and TextMarker.ShowMarkersInArticle for
+  // the article `key` (module folder "*" article), on the active article
+  // window (nullptr when the active child window is no article window).
+  std::function<void(ArticleView* active, const QString& thisID, const QString& key)>
+      ShowAnnotations;
+
+  // Bookmark.FirstBookmarkPos: the shown position of the first bookmark at a
+  // place in the text of the article `key`; -1 when none (empty hook: none).
+  std::function<int(const QString& key)> FirstBookmarkPos;
+
+  // TextMarker.MarkSelection: the window's selection becomes a text marker.
+  std::function<void(ArticleView* active)> MarkSelection;
+
+  // What the control's own copy and drag hand on of the shown text: its
+  // selection without the bookmark signs (empty hook: the selection as it
+  // stands). The caller owns the result.
+  std::function<QMimeData*(const platform::RichTextBox& shown)> SelectionForTransfer;
 
   // Drucken.PrintRichText: prints the RTF with the margins (twips) on
   // `printer` (the one chosen in the printer dialog, set to one copy; nullptr:

@@ -2,6 +2,7 @@
 // the signs stand before the two headings, the markers lie on their texts and
 // the note indicator is lit.
 #include "annotations/annotation_stores.h"
+#include "annotations/annotation_windows.h"
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
 #include "core/app_state.h"
@@ -53,6 +54,7 @@ TEST(DemoSeed, ANoteTwoBookmarksAndThreeMarkersOnTheFirstAdventArticle) {
   EXPECT_EQ(stores.notes.count(), 1);
   EXPECT_EQ(stores.bookmarks.BookmarkCount(), 2);
   ASSERT_EQ(stores.markers.MarkerCount(), 3);
+  InstallArticleHooks(state);
 
   QMdiArea area;
   area.resize(900, 700);

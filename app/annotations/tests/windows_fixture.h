@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annotations/annotation_stores.h"
+#include "annotations/annotation_windows.h"
 #include "annotations/note_window.h"
 #include "article/tests/article_fixture.h"
 #include "platform/rich_text_box.h"
@@ -35,6 +36,8 @@ struct WindowsFixture {
     (void)TextMarker::LoadMarkerColors(a.state);
     (void)Bookmark::LoadBookmarks(a.state);
     (void)TextMarker::LoadTextMarkers(a.state);
+    // The article windows show the notes, signs and markers as in the program.
+    InstallArticleHooks(a.state);
   }
 
   static QString q(const std::string& s) { return QString::fromStdString(s); }
