@@ -1,0 +1,41 @@
+# Fails when two feature folders of the program include each other, in their
+# code or their tests: each pair leans one way, and the other side reaches it
+# through the core's interfaces and hooks (as the article window reaches the
+# search, the notes, bookmarks and markers and the overview), so a change in
+# one feature neither rebuilds nor breaks the other.
+# Run as: cmake -DAPP_DIR=... "-DFOLDERS=a;b" -P CheckFeatureLayers.cmake
+cmake_policy(SET CMP0057 NEW)
+set(problems)
+foreach(from IN LISTS FOLDERS)
+  file(GLOB_RECURSE sources ${APP_DIR}/${from}/*.h ${APP_DIR}/${from}/*.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "no sources in ${APP_DIR}/${from}")
+  endif()
+  foreach(file IN LISTS sources)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][A-Za-z_]+/")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "include[ \t]*[\"<]([A-Za-z_]+)/")
+        set(to ${CMAKE_MATCH_1})
+        if(NOT to STREQUAL from AND to IN_LIST FOLDERS)
+          file(RELATIVE_PATH shown ${APP_DIR} ${file})
+          list(APPEND uses_${from}_${to} ${shown})
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+foreach(a IN LISTS FOLDERS)
+  foreach(b IN LISTS FOLDERS)
+    if(a STRLESS b AND uses_${a}_${b} AND uses_${b}_${a})
+      list(REMOVE_DUPLICATES uses_${a}_${b})
+      list(REMOVE_DUPLICATES uses_${b}_${a})
+      string(REPLACE ";" ", " ab "${uses_${a}_${b}}")
+      string(REPLACE ";" ", " ba "${uses_${b}_${a}}")
+      string(APPEND problems "\n${a} and ${b} include each other:\n  ${a} -> ${b}: ${ab}\n  ${b} -> ${a}: ${ba}")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "feature folders that include each other both ways:${problems}")
+endif()
