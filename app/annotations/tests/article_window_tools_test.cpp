@@ -1,5 +1,6 @@
 // What the article window's own tools do with the annotations, in a real
 // article window with the hooks the program installs.
+#include "annotations/annotation_windows.h"
 #include "annotations/bookmark.h"
 #include "annotations/tests/windows_fixture.h"
 
@@ -27,6 +28,21 @@ TEST(ArticleWindowTools, BokGoesToTheArticlesFirstBookmarkInTheText) {
   EXPECT_EQ(box.selStart(), 120);
   EXPECT_EQ(box.selLength(), 0);
   EXPECT_TRUE(f.dialogs().messages().isEmpty());
+}
+
+// What the main window installs for the annotations includes what a shown
+// article needs of them: a new window of the article shows the sign.
+TEST(ArticleWindowTools, TheMainWindowsInstallationShowsTheSignsInANewWindow) {
+  WindowsFixture f;
+  f.state().ArticleHooks = {};
+  InstallAnnotationWindows(f.state(), f.area());
+  article::TextWindow* first = f.a.open(3);
+  first->textfeld().setSelStart(120);
+  ASSERT_TRUE(Bookmark::AddBookmark(f.state(), first, Bookmark::kCursor, QStringLiteral("Hier"),
+                                    first->caption()));
+  article::TextWindow* second = f.a.open(3);
+  EXPECT_EQ(second->textfeld().text().mid(120, 1), Bookmark::signCharacter());
+  EXPECT_TRUE(second->miniTools().isEnabled(QStringLiteral("bok")));
 }
 
 }  // namespace
