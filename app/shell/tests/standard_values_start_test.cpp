@@ -92,7 +92,16 @@ struct StartFixture {
   std::unique_ptr<shell::MainWindow> window;
 };
 
-const QColor kStdBackground(kStdRed, kStdGreen, kStdBlue);
+const std::string kStdBackground = QColor(kStdRed, kStdGreen, kStdBlue).name().toStdString();
+
+std::string background(article::TextWindow& w) {
+  return w.textfeld().backColor().name().toStdString();
+}
+
+// The file's bytes; a missing file fails the comparison instead of throwing.
+std::string bytesOf(const std::string& path) {
+  return fs::is_regular_file(path) ? testkit::readFile(path) : "(keine Datei)";
+}
 
 TEST(StandardValuesAtStart, AMissingShortOrDamagedBackgroundIsShownInTheStandardColourAndToldOnce) {
   const struct {
@@ -128,7 +137,7 @@ TEST(StandardValuesAtStart, AMissingShortOrDamagedBackgroundIsShownInTheStandard
 
     article::TextWindow* w = f.openFirstArticle();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->textfeld().backColor(), kStdBackground);
+    EXPECT_EQ(background(*w), kStdBackground);
     // The user's own settings, or the installation's where they were lost.
     if (c.deleteSettings)
       EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
@@ -137,10 +146,9 @@ TEST(StandardValuesAtStart, AMissingShortOrDamagedBackgroundIsShownInTheStandard
     // A damaged file stays as it is until the user sets a colour; a deleted
     // one is back with the installation's values.
     if (c.bdata)
-      EXPECT_EQ(testkit::readFile(f.userFolder + "bdata.cbs"), c.bdata);
+      EXPECT_EQ(bytesOf(f.userFolder + "bdata.cbs"), c.bdata);
     else
-      EXPECT_EQ(testkit::readFile(f.userFolder + "bdata.cbs"),
-                testkit::readFile(f.program + "/std/bdata.cbs"));
+      EXPECT_EQ(bytesOf(f.userFolder + "bdata.cbs"), bytesOf(f.program + "/std/bdata.cbs"));
   }
 }
 
@@ -151,12 +159,11 @@ TEST(StandardValuesAtStart, ADeletedSettingsFileComesBackFromTheInstallation) {
   ASSERT_TRUE(f.start());
   ASSERT_EQ(f.dialogs.messages().size(), 1);
   EXPECT_TRUE(f.dialogs.messages()[0].contains(QStringLiteral("settings.dat\" fehlen")));
-  EXPECT_EQ(testkit::readFile(f.userFolder + "settings.dat"),
-            testkit::readFile(f.program + "/std/settings.dat"));
+  EXPECT_EQ(bytesOf(f.userFolder + "settings.dat"), bytesOf(f.program + "/std/settings.dat"));
   article::TextWindow* w = f.openFirstArticle();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
-  EXPECT_EQ(w->textfeld().backColor(), QColor(255, 255, 212));  // the user's own
+  EXPECT_EQ(background(*w), "#ffffd4");  // the user's own 255, 255, 212
 
   // The next start finds the files in place and says nothing.
   ASSERT_TRUE(f.start());
@@ -172,8 +179,7 @@ TEST(StandardValuesAtStart, WithoutAUserFolderTheProgramFolderGetsTheStandardVal
   const std::string user = f.program + "/";
   EXPECT_EQ(f.window->state().UserPath.toStdString(), user);
   for (const char* name : {"pdata.cbs", "settings.dat", "bdata.cbs", "bookmark.cbs"})
-    EXPECT_EQ(testkit::readFile(user + name), testkit::readFile(f.program + "/std/" + name))
-        << name;
+    EXPECT_EQ(bytesOf(user + name), bytesOf(f.program + "/std/" + name)) << name;
   EXPECT_TRUE(fs::is_regular_file(user + "anm/ndata.cbs"));
   const QStringList told = f.dialogs.messages();
   ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
@@ -182,7 +188,7 @@ TEST(StandardValuesAtStart, WithoutAUserFolderTheProgramFolderGetsTheStandardVal
 
   article::TextWindow* w = f.openFirstArticle();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->textfeld().backColor(), kStdBackground);
+  EXPECT_EQ(background(*w), kStdBackground);
   EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
 }
 
@@ -203,7 +209,7 @@ TEST(StandardValuesAtStart,
 
   article::TextWindow* w = f.openFirstArticle();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->textfeld().backColor(), kStdBackground);
+  EXPECT_EQ(background(*w), kStdBackground);
   EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
 }
 
