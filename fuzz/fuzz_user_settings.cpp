@@ -65,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        core::Services{&dialogs, &launcher, &library, nullptr, nullptr});
   state.services.tools = &tools;
   state.UserPath = QString::fromStdString(folder());
+  // The folder is its own seed folder too: a damaged background is then
+  // looked for in the installation's copy, which is the same bytes.
+  state.ContentPath = state.ProgramPath = state.UserPath;
   switch (which) {
     case 0: (void)core::Application::LoadDisplaySettings(state); break;
     case 1: (void)core::Application::LoadBackgroundColour(state); break;

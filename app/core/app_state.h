@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -37,6 +38,10 @@ struct Environment {
   // The user's roaming application-data folder (no trailing "/"); empty when
   // it cannot be determined.
   QString appDataFolder;
+  // Whether a file can be made in a folder; unset, the folder is tried with
+  // a file that is removed at once (permissions alone do not tell: root,
+  // read-only mounts).
+  std::function<bool(const QString& folder)> canWriteFolder = nullptr;
 
   // The environment of the running program.
   static Environment fromSystem();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +40,67 @@ bool canRead(const QString& path) {
 bool usableDataFolder(const QString& folder) {
   if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return false;
   return !QDir(QDir::cleanPath(folder)).isRoot();
+}
+
+const QString kOptionsFile = QStringLiteral("pdata.cbs");
+
+// Copies the seed files `folder` lacks; a file there is never replaced.
+void copyMissingSeedFiles(const QString& folder, const QString& seedFolder) {
+  for (const char* name : kSeededUserFiles) {
+    const QString target = joinPath(folder, QString::fromLatin1(name));
+    if (QFileInfo::exists(target)) continue;
+    QFile::copy(joinPath(seedFolder, QString::fromLatin1(name)), target);
+  }
+}
+
+// The user's data go to the fallback folder, which gets what it lacks of
+// the seed so the standard values are read there. A fallback that cannot
+// take them and has no options of its own would show every article in
+// empty settings: the seed folder is read instead.
+void useFallbackFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder) {
+  const QString folder = withTrailingSlash(fallbackFolder);
+  state.UserPath = folder;
+  if (canRead(joinPath(folder, kOptionsFile))) return;
+  if (CanWriteFolder(state, folder)) {
+    QDir().mkdir(joinPath(folder, QStringLiteral("anm")));
+    copyMissingSeedFiles(folder, seedFolder);
+    return;
+  }
+  if (canRead(joinPath(seedFolder, kOptionsFile))) state.UserPath = withTrailingSlash(seedFolder);
+}
+
+// A colour value of "bdata.cbs" as the article windows can take it.
+bool isColourValue(const QString& value) {
+  if (value.isEmpty() || value.size() > 3) return false;
+  for (const QChar c : value)
+    if (c < u'0' || c > u'9') return false;
+  return value.toInt() <= 255;
+}
+
+// The three values of a "bdata.cbs", leading blanks removed; the lines
+// (from 0) that are missing or no colour.
+struct BackgroundFile {
+  BackColour colour;
+  std::vector<size_t> damaged;
+};
+
+BackgroundFile readBackgroundLines(const QStringList& lines) {
+  BackgroundFile file;
+  QString* values[3] = {&file.colour.R, &file.colour.G, &file.colour.B};
+  for (qsizetype i = 0; i < 3; ++i) {
+    if (i < lines.size()) *values[i] = trimLeadingBlanks(lines[i]);
+    if (!isColourValue(*values[i])) file.damaged.push_back(size_t(i));
+  }
+  return file;
+}
+
+// The standard background: the installation's when its file is sound.
+BackColour standardBackground(const AppState& state) {
+  if (state.ContentPath.isEmpty()) return standardBackColour();
+  const auto lines = readTextLines(joinPath(SeedFolder(state), kBackgroundFile));
+  if (!lines) return standardBackColour();
+  const BackgroundFile seed = readBackgroundLines(*lines);
+  return seed.damaged.empty() ? seed.colour : standardBackColour();
 }
 
 void seedNotes(const QString& userFolder, const QString& seedFolder) {
@@ -186,16 +248,10 @@ QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QS
     state.UserPath = folder;
     QDir().mkdir(joinPath(folder, QStringLiteral("anm")));
 
-    const QString options = joinPath(folder, QStringLiteral("pdata.cbs"));
+    const QString options = joinPath(folder, kOptionsFile);
+    if (!canRead(options)) copyMissingSeedFiles(folder, seedFolder);
     if (!canRead(options)) {
-      for (const char* name : kSeededUserFiles) {
-        const QString target = joinPath(folder, QString::fromLatin1(name));
-        if (QFileInfo::exists(target)) continue;
-        QFile::copy(joinPath(seedFolder, QString::fromLatin1(name)), target);
-      }
-    }
-    if (!canRead(options)) {
-      state.UserPath = withTrailingSlash(fallbackFolder);
+      useFallbackFolder(state, fallbackFolder, seedFolder);
       const QFileInfo user(folder);
       if (!user.isDir() || !user.isWritable())
         reason = QStringLiteral("weil der Ordner \"%1\" nicht angelegt oder nicht beschrieben "
@@ -207,11 +263,35 @@ QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QS
                      .arg(seedFolder, folder);
     }
   } else {
-    state.UserPath = withTrailingSlash(fallbackFolder);
+    useFallbackFolder(state, fallbackFolder, seedFolder);
     reason = QStringLiteral("weil kein Ordner für Anwendungsdaten bekannt ist");
   }
   seedNotes(state.UserPath, seedFolder);
   return reason;
+}
+
+bool CanWriteFolder(const AppState& state, const QString& folder) {
+  if (state.environment.canWriteFolder) return state.environment.canWriteFolder(folder);
+  if (!QFileInfo(folder).isDir()) return false;
+  QTemporaryFile probe(joinPath(folder, QStringLiteral(".schreibprobe-XXXXXX")));
+  return probe.open();
+}
+
+QStringList RestoreDisplaySettingsFiles(const AppState& state) {
+  QStringList restored;
+  const QString seed = SeedFolder(state);
+  for (const QString& name : {kSettingsFile, kBackgroundFile}) {
+    const QString target = joinPath(state.UserPath, name);
+    if (QFileInfo::exists(target)) continue;
+    if (QFile::copy(joinPath(seed, name), target)) restored << target;
+  }
+  return restored;
+}
+
+QString missingSettingsMessage(const QStringList& paths) {
+  return QStringLiteral("Die Bildschirmeinstellungen \"%1\" fehlen. Dafür werden die "
+                        "Standardeinstellungen verwendet.")
+      .arg(paths.join(QStringLiteral("\" und \"")));
 }
 
 Outcome LoadDisplaySettings(AppState& state) {
@@ -277,17 +357,34 @@ Outcome SaveDisplaySettings(const AppState& state) {
 Outcome LoadBackgroundColour(AppState& state) {
   const QString path = joinPath(state.UserPath, kBackgroundFile);
   const auto lines = readTextLines(path);
-  if (!lines)
-    return Outcome::failure(
-        QStringLiteral("Die Hintergrundfarbe \"%1\" konnte nicht gelesen werden.").arg(path));
-  QString* targets[3] = {&state.TextBackColour.R, &state.TextBackColour.G, &state.TextBackColour.B};
-  for (int i = 0; i < 3; ++i) {
-    if (i >= lines->size())
-      return Outcome::failure(
-          QStringLiteral("Die Hintergrundfarbe \"%1\" ist unvollständig.").arg(path));
-    *targets[i] = trimLeadingBlanks((*lines)[i]);
+  if (!lines) {
+    state.TextBackColour = standardBackground(state);
+    return Outcome::failure(QStringLiteral("Die Bildschirmeinstellungen \"%1\" konnten nicht "
+                                           "gelesen werden. Dafür werden die "
+                                           "Standardeinstellungen verwendet.")
+                                .arg(path));
   }
+  const BackgroundFile file = readBackgroundLines(*lines);
+  if (!file.damaged.empty()) {
+    // One damaged value makes the whole colour the standard one: a
+    // colour mixed of the user's and the standard values was never chosen.
+    state.TextBackColour = standardBackground(state);
+    return Outcome::failure(damagedSettingsMessage(path, file.damaged));
+  }
+  state.TextBackColour = file.colour;
   return Outcome::success();
+}
+
+Outcome LoadBackgroundColourAtStart(AppState& state) {
+  Outcome loaded = LoadBackgroundColour(state);
+  static QString told;  // the failure last told in this run
+  if (!loaded && loaded.error != told && state.services.dialogs) {
+    told = loaded.error;
+    state.services.dialogs->message(nullptr, loaded.error, platform::MessageIcon::Exclamation,
+                                    platform::MessageButtons::Ok,
+                                    productTitle() + QStringLiteral(" - Hinweis"));
+  }
+  return loaded;
 }
 
 Outcome SaveBackgroundColour(const AppState& state) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -48,7 +49,25 @@ QString InitUserFolder(AppState& state);
 // fallback is used. Notes are seeded into an empty "anm" folder. Every step
 // goes on past its own failure. Answers why the fallback was taken, as the
 // end of a sentence ("weil ..."); empty when the user folder was set up.
+//
+// The fallback folder gets the seed files it lacks (and an "anm" folder)
+// in the same way, so the program reads the standard values there. A
+// fallback without options that cannot be written is not used: UserPath is
+// then the seed folder itself, whose standard values are read and where no
+// change can be kept.
 QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder);
+
+// Whether a file can be made in `folder` (Environment::canWriteFolder when
+// it is set).
+bool CanWriteFolder(const AppState& state, const QString& folder);
+
+// Puts the standard "settings.dat" and "bdata.cbs" of the seed folder into
+// the user folder where the user folder has no file of that name (a file
+// the user deleted). Answers the paths of the files put in place.
+QStringList RestoreDisplaySettingsFiles(const AppState& state);
+// The program's message for display settings files that were missing and
+// now hold the standard values.
+QString missingSettingsMessage(const QStringList& paths);
 
 // "settings.dat" <-> DisplaySettings (and DisplayColours on loading). A
 // missing or short file fails: the values read so far are set, the others
@@ -66,7 +85,15 @@ QString damagedSettingsMessage(const QString& path, const std::vector<size_t>& l
 std::optional<QString> CheckDisplaySettingsFile(const AppState& state);
 
 // "bdata.cbs" <-> TextBackColour (three lines, leading blanks removed on loading).
+// A file that cannot be read, is short or holds a value that is no colour
+// (0 to 255, digits) fails, and TextBackColour takes the standard colour
+// whole: the seed folder's "bdata.cbs" when that one is sound, else
+// standardBackColour(). The failure says so in the words of a damaged
+// "settings.dat".
 Outcome LoadBackgroundColour(AppState& state);
+// The start's load: as LoadBackgroundColour, and a failure is told to the
+// user, the same failure once per run.
+Outcome LoadBackgroundColourAtStart(AppState& state);
 Outcome SaveBackgroundColour(const AppState& state);
 
 // Moves element p (0 to 10) between the tables and the dialog's controls.

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "platform/launcher.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace core::HELP {
@@ -19,9 +20,11 @@ QString FindHelpViewer() {
 
 Outcome ShowHelp(AppState& state, const QString& viewer) {
   platform::Launcher* launcher = state.services.launcher;
-  const bool started =
-      launcher && (viewer.isEmpty() ? launcher->open(state.HelpFilePath)
-                                    : launcher->startProgram(viewer, {state.HelpFilePath}));
+  // Neither a viewer nor the desktop's opener tells of a file that is not
+  // there: the user would see nothing at all.
+  const bool started = QFileInfo(state.HelpFilePath).isFile() && launcher &&
+                       (viewer.isEmpty() ? launcher->open(state.HelpFilePath)
+                                         : launcher->startProgram(viewer, {state.HelpFilePath}));
   if (started) return Outcome::success();
   return Outcome::failure(
       QStringLiteral("Die Hilfe \"%1\" konnte nicht geöffnet werden.").arg(state.HelpFilePath));

@@ -19,7 +19,8 @@ QString FindHelpViewer();
 // starts `viewer` with the file as its one argument, never through a shell,
 // so a program folder with blanks stays one argument; without a viewer the
 // file is opened with the user's registered program. The program does not
-// wait for the viewer. A failure is reported to the calling command.
+// wait for the viewer. A failure, a help file that is not there among
+// them, is reported to the calling command.
 Outcome ShowHelp(AppState& state, const QString& viewer);
 Outcome ShowHelp(AppState& state);
 

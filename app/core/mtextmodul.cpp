@@ -29,6 +29,13 @@ void setTools(AppState& state, std::initializer_list<const char*> names, bool en
     state.services.tools->setEnabled(QString::fromLatin1(name), enabled);
 }
 
+void inform(AppState& state, const QString& text,
+            platform::MessageIcon icon = platform::MessageIcon::Information) {
+  if (!state.services.dialogs) return;
+  state.services.dialogs->message(nullptr, text, icon, platform::MessageButtons::Ok,
+                                  productTitle() + QStringLiteral(" - Hinweis"));
+}
+
 Outcome libraryMissing() {
   return Outcome::failure(QStringLiteral("Die Textbibliothek ist nicht verfügbar."));
 }
@@ -51,16 +58,25 @@ Outcome InitApplicationPaths(AppState& state) {
                        "seinem Installationsordner oder nennen Sie diesen Ordner in der "
                        "Umgebungsvariablen CORVANA_HOME.")
             .arg(state.ContentPath));
-  if (const QString reason = Application::InitUserFolder(state);
-      !reason.isEmpty() && state.services.dialogs)
-    state.services.dialogs->message(
-        nullptr,
-        QStringLiteral("Ihre Notizen, Lesezeichen, Textmarker und Einstellungen werden im "
-                       "Programmordner \"%1\" gespeichert, %2.")
-            .arg(state.UserPath, reason),
-        platform::MessageIcon::Information, platform::MessageButtons::Ok,
-        productTitle() + QStringLiteral(" - Hinweis"));
-
+  const QString reason = Application::InitUserFolder(state);
+  if (!reason.isEmpty()) {
+    QString text;
+    if (Application::CanWriteFolder(state, state.UserPath)) {
+      text = QStringLiteral(
+                 "Ihre Notizen, Lesezeichen, Textmarker und Einstellungen werden im "
+                 "Programmordner \"%1\" gespeichert, %2.")
+                 .arg(state.UserPath, reason);
+    } else {
+      text = QStringLiteral(
+                 "Änderungen an Ihren Notizen, Lesezeichen, Textmarkern und "
+                 "Einstellungen können nicht gespeichert werden, %1 und auch der "
+                 "Programmordner \"%2\" nicht beschrieben werden kann.")
+                 .arg(reason, state.ContentPath);
+      if (state.UserPath == Application::SeedFolder(state))
+        text += QStringLiteral(" Es gelten die Standardeinstellungen des Programms.");
+    }
+    inform(state, text);
+  }
   if (!state.services.textLibrary) return libraryMissing();
   if (Outcome set = state.services.textLibrary->SetAppPath(state.UserPath); !set) return set;
 
@@ -74,6 +90,12 @@ Outcome InitApplicationPaths(AppState& state) {
   RecoverUserFolder(state.UserPath, state.NotesPath);
   // The same for what the start writes into the program folder.
   RemoveProgramFolderLeftovers(state.ContentPath);
+  // A display settings file the user deleted would leave every article
+  // without colours and fonts: the standard one takes its place.
+  if (const QStringList restored = Application::RestoreDisplaySettingsFiles(state);
+      !restored.isEmpty())
+    inform(state, Application::missingSettingsMessage(restored),
+           platform::MessageIcon::Exclamation);
   const QString notesIndex = joinPath(state.NotesPath, QStringLiteral("ndata.cbs"));
   if (!QFileInfo::exists(notesIndex) && QFileInfo(state.NotesPath).isDir()) {
     QFile file(notesIndex);

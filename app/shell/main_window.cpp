@@ -163,7 +163,7 @@ void MainWindow::provideOwnSteps() {
     return Outcome::success();
   });
   startup_.provide(QStringLiteral("Application.LoadBackgroundColour"),
-                   [this] { return core::Application::LoadBackgroundColour(state_); });
+                   [this] { return core::Application::LoadBackgroundColourAtStart(state_); });
   startup_.provide(QStringLiteral("Module_Def.ReplaceContributorPages"), [this] {
     if (!state_.Modules) return Outcome::failure(QStringLiteral("Keine Module eingelesen."));
     state_.Modules->ReplaceContributorPages();

@@ -175,10 +175,12 @@ TEST(BackgroundColourFile, ThreeLinesRoundTripAndLeadingBlanksAreDropped) {
   ASSERT_TRUE(core::Application::SaveBackgroundColour(f.state));
   EXPECT_EQ(testkit::readFile(f.dir.file("bdata.cbs")), testkit::backgroundColourBytes());
 
+  // A short file gives the standard colour whole, never a mix with what
+  // was read or held before.
+  f.state.TextBackColour = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
   testkit::writeFile(f.dir.file("bdata.cbs"), "1\r\n2\r\n");
   EXPECT_FALSE(core::Application::LoadBackgroundColour(f.state));
-  EXPECT_EQ(f.state.TextBackColour.G, QStringLiteral("2"));
-  EXPECT_EQ(f.state.TextBackColour.B, QStringLiteral("212"));
+  EXPECT_EQ(f.state.TextBackColour, core::standardBackColour());
 }
 
 TEST(ShowDisplaySetting, PutsOneElementIntoTheControls) {

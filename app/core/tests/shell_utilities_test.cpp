@@ -91,6 +91,7 @@ TEST(OpenURL, HandsTheTargetOnAndSaysWhenNothingOpensIt) {
 TEST(ShowHelp, StartsTheViewerWithTheHelpFileAsOneArgument) {
   CoreFixture f;
   f.state.HelpFilePath = f.q(f.program + "/KQ_Corvana.chm");  // the folder has a blank
+  testkit::writeFile(f.program + "/KQ_Corvana.chm", "ITSF");
   ASSERT_TRUE(core::HELP::ShowHelp(f.state, QStringLiteral("/usr/bin/xchm")));
   ASSERT_TRUE(core::HELP::ShowHelp(f.state, QString()));  // no viewer: the registered program
   ASSERT_EQ(f.launcher.calls().size(), 2u);
