@@ -96,6 +96,8 @@ TEST_F(ArrangedWindows, TypingGoesOnIntoTheNoteThroughEveryArrangementMaximiseAn
       {"Überlappend", [&] { ASSERT_TRUE(program.click("MenuWindowUberl")); }},
       {"maximise", [&] { frame->showMaximized(); }},
       {"restore", [&] { frame->showNormal(); }},
+      {"maximise again", [&] { frame->showMaximized(); }},
+      // Arranged from the maximised window, by its key.
       {"F1", [&] { ASSERT_TRUE(program.click("F1")); }},
   };
   for (const Step& step : steps) {

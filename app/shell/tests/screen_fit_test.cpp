@@ -1,7 +1,7 @@
 // The main window and the windows it opens on the screen the program starts
 // on. CTest runs the cases named ScreenFit once on each screen size the
 // program serves (see app/CMakeLists.txt); the plain run has the offscreen
-// platform's own screen of 800 x 600.
+// platform's own screen.
 #include "core/child_window_placement.h"
 #include "shell/tests/program_fixture.h"
 
