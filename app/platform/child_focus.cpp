@@ -90,7 +90,7 @@ class FocusMemoryWatch : public QObject {
       if (!frame || !kept || frame->isMinimized() || !frame->mdiArea() ||
           frame->mdiArea()->currentSubWindow() != frame || !canTakeFocus(kept, frame->widget()))
         return;
-      kept->setFocus(Qt::OtherFocusReason);
+      kept->setFocus(Qt::ActiveWindowFocusReason);
     });
   }
 };
@@ -127,7 +127,8 @@ void ChildFocus::give(QWidget* window, QWidget* fallback) {
         target = w;
         break;
       }
-  (target ? target : content)->setFocus(Qt::OtherFocusReason);
+  // The window gets the focus back: its frame shows what it showed.
+  (target ? target : content)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace platform
