@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -277,6 +278,7 @@ int TextWindow::ttitelSlack() const {
   // up by a pixel.
   return twipsToPixelsX(240) + twipsToPixelsX(120) + miniTB_->sizeHint().width() + 3;
 }
+
 QString TextWindow::titleLine() const { return ttitel_->text(); }
 
 void TextWindow::setBackground(const QColor& colour) {
