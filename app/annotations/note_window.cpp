@@ -13,6 +13,7 @@
 #include "core/module_def.h"
 #include "core/product_title.h"
 #include "platform/child_activation.h"
+#include "platform/child_focus.h"
 #include "platform/dialogs.h"
 #include "platform/list_label_painter.h"
 #include "platform/rich_text_box.h"
@@ -232,7 +233,7 @@ std::optional<QString> NoteWindow::articleRef() const {
   return article::MTextModul::ArticleRef(*row, article);
 }
 
-void NoteWindow::Note_Resize() { setFocus(); }
+void NoteWindow::Note_Resize() { platform::ChildFocus::give(this, notizfeld_); }
 
 // ---- tools ----
 

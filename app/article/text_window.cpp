@@ -10,6 +10,7 @@
 #include "core/product_title.h"
 #include "core/keyed_tree.h"
 #include "platform/child_activation.h"
+#include "platform/child_focus.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,7 +109,7 @@ TextWindow* activeTextWindow(QMdiArea* area) {
 TextWindow::TextWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
     : QWidget(parent), state_(state), area_(area), tools_(state.services.tools) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setMinimumSize(240, 160);
+  setMinimumSize(kMinimumWidth, 160);
 
   leer_ = new QFrame(this);
   leer_->setAutoFillBackground(true);
@@ -256,7 +258,26 @@ bool TextWindow::isKGLArticle() const {
   return row && row->label().contains(QLatin1String("KGL"));
 }
 
-void TextWindow::setTitleLine(const QString& line) { ttitel_->setText(line); }
+void TextWindow::setTitleLine(const QString& line) {
+  ttitel_->setText(line);
+  // The title line wraps between words, never inside one: the window is at
+  // least as wide as shows its widest word whole in the band beside the
+  // small toolbar. A narrower place (a tile among many) scrolls the frame.
+  int widest = 0;
+  const QFontMetrics metrics(ttitel_->font());
+  for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word.trimmed()));
+  const int needed = widest + ttitelSlack();
+  setMinimumWidth(std::max(kMinimumWidth, needed));
+}
+
+int TextWindow::ttitelSlack() const {
+  // What the layout leaves beside the band in a narrow window: the margins
+  // left and right, the band's indent and the small toolbar, each rounded
+  // up by a pixel.
+  return twipsToPixelsX(240) + twipsToPixelsX(120) + miniTB_->sizeHint().width() + 3;
+}
+
 QString TextWindow::titleLine() const { return ttitel_->text(); }
 
 void TextWindow::setBackground(const QColor& colour) {
@@ -462,7 +483,7 @@ void TextWindow::RedrawFields() {
   State.alreadyOpen = open;
 }
 
-void TextWindow::Text_Resize() { setFocus(); }
+void TextWindow::Text_Resize() { platform::ChildFocus::give(this, textfeld_); }
 
 bool TextWindow::inSplitterZone(QPoint p) const {
   if (!SList2_ || !SList2_->isVisible()) return false;

@@ -154,6 +154,8 @@ class TextWindow : public QWidget, public core::ArticleView {
   bool inSplitterZone(QPoint clientPixels) const;
   void dragSplitterTo(int clientY);
   int twipsToPixelsX(int twips) const;
+  int ttitelSlack() const;
+  static constexpr int kMinimumWidth = 240;
   int twipsToPixelsY(int twips) const;
   int pixelsToTwipsY(int pixels) const;
 

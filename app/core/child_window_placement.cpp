@@ -1,5 +1,6 @@
 #include "core/child_window_placement.h"
 
+#include "platform/child_focus.h"
 #include "platform/child_frame_scroller.h"
 
 #include <QGuiApplication>
@@ -59,6 +60,15 @@ QRect ChildWindowPlacement::FitInside(const QRect& place, QSize minimum, QSize r
   return {x, y, width, height};
 }
 
+QSize ChildWindowPlacement::RoomAboveIcons(QSize room, const QList<QRect>& icons) {
+  int top = room.height();
+  for (const QRect& icon : icons)
+    if (icon.intersects(QRect(QPoint(0, 0), room))) top = std::min(top, icon.top());
+  // Icons reaching up over half the area (a tiny main window) leave the
+  // arranged windows half of it, covering the icons above that.
+  return {room.width(), std::max(top, room.height() / 2)};
+}
+
 QList<QRect> ChildWindowPlacement::Cascade(QSize room, int count, int step) {
   QList<QRect> places;
   if (count <= 0) return places;
@@ -83,6 +93,7 @@ int ChildWindowPlacement::CascadeStep(const QMdiSubWindow* sub) {
 
 void ChildWindowPlacement::ShowNew(QMdiArea* area, QMdiSubWindow* sub, QSize wanted) {
   if (!sub) return;
+  platform::ChildFocus::watch();
   if (!area) {
     sub->resize(wanted);
     sub->show();
@@ -101,6 +112,18 @@ void ChildWindowPlacement::ShowNew(QMdiArea* area, QMdiSubWindow* sub, QSize wan
   area->setActiveSubWindow(sub);
 }
 
+QMargins ChildWindowPlacement::ExpectedWindowFrame() { return {4, 30, 4, 4}; }
+
+QRect ChildWindowPlacement::MainWindowPlace(const QRect& available, QSize wanted,
+                                            QMargins frame) {
+  const QSize room(std::max(available.width() - frame.left() - frame.right(), 1),
+                   std::max(available.height() - frame.top() - frame.bottom(), 1));
+  const QSize size = wanted.boundedTo(room).expandedTo(QSize(1, 1));
+  const QPoint at(available.left() + frame.left() + (room.width() - size.width()) / 2,
+                  available.top() + frame.top() + (room.height() - size.height()) / 2);
+  return {at, size};
+}
+
 void ChildWindowPlacement::CentreOver(QWidget* window, const QWidget* owner) {
   if (!window || !owner) return;
   const QWidget* top = owner->window();
@@ -108,7 +131,8 @@ void ChildWindowPlacement::CentreOver(QWidget* window, const QWidget* owner) {
   const QRect over = top->frameGeometry();
   const QRect frame = window->frameGeometry();
   QSize size = frame.size();
-  if (!window->isVisible()) size = size.expandedTo(window->size());
+  // Not shown yet, the window has no frame: the one it will get counts.
+  if (!window->isVisible()) size = size.expandedTo(window->size().grownBy(ExpectedWindowFrame()));
   QPoint at(over.center().x() - size.width() / 2, over.center().y() - size.height() / 2);
   const QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
   if (screen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -53,8 +54,22 @@ class ChildWindowPlacement {
   // frame's own, shows it and makes it the active window.
   static void ShowNew(QMdiArea* area, QMdiSubWindow* sub, QSize wanted);
 
+  // The room of an area of size `room` above the icons of its minimised
+  // windows (`icons`, their places in the area): arranged windows leave
+  // the icons in sight. The whole room when no icon lies in it.
+  static QSize RoomAboveIcons(QSize room, const QList<QRect>& icons);
+
   // The frame size of a child window whose content area is `inner`.
   static QSize FrameSizeFor(const QMdiSubWindow* sub, QSize inner);
+
+  // The frame a window manager is expected to draw around a top-level
+  // window that is not shown yet: a title bar and thin borders.
+  static QMargins ExpectedWindowFrame();
+
+  // The place (without its frame) of the main window on a screen whose
+  // available area is `available`: `wanted` where it fits with `frame`
+  // around it, else as large as fits, centred on the area.
+  static QRect MainWindowPlace(const QRect& available, QSize wanted, QMargins frame);
 
   // Moves a separate window so that it stands centred over `owner`'s window,
   // inside the screen that shows it.

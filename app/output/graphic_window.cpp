@@ -9,6 +9,7 @@
 #include "output/drucken.h"
 #include "output/graphics.h"
 #include "platform/child_activation.h"
+#include "platform/child_focus.h"
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -212,7 +213,7 @@ void GraphicWindow::Form_Resize1() {
   Form_Resize();
 }
 
-void GraphicWindow::Graphic1_Resize() { setFocus(Qt::OtherFocusReason); }
+void GraphicWindow::Graphic1_Resize() { platform::ChildFocus::give(this); }
 
 void GraphicWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -10,6 +10,7 @@
 #include "core/product_title.h"
 #include "core/table_of_contents.h"
 #include "platform/child_activation.h"
+#include "platform/child_focus.h"
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -310,7 +311,7 @@ void AuthorInfo::Command2_Click() {
 
 void AuthorInfo::Author_Resize() {
   Form_Resize();
-  setFocus();
+  platform::ChildFocus::give(this);
 }
 
 void AuthorInfo::Form_Resize() {

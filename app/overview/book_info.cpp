@@ -9,6 +9,7 @@
 #include "overview/info_child_window.h"
 #include "overview/module_def.h"
 #include "platform/child_activation.h"
+#include "platform/child_focus.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -239,7 +240,7 @@ void BookInfo::Command1_Click() {
 
 void BookInfo::Bookinfo_Resize() {
   Form_Resize();
-  setFocus();
+  platform::ChildFocus::give(this);
 }
 
 void BookInfo::Form_Resize() {

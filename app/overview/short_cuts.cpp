@@ -73,8 +73,13 @@ void ShortCuts::fitWidthToRows() {
   const int scrollBar = List->verticalScrollBar()->sizeHint().width();
   const int needed = List->header()->length() + 2 * List->frameWidth() + scrollBar +
                      margins.left() + margins.right();
-  const int screenWidth = screen() ? screen()->availableGeometry().width() : needed;
-  resize(std::max(width(), std::min(needed, screenWidth)), height());
+  // Never larger than the screen with the window's frame around it: the
+  // button "Schließen" stays in sight on the smallest screen.
+  QSize room(needed, height());
+  if (screen())
+    room = screen()->availableGeometry().size().shrunkBy(
+        core::ChildWindowPlacement::ExpectedWindowFrame());
+  resize(std::min(std::max(width(), needed), room.width()), std::min(height(), room.height()));
 }
 
 void ShortCuts::Form_Load() {

@@ -44,10 +44,11 @@ class FocusWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A click sets the focus on what the user sees already: the view stays
-    // under the pointer. The keyboard's focus is brought into view.
-    if (event->type() != QEvent::FocusIn || !watched->isWidgetType() ||
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-      return false;
+    // under the pointer; so does a window that gets the focus back where the
+    // user left it. The keyboard's focus is brought into view.
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
     auto* focus = static_cast<QWidget*>(watched);
     for (QWidget* w = focus->parentWidget(); w; w = w->parentWidget())
       if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {

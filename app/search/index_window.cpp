@@ -171,6 +171,7 @@ IndexWindow::IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, 
   Command1_ = new QPushButton(QStringLiteral("Schließen"), this);
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setFont(arial);
+  setMinimumSize(smallestSize());
   connect(SelectList_, &QToolButton::clicked, this, &IndexWindow::SelectList_Click);
   connect(ClearList_, &QToolButton::clicked, this, &IndexWindow::ClearList_Click);
   connect(Command1_, &QPushButton::clicked, this, [this] {
@@ -181,6 +182,21 @@ IndexWindow::IndexWindow(core::AppState& state, QMdiArea* area, IndexKind kind, 
   });
   connect(ItemView_, &QTreeWidget::itemDoubleClicked, this, &IndexWindow::ItemView_DblClick);
   connect(ItemView_, &QTreeWidget::itemExpanded, this, &IndexWindow::populate);
+}
+
+QSize IndexWindow::smallestSize() const {
+  // The heading beside its two buttons, the button "Schließen", and a few
+  // lines of the tree: a window given less (a tile among many) scrolls its
+  // frame rather than squeezing the tree to nothing.
+  constexpr int kTreeLines = 6;
+  const IndexWindowLayout l = LayoutIndexWindow(kind_, 0, 0);
+  const int buttons = px(l.ClearList.width()) + px(l.SelectList.width());
+  const int width = std::max(px(l.Label1.x()) + Label1_->sizeHint().width() + buttons,
+                             px(l.Command1.width())) +
+                    2 * px(l.ItemView.x());
+  const int line = ItemView_->fontMetrics().height() + 4;
+  const int tree = kTreeLines * line + 2 * ItemView_->frameWidth();
+  return {width, tree + px(1080)};
 }
 
 QMdiSubWindow* IndexWindow::subWindow() const {

@@ -81,6 +81,7 @@ class IndexWindow : public QWidget {
   void decorate(QTreeWidgetItem* item);
   void setWindowTools(bool enabled);
   QMdiSubWindow* subWindow() const;
+  QSize smallestSize() const;
 
   core::AppState& state_;
   QPointer<QMdiArea> area_;

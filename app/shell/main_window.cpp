@@ -6,6 +6,7 @@
 #include "article/navigation_commands.h"
 #include "core/application.h"
 #include "core/child_access.h"
+#include "core/child_window_placement.h"
 #include "core/d_handbuch.h"
 #include "core/frm_splash.h"
 #include "core/module_def.h"
@@ -17,7 +18,9 @@
 #include "output/output_hooks.h"
 #include "overview/author.h"
 #include "overview/mro_lesejahr.h"
+#include "platform/child_focus.h"
 #include "platform/dialogs.h"
+#include "platform/last_used_child.h"
 #include "platform/qt_translations.h"
 #include "platform/tool_registry.h"
 #include "platform/updates_lock.h"
@@ -30,8 +33,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QThread>
 
 #include <vector>
@@ -39,6 +44,7 @@
 namespace shell {
 namespace {
 
+const QSize kDesignedSize(1100, 760);
 const QString kLeaveQuestion = QStringLiteral("Möchten Sie das Programm wirklich verlassen ?");
 
 }  // namespace
@@ -64,7 +70,16 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
     core::Order order(state_, this);
     order.exec();
   };
-  resize(1100, 760);
+  // The size it was laid out for where the screen has room for it, else
+  // the screen's available area; centred on it, the frame included.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(core::ChildWindowPlacement::MainWindowPlace(
+        screen->availableGeometry(), kDesignedSize,
+        core::ChildWindowPlacement::ExpectedWindowFrame()));
+  else
+    resize(kDesignedSize);
+  platform::ChildFocus::watch();
+  platform::LastUsedChild::install(mdiArea_);
   provideOwnSteps();
   // The windows of the overview open articles through the core's hook.
   state_.ArticleHooks.OpenArticle = [this](int article, int row) {

@@ -2,6 +2,7 @@
 
 #include "core/application.h"
 #include "core/child_window_placement.h"
+#include "platform/child_focus.h"
 #include "platform/child_frame_scroller.h"
 #include "platform/dialogs.h"
 #include "shell/child_kind.h"
@@ -112,7 +113,11 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   for (QMdiSubWindow* sub : shown)
     if (sub->isMaximized()) sub->showNormal();
   QMdiSubWindow* active = area_->activeSubWindow();
-  const QSize room = area_->viewport()->size();
+  // The icons of minimised windows stay in sight below the arranged ones.
+  QList<QRect> icons;
+  for (QMdiSubWindow* sub : area_->subWindowList())
+    if (sub->isVisible() && sub->isMinimized()) icons << sub->geometry();
+  const QSize room = core::ChildWindowPlacement::RoomAboveIcons(area_->viewport()->size(), icons);
   const bool cascade = arrangement == Arrangement::Overlapping;
   // The cascade ends with the active window, in front of the others, so
   // that every title bar shows.
@@ -148,7 +153,12 @@ void WindowCommands::Arrange(Arrangement arrangement) {
   if (cascade)
     for (const QPointer<QMdiSubWindow>& sub : stack)
       if (sub) sub->raise();
-  if (worked) worked->raise();
+  if (worked) {
+    worked->raise();
+    // The keys go on where the user typed before: into the control of the
+    // window worked in, not into its container.
+    platform::ChildFocus::give(worked->widget());
+  }
 }
 
 }  // namespace shell

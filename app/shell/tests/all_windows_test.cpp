@@ -390,7 +390,8 @@ class AllWindowsTest : public ::testing::Test {
 };
 
 TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
-  start();
+  // The main window as large as it opens on a screen with room for it.
+  start(QSize(1100, 760 - kMenuAndToolbarHeight));
   ASSERT_EQ(window->size(), QSize(1100, 760));
   ASSERT_NE(subWindowTitled(QStringLiteral("Übersicht")), nullptr);
   expectEveryWindowWhole("start");

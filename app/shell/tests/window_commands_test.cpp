@@ -123,8 +123,15 @@ TEST_F(WindowCommandsTest, SideBySideTilesEveryShownWindowWithoutOverlap) {
   // Three windows minimised first: the arrangement places the others.
   for (QWidget* w : {bibView, bibViewTS, swView}) subOf(w)->showMinimized();
   WindowCommands(area.get(), &dialogs, nullptr).Arrange(Arrangement::SideBySide);
+  // The tiles share the room above the icons of the minimised windows,
+  // which stay in sight.
   const QRect view = area->viewport()->rect();
-  const QList<QRect> places = WindowCommands::tiles(view, 3, Arrangement::SideBySide);
+  int iconsTop = view.bottom() + 1;
+  for (QWidget* w : {bibView, bibViewTS, swView})
+    iconsTop = std::min(iconsTop, subOf(w)->geometry().top());
+  ASSERT_LT(iconsTop, view.bottom() + 1);
+  const QList<QRect> places =
+      WindowCommands::tiles(QRect(0, 0, view.width(), iconsTop), 3, Arrangement::SideBySide);
   EXPECT_EQ(subOf(article)->geometry(), places[0]);
   EXPECT_EQ(subOf(note)->geometry(), places[1]);
   EXPECT_EQ(subOf(overview)->geometry(), places[2]);
