@@ -5,6 +5,8 @@
 // user folder under a plain name, takes nothing through a link, writes a
 // note only as rich text and "settings.dat" only as the program reads it;
 // every removal target is a name of the folder's listing.
+#include "annotations/bookmark.h"
+#include "annotations/text_marker.h"
 #include "common/file_unit.h"
 #include "common/settings_lines.h"
 #include "core/app_state.h"
@@ -53,6 +55,23 @@ class SandboxOps : public output::UserFileOps {
     if (rest.startsWith(QStringLiteral("anm/b"))) require(std::string_view(bytes).starts_with("{\\rtf"));
     if (rest == QStringLiteral("settings.dat"))
       require(common::unusableSettingsLines(bytes).empty());
+    // Only records the formats allow come in: markers over at least one
+    // character from 0 on, bookmarks of the two types.
+    if (rest == QStringLiteral("textmarker.cbs")) {
+      const size_t size = annotations::TextMarkerRecord::kSize;
+      for (size_t at = 0; at + size <= bytes.size(); at += size) {
+        const auto m = annotations::TextMarkerRecord::decode(bytes.substr(at, size));
+        require(m && m->start >= 0 && m->end > m->start);
+      }
+    }
+    if (rest == QStringLiteral("bookmark.cbs")) {
+      const size_t size = annotations::BookmarkRecord::kSize;
+      for (size_t at = 0; at + size <= bytes.size(); at += size) {
+        const auto e = annotations::BookmarkRecord::decode(bytes.substr(at, size));
+        require(e && (e->isCursor() || (e->type == QLatin1String("1") &&
+                                        e->position == QLatin1String("-1"))));
+      }
+    }
     written_[path] = std::string(bytes);
     return true;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -177,35 +178,38 @@ AnnotationMerge mergeAnnotations(const BookmarkTable& ownBookmarks,
     };
     std::vector<Placed> merged;
     for (size_t o = 0; o < a.own.size(); ++o) merged.push_back({a.own[o].base, false, o});
-    auto placedAt = [&merged](bool theirs, size_t sign) {
+    std::map<int, size_t> ownSignOfSlot;
+    for (size_t o = 0; o < a.own.size(); ++o) ownSignOfSlot[a.own[o].source] = o;
+    auto placedAt = [&merged](bool theirs, size_t sign) -> std::optional<size_t> {
       for (size_t m = 0; m < merged.size(); ++m)
         if (merged[m].theirs == theirs && merged[m].sign == sign) return m;
-      return merged.size();
+      return std::nullopt;
     };
-    auto placeOf = [&](size_t t) -> size_t {
+    // Where the other folder's sign t stands in the merged text: its own
+    // place when it was added, the place of this folder's sign it is.
+    auto placeOf = [&](size_t t) -> std::optional<size_t> {
       const auto shared = sharedWith.find(a.theirs[t].source);
       if (shared == sharedWith.end()) return placedAt(true, t);
-      for (size_t o = 0; o < a.own.size(); ++o)
-        if (a.own[o].source == shared->second) return placedAt(false, o);
-      return merged.size();
+      const auto o = ownSignOfSlot.find(shared->second);
+      if (o == ownSignOfSlot.end()) return std::nullopt;
+      return placedAt(false, o->second);
     };
     for (size_t t = 0; t < a.theirs.size(); ++t) {
       const Sign& sign = a.theirs[t];
       if (!taken[static_cast<size_t>(sign.source)]) continue;
-      size_t at = merged.size();
+      std::optional<size_t> at;
       for (size_t before = t; before-- > 0 && a.theirs[before].base == sign.base;) {
-        const size_t m = placeOf(before);
-        if (m < merged.size()) {
-          at = m + 1;
+        if (const auto m = placeOf(before)) {
+          at = *m + 1;
           break;
         }
       }
-      if (at == merged.size())
+      if (!at)
         at = static_cast<size_t>(
             std::find_if(merged.begin(), merged.end(),
                          [&sign](const Placed& p) { return p.base >= sign.base; }) -
             merged.begin());
-      merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(at), {sign.base, true, t});
+      merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(*at), {sign.base, true, t});
     }
     for (size_t m = 0; m < merged.size(); ++m) {
       const int position = merged[m].base + static_cast<int>(m);
@@ -213,21 +217,20 @@ AnnotationMerge mergeAnnotations(const BookmarkTable& ownBookmarks,
       a.mergedBases.push_back(merged[m].base);
     }
     for (size_t t = 0; t < a.theirs.size(); ++t) {
-      const size_t m = placeOf(t);
-      if (m < merged.size()) a.theirs[t].merged = merged[m].base + static_cast<int>(m);
+      if (const auto m = placeOf(t)) a.theirs[t].merged = merged[*m].base + static_cast<int>(*m);
     }
 
     // The positions to store: this folder's slots keep theirs, the added
     // ones follow in their order.
+    std::map<int, int> ownMerged, theirMerged;  // slot or index -> merged position
+    for (const Sign& s : a.own) ownMerged[s.source] = s.merged;
+    for (const Sign& s : a.theirs) theirMerged[s.source] = s.merged;
     std::vector<int> shownInSlotOrder;
     std::vector<int> added;
-    for (const int slot : a.ownSlots)
-      for (const Sign& s : a.own)
-        if (s.source == slot) shownInSlotOrder.push_back(s.merged);
+    for (const int slot : a.ownSlots) shownInSlotOrder.push_back(ownMerged[slot]);
     for (const int index : a.inIndexes) {
       if (!taken[static_cast<size_t>(index)]) continue;
-      for (const Sign& s : a.theirs)
-        if (s.source == index) shownInSlotOrder.push_back(s.merged);
+      shownInSlotOrder.push_back(theirMerged[index]);
       added.push_back(index);
     }
     const std::vector<int> stored = storedFromShown(shownInSlotOrder);

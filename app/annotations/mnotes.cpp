@@ -246,6 +246,13 @@ core::Outcome MNotes::DeleteNote(core::AppState& state, int slot) {
   return written;
 }
 
+QString MNotes::listTitle(core::AppState& state, int slot) {
+  const NoteEntry* entry = AnnotationStores::of(state).notes.slot(slot);
+  if (!entry) return {};
+  if (!entry->title.trimmed().isEmpty()) return entry->title;
+  return articleTitleOf(state, entry->file2.chopped(4)) + QStringLiteral(" (ohne Titel)");
+}
+
 int MNotes::FindNoteByFile(core::AppState& state, const QString& file) {
   return AnnotationStores::of(state).notes.FindNoteByFile(file);
 }

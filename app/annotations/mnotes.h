@@ -137,6 +137,9 @@ class MNotes {
   static void SearchInNoteAgain(core::AppState& state, NoteWindow& window);
   // Exports the note as RTF or as text (code page 1252, CR LF).
   static void SaveNoteAs(core::AppState& state, NoteWindow& window);
+  // The text that lists the slot (from 1): its title; for a note without a
+  // title the title of its article, marked as such.
+  static QString listTitle(core::AppState& state, int slot);
   // The titles of the listed notes into the notes list (entry i is slot i+1).
   static void FillNotesList(core::AppState& state, QListWidget& NList);
   static void ClearNotesList(QListWidget& NList);

@@ -133,11 +133,9 @@ void MNotes::SaveNoteAs(core::AppState& state, NoteWindow& window) {
 
 void MNotes::FillNotesList(core::AppState& state, QListWidget& NList) {
   const NoteIndexTable& notes = AnnotationStores::of(state).notes;
-  for (int slot = 1; slot <= std::min(notes.count(), NoteIndexTable::kMaxNotes); ++slot) {
-    const NoteEntry* entry = notes.slot(slot);
-    if (!entry || entry->title.isEmpty()) break;
-    NList.addItem(entry->title);
-  }
+  // Every listed note, in slot order: entry i stays slot i + 1, so a note
+  // without a title must not end the list.
+  for (int slot = 1; slot <= notes.count(); ++slot) NList.addItem(listTitle(state, slot));
 }
 
 void MNotes::ClearNotesList(QListWidget& NList) { NList.clear(); }

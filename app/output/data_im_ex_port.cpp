@@ -7,12 +7,16 @@
 #include "output/user_data_import.h"
 #include "output/user_file_ops.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -256,7 +260,22 @@ void DataImExPort::Command5_Click() {
   // import's until the program has closed.
   state_.ImportRunning = true;
   UserDataImport engine(state_, *files_);
+  // Many or large notes take a while: a bar shows it once a second has
+  // passed. The import cannot be broken off half way, so it has no button.
+  QProgressDialog progress(QStringLiteral("Die Anwenderdaten werden importiert ..."), QString(), 0,
+                           1, this);
+  progress.setCancelButton(nullptr);
+  progress.setWindowTitle(windowTitle());
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(1000);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  engine.progress = [&progress](qint64 done, qint64 total) {
+    progress.setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+    progress.setValue(static_cast<int>(std::min(done, total)));
+  };
   const auto result = engine.run(npfad->text(), groups);
+  progress.close();
   if (result.noteAlreadyThere)
     tell(QStringLiteral("Hinweis: Einige Notizen konnten nicht importiert werden, da zu dem "
                         "dazugehörigen Aritkel bereits eine Notiz existiert."),

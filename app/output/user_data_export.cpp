@@ -50,6 +50,15 @@ UserDataExport::Result UserDataExport::run(const QString& exportFolder,
 
   if (!files_.makeFolder(exportFolder)) fail();
   removeLeftovers(exportFolder);
+  // The earlier index goes first: while the copies are replaced one by one
+  // the folder lists nothing, so an export ended half way is never read as
+  // the earlier one with some of its copies new (bookmarks of one export
+  // with the markers of the other). An index that stays would do just that.
+  if (const auto earlier = findFileIgnoringCase(exportFolder, QStringLiteral("_findex.tqx"));
+      earlier && !files_.remove(*earlier)) {
+    ++result.failures;
+    return result;
+  }
   lines << QStringLiteral("ZH4;") << QStringLiteral("CIndex.tqx");
   // The registry of the running program holds only the reset line; the
   // module table tells which module stands in which folder.
@@ -87,10 +96,18 @@ UserDataExport::Result UserDataExport::run(const QString& exportFolder,
     }
   }
   if (groups[AnnotationGroup]) {
-    copyInto(core::joinPath(state_.UserPath, QStringLiteral("bookmark.cbs")),
-             QStringLiteral("zh_u_1.tqx"));
-    copyInto(core::joinPath(state_.UserPath, QStringLiteral("textmarker.cbs")),
-             QStringLiteral("zh_u_2.tqx"));
+    // Bookmarks and markers belong together: a copy of either that failed
+    // must not leave the earlier export's beside the new other one, so it
+    // goes, and the import takes no marker without its bookmarks.
+    auto copyPairInto = [&](const QString& from, const QString& name) {
+      if (files_.copy(from, target(name))) return;
+      fail();
+      if (const auto stale = findFileIgnoringCase(exportFolder, name)) files_.remove(*stale);
+    };
+    copyPairInto(core::joinPath(state_.UserPath, QStringLiteral("bookmark.cbs")),
+                 QStringLiteral("zh_u_1.tqx"));
+    copyPairInto(core::joinPath(state_.UserPath, QStringLiteral("textmarker.cbs")),
+                 QStringLiteral("zh_u_2.tqx"));
     copyInto(core::joinPath(state_.UserPath, QStringLiteral("tmarker.dat")),
              QStringLiteral("zh_u_3.tqx"));
     lines << QStringLiteral("zh_u_1.tqx") << QStringLiteral("zh_u_2.tqx")

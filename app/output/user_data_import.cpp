@@ -14,6 +14,7 @@
 #include "platform/cp1252_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -25,12 +26,14 @@ namespace {
 // A file of the export folder: found by its name ignoring case, and only
 // when it is a regular file right in the folder. A link is refused, also one
 // to a file beside it: an export made by the program holds none.
+// A file larger than the program writes of its kind is not read at all.
 enum class ExportFile { Missing, Refused, Read };
 ExportFile readExportFile(UserFileOps& files, const QString& folder, const QString& name,
-                          std::string& bytes) {
+                          std::string& bytes, qint64 maxBytes = UserDataImport::kMaxFileBytes) {
   const auto path = findFileIgnoringCase(folder, name);
   if (!path) return ExportFile::Missing;
   if (!isRegularFileNotLink(*path)) return ExportFile::Refused;
+  if (QFileInfo(*path).size() > maxBytes) return ExportFile::Missing;
   auto read = files.read(*path);
   if (!read) return ExportFile::Missing;
   bytes = std::move(*read);
@@ -114,7 +117,11 @@ std::optional<int> UserDataImport::translateFolder(int folder) const {
   return mapped;
 }
 
-std::optional<QString> UserDataImport::translateKey(const QString& key, QChar separator) const {
+namespace {
+
+// The module folder of a record key "b" n sep article; nothing when the key
+// has not that form.
+std::optional<int> keyFolder(const QString& key, QChar separator) {
   const qsizetype sep = key.indexOf(separator);
   if (sep < 2 || key[0] != u'b') return std::nullopt;
   const auto folder = core::ImportInformation::moduleFolderNumber(key.left(sep));
@@ -122,9 +129,22 @@ std::optional<QString> UserDataImport::translateKey(const QString& key, QChar se
   if (!folder || article.isEmpty() || article.size() > 9 ||
       !std::all_of(article.begin(), article.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
     return std::nullopt;
+  return folder;
+}
+
+}  // namespace
+
+std::optional<QString> UserDataImport::translateKey(const QString& key, QChar separator) const {
+  const auto folder = keyFolder(key, separator);
+  if (!folder) return std::nullopt;
   const auto mapped = translateFolder(*folder);
   if (!mapped) return std::nullopt;
-  return u'b' + QString::number(*mapped) + separator + article;
+  return u'b' + QString::number(*mapped) + separator + key.mid(key.indexOf(separator) + 1);
+}
+
+void UserDataImport::step() {
+  ++progressDone_;
+  if (progress) progress(progressDone_, progressTotal_);
 }
 
 bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string>>& changes) {
@@ -155,9 +175,10 @@ bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string
 }
 
 std::optional<std::string> UserDataImport::readExport(const QString& importFolder,
-                                                      const QString& name, Result& result) {
+                                                      const QString& name, Result& result,
+                                                      qint64 maxBytes) {
   std::string bytes;
-  switch (readExportFile(files_, importFolder, name, bytes)) {
+  switch (readExportFile(files_, importFolder, name, bytes, maxBytes)) {
     case ExportFile::Read: return bytes;
     case ExportFile::Refused: ++result.linksRefused; break;
     case ExportFile::Missing: break;
@@ -190,9 +211,14 @@ void UserDataImport::importNotes(const QString& importFolder, Result& result) {
   QSet<QString> taken;
   for (const auto& e : present.entries()) taken.insert(e.file2);
   int count = present.count();
-  // The note files and the longer index are written as one unit.
+  // The note files and the longer index are written as one unit, held here
+  // until then: their sum is bounded too.
   std::vector<std::pair<QString, std::string>> unit;
-  for (const std::string& raw : common::splitLines(*bytes)) {
+  qint64 held = 0;
+  const std::vector<std::string> lines = common::splitLines(*bytes);
+  progressTotal_ += static_cast<qint64>(lines.size());
+  for (const std::string& raw : lines) {
+    step();
     const QString line = platform::fromCp1252(raw);
     if (line.trimmed().isEmpty()) continue;
     const annotations::NoteEntry entry = annotations::NoteIndexTable::ParseIndexLine(line);
@@ -214,12 +240,15 @@ void UserDataImport::importNotes(const QString& importFolder, Result& result) {
       continue;
     }
     // Only rich text becomes a note: the note window shows nothing else.
-    const auto note = readExport(importFolder, name, result);
+    // A larger note than kMaxNoteBytes would keep the note window from
+    // answering for a long time when it is opened.
+    const auto note = readExport(importFolder, name, result, kMaxNoteBytes);
     if (!note) continue;
-    if (!note->starts_with("{\\rtf")) {
+    if (!note->starts_with("{\\rtf") || held + qint64(note->size()) > kMaxNotesBytes) {
       ++result.notTaken;
       continue;
     }
+    held += qint64(note->size());
     taken.insert(newName);
     ++count;
     unit.emplace_back(core::joinPath(state_.NotesPath, newName), *note);
@@ -242,14 +271,48 @@ std::string wholeRecords(std::string bytes, size_t size) {
 
 }  // namespace
 
+namespace {
+
+// A record key field that was never written: NUL throughout.
+bool isUnusedRecord(std::string_view record, size_t keyAt, size_t keyWidth) {
+  const std::string_view key = record.substr(keyAt, keyWidth);
+  return std::all_of(key.begin(), key.end(), [](char c) { return c == '\0'; });
+}
+
+// What the bookmark format allows: a sign at a text position of 0 or more,
+// or the whole article with the position -1.
+bool isAllowedBookmark(const annotations::BookmarkEntry& e) {
+  if (e.type == QLatin1String("0")) return e.isCursor();
+  return e.type == QLatin1String("1") && e.position == QLatin1String("-1");
+}
+
+}  // namespace
+
 void UserDataImport::readBookmarks(const QString& importFolder, Result& result) {
   using annotations::BookmarkRecord;
+  bookmarksListed_ = true;
   const auto bytes = readExport(importFolder, QStringLiteral("zh_u_1.tqx"), result);
   if (!bytes) return;
   const size_t size = BookmarkRecord::kSize;
+  // A file cut inside a record lost the signs behind the cut.
+  bookmarksWhole_ = bytes->size() % size == 0;
+  if (!bookmarksWhole_) ++result.notTaken;
   for (size_t at = 0; at + size <= bytes->size(); at += size) {
-    auto entry = BookmarkRecord::decode(std::string_view(*bytes).substr(at, size));
-    if (!entry) continue;  // a record never written
+    const std::string_view record = std::string_view(*bytes).substr(at, size);
+    if (isUnusedRecord(record, BookmarkRecord::kLabelWidth, BookmarkRecord::kKeyWidth)) continue;
+    auto entry = BookmarkRecord::decode(record);
+    // A record whose article cannot be told may have held a sign of any
+    // article: no marker can be placed with certainty.
+    if (!entry || !keyFolder(entry->key, u'*')) {
+      bookmarksWhole_ = false;
+      ++result.notTaken;
+      continue;
+    }
+    // A record the format does not allow showed no sign where it was made.
+    if (!isAllowedBookmark(*entry)) {
+      ++result.notTaken;
+      continue;
+    }
     const auto key = translateKey(entry->key, u'*');
     if (!key) {
       ++result.notTaken;
@@ -269,9 +332,16 @@ void UserDataImport::readMarkers(const QString& importFolder, Result& result) {
   const auto bytes = readExport(importFolder, QStringLiteral("zh_u_2.tqx"), result);
   if (!bytes) return;
   const size_t size = TextMarkerRecord::kSize;
+  if (bytes->size() % size != 0) ++result.notTaken;
   for (size_t at = 0; at + size <= bytes->size(); at += size) {
-    auto record = TextMarkerRecord::decode(std::string_view(*bytes).substr(at, size));
-    if (!record) continue;
+    const std::string_view raw = std::string_view(*bytes).substr(at, size);
+    if (isUnusedRecord(raw, 130, TextMarkerRecord::kKeyWidth)) continue;
+    auto record = TextMarkerRecord::decode(raw);
+    // A marker covers at least one character, from a position of 0 on.
+    if (!record || record->start < 0 || record->end <= record->start) {
+      ++result.notTaken;
+      continue;
+    }
     const auto key = translateKey(record->key, u'*');
     if (!key || !annotations::fitsField(*key, TextMarkerRecord::kKeyWidth)) {
       ++result.notTaken;
@@ -346,7 +416,14 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
   annotationUnit_.clear();
   incomingBookmarks_.clear();
   incomingMarkers_.clear();
+  bookmarksListed_ = false;
+  bookmarksWhole_ = false;
   bool annotationsRead = false;
+  // One step per line of the index, per line of the notes index and the
+  // merge of bookmarks and markers.
+  const std::vector<QString> listed = indexLines(*index);
+  progressDone_ = 0;
+  progressTotal_ = static_cast<qint64>(listed.size()) + 1;
   // Each file acts once, however often the index names it.
   QSet<QString> done;
   auto once = [&done](const char* name) {
@@ -354,7 +431,8 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
     done.insert(QLatin1String(name));
     return true;
   };
-  for (const QString& line : indexLines(*index)) {
+  for (const QString& line : listed) {
+    step();
     if (groups[SettingsGroup]) {
       if (line.contains(QStringLiteral("zh_1.tqx")) && once("zh_1.tqx"))
         importSettingsFile(*folder, QStringLiteral("zh_1.tqx"), QStringLiteral("settings.dat"),
@@ -382,10 +460,17 @@ UserDataImport::Result UserDataImport::run(const QString& folderText,
                            result);
     }
   }
+  // Markers stand among the bookmark signs of their folder: without all of
+  // its bookmarks none of them can be placed on its words.
+  if (!bookmarksListed_ || !bookmarksWhole_) {
+    result.notTaken += static_cast<int>(incomingMarkers_.size());
+    incomingMarkers_.clear();
+  }
   if (annotationsRead) {
     const int annotationRecords = mergeAnnotations(result);
     if (!commitUnit(annotationUnit_)) result.notTaken += annotationRecords;
   }
+  step();
   annotationUnit_.clear();
   incomingBookmarks_.clear();
   incomingMarkers_.clear();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,18 @@ class UserDataImport {
     int linksRefused = 0;
   };
 
+  // The largest file of an export the import reads (record files, indexes,
+  // settings): many times what the program writes of any of them.
+  static constexpr qint64 kMaxFileBytes = qint64{4} << 20;
+  // The largest note it takes, and the most bytes of notes in one import.
+  static constexpr qint64 kMaxNoteBytes = qint64{4} << 20;
+  static constexpr qint64 kMaxNotesBytes = qint64{256} << 20;
+
   UserDataImport(core::AppState& state, UserFileOps& files) : state_(state), files_(files) {}
+
+  // Told as the import goes on: steps done and steps known so far (the
+  // total grows once the notes index of the export is read).
+  std::function<void(qint64 done, qint64 total)> progress;
 
   // "Importieren" after the question: reads the index of the folder again
   // and imports the checked groups it lists.
@@ -75,7 +87,8 @@ class UserDataImport {
   int mergeAnnotations(Result& result);
   // The bytes of a regular file of the export folder; a link is counted.
   std::optional<std::string> readExport(const QString& importFolder, const QString& name,
-                                        Result& result);
+                                        Result& result, qint64 maxBytes = kMaxFileBytes);
+  void step();
   // Writes the files as one unit of the user folder (all old or all new
   // after a crash); true when all were written.
   bool commitUnit(const std::vector<std::pair<QString, std::string>>& changes);
@@ -87,6 +100,11 @@ class UserDataImport {
   std::vector<annotations::IncomingBookmark> incomingBookmarks_;
   std::vector<annotations::TextMarkerRecord> incomingMarkers_;
   bool registryRefused_ = false;
+  // The export's bookmark file was listed, and read to its last record.
+  bool bookmarksListed_ = false;
+  bool bookmarksWhole_ = false;
+  qint64 progressDone_ = 0;
+  qint64 progressTotal_ = 0;
 };
 
 // Whether the bytes are a settings file of that user file's form: sixty

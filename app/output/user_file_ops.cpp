@@ -29,13 +29,7 @@ bool UserFileOps::copy(const QString& from, const QString& to) {
   return bytes && write(to, *bytes);
 }
 
-bool UserFileOps::remove(const QString& path) {
-  std::error_code ec;
-  const fs::path p(path.toStdString());
-  const auto status = fs::symlink_status(p, ec);
-  if (ec || fs::is_directory(status)) return false;
-  return fs::remove(p, ec) && !ec;
-}
+bool UserFileOps::remove(const QString& path) { return common::removeFile(path.toStdString()); }
 
 bool UserFileOps::makeFolder(const QString& path) { return QDir().mkpath(path); }
 

@@ -384,6 +384,21 @@ TEST_F(ExportCrash, EveryKillPointLeavesEachCopyOldOrNewAndTheIndexLast) {
       if ((indexNew && !fail) || (fail && code == 0)) {
         EXPECT_EQ(after, fresh);
       }
+      // An index of the earlier export still there means all of the
+      // earlier export is: the import never reads a mix of the two.
+      if (after.contains("_findex.tqx") && !indexNew) {
+        for (const auto& [name, bytes] : earlier) {
+          EXPECT_TRUE(after.contains(name) && after.at(name) == bytes)
+              << name << " changed under the earlier index";
+        }
+      }
+      // Under the new index after a failed copy, the bookmarks and markers
+      // are each new or gone, never the earlier export's beside the new.
+      if (indexNew) {
+        for (const char* name : {"zh_u_1.tqx", "zh_u_2.tqx"}) {
+          EXPECT_TRUE(!after.contains(name) || after.at(name) == fresh.at(name)) << name;
+        }
+      }
       // Exporting again after the restart leaves the new export and nothing else.
       ASSERT_EQ(exportAll(), 0);
       EXPECT_EQ(filesOf(folder), fresh);

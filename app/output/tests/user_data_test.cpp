@@ -477,12 +477,14 @@ TEST_F(UserDataTest, AHostileExportFolderIsReadAsTheProgramWroteIt) {
   const auto before = snapshot(Installation::q(b.user));
   const auto result = UserDataImport(b.state, files).run(exportFolder, {true, true, true});
   EXPECT_EQ(result.linksRefused, 1);
-  EXPECT_EQ(result.notTaken, 3);  // the link, the note, the settings file
+  // The link, the note, the settings file, and the two markers, which
+  // cannot be placed without the bookmarks they were made among.
+  EXPECT_EQ(result.notTaken, 5);
   b.reload();
   EXPECT_EQ(noteNames(b), (QStringList{"b0_1.rtf", "b3_1.rtf"}));
   EXPECT_FALSE(QFileInfo::exists(Installation::q(b.user + "/anm/b1_2.rtf")));
   EXPECT_EQ(bookmarkKeys(b), QStringList{});
-  EXPECT_EQ(markerKeys(b), (QStringList{"b1*1/Wasser", "b3*2/Vorw"}));
+  EXPECT_EQ(markerKeys(b), QStringList{});
   const auto after = snapshot(Installation::q(b.user));
   EXPECT_EQ(after.at(Installation::q(b.user + "/settings.dat")),
             before.at(Installation::q(b.user + "/settings.dat")));
