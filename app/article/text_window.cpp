@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +29,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleHints>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -533,7 +536,10 @@ bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) textMouseDown_ = true;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+          textMouseDown_ = true;
+          if (event->type() == QEvent::MouseButtonDblClick) afterDoubleClick_ = true;
+        }
         break;
       case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -678,7 +684,20 @@ void TextWindow::textMouseMoved(QPoint viewportPixels) {
 
 void TextWindow::textClicked() {
   textMouseDown_ = false;
-  if (textKeysDown_.isEmpty()) selectionFinished();
+  if (std::exchange(afterDoubleClick_, false) && markerPending_) {
+    // The word of a double click is not yet what the user ends with: a
+    // third click in time selects the whole line, and that is the marker.
+    if (!tripleClickWait_) {
+      tripleClickWait_ = new QTimer(this);
+      tripleClickWait_->setSingleShot(true);
+      connect(tripleClickWait_, &QTimer::timeout, this, [this] {
+        if (!textMouseDown_ && textKeysDown_.isEmpty()) selectionFinished();
+      });
+    }
+    tripleClickWait_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  } else if (textKeysDown_.isEmpty()) {
+    selectionFinished();
+  }
   if (textfeld_->mousePointer() == platform::RichTextBox::MousePointer::Custom) FollowLink();
   UpdateBookmarkTools();
 }

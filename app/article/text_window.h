@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QMdiSubWindow;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class QTreeWidget;
 
@@ -182,6 +183,10 @@ class TextWindow : public QWidget, public core::ArticleView {
   bool markerPending_ = false;
   bool textMouseDown_ = false;
   QSet<int> textKeysDown_;
+  // After a double click a third click may still come and select the whole
+  // line: the selection is finished only when none came in time.
+  bool afterDoubleClick_ = false;
+  QTimer* tripleClickWait_ = nullptr;
 };
 
 // The article window of the area's active child window; nullptr when that

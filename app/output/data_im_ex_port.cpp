@@ -143,6 +143,14 @@ DataImExPort::DataImExPort(core::AppState& state, QMdiArea* area, QWidget* paren
   Command3->setObjectName(QStringLiteral("Command3"));
   layout->addWidget(Command3, 0, Qt::AlignRight);
 
+  // Return in a path box takes the page's own step with what was typed. The
+  // folder chooser never answers it: cancelling the chooser empties the box.
+  bcm->setAutoDefault(false);
+  Command2->setAutoDefault(false);
+  Command1->setDefault(true);
+  connect(SSTab1, &QTabWidget::currentChanged, this,
+          [this](int page) { (page == 0 ? Command1 : Command4)->setDefault(true); });
+
   connect(bcm, &QPushButton::clicked, this, [this] { bcm_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -194,20 +202,23 @@ void DataImExPort::Command1_Click() {
          platform::MessageIcon::Critical);
     return;
   }
-  // An empty or relative folder would land in the root or the working
-  // folder: nothing is written.
-  const auto folder = UserDataExport::exportFolder(bpfad->text());
-  if (!folder) {
-    tell(exportFailedText(), platform::MessageIcon::Critical);
+  // A folder that does not exist yet is made; where that cannot be, the
+  // message says why instead of guessing.
+  const UserDataExport::Target target = UserDataExport::exportFolder(bpfad->text());
+  if (!target.folder) {
+    tell(QStringLiteral("Beim Exportieren der Dateien ist ein Fehler aufgetreten.\r\n\r\n") +
+             target.problem,
+         platform::MessageIcon::Critical);
     return;
   }
+  const QString& folder = *target.folder;
   UserDataExport engine(state_, *files_);
-  if (engine.hasEarlierExport(*folder) &&
+  if (engine.hasEarlierExport(folder) &&
       tell(QStringLiteral("Das angegebene Verzeichnis enthält bereits exportierte Elemente. Soll "
                           "der Exportvorgang die bestehenden Daten überschreiben?"),
            platform::MessageIcon::Question, true) != platform::MessageResult::Yes)
     return;
-  const auto result = engine.run(*folder, groups);
+  const auto result = engine.run(folder, groups);
   if (result.failures == 0)
     tell(QStringLiteral("Die gewählten Anwenderdaten wurden erfolgreich exportiert."),
          platform::MessageIcon::Exclamation);

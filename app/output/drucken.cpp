@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace output {
 
@@ -111,7 +112,7 @@ QString Drucken::PictureFooter(bool isMrO) { return core::Order::address(isMrO ?
 
 bool Drucken::PrintRichText(const core::AppState& state, const QTextDocument& document,
                             const QString& thisRef, int L, int T, int R, int B,
-                            const platform::PrintJobFactory& factory) {
+                            const platform::PrintJobFactory& factory, const QPageRanges& pages) {
   if (!factory) return false;
   const PrintHeader header = PrintHeaderLines(state, thisRef);
   const QString footer = core::productTitle();
@@ -141,9 +142,13 @@ bool Drucken::PrintRichText(const core::AppState& state, const QTextDocument& do
   const double th = job->TH();
   // The layout's own page count ends the loop: every page shows what the
   // one before left over, and an empty text is one page.
-  const int pages = std::max(1, job->paginate(*copy, textRect.size()));
-  for (int p = 1; p <= pages; ++p) {
-    if (p > 1) job->newPage();
+  const int count = std::max(1, job->paginate(*copy, textRect.size()));
+  bool firstSheet = true;
+  for (int p = 1; p <= count; ++p) {
+    // A page outside the chosen range is skipped; the printed ones keep
+    // their numbers of the whole article.
+    if (!pages.isEmpty() && !pages.contains(p)) continue;
+    if (!std::exchange(firstSheet, false)) job->newPage();
     job->drawDocumentPage(*copy, p - 1, textRect);
     job->drawText(left, top - th, header.lines[0]);
     job->drawText(left, top, header.lines[1]);

@@ -2,6 +2,7 @@
 
 #include "platform/print_job.h"
 
+#include <QPageRanges>
 #include <QString>
 
 #include <array>
@@ -55,11 +56,13 @@ class Drucken {
   // Prints a copy of `document` page by page inside the margins L, T, R, B
   // (twips from the sheet's edges), with the header of the article `thisRef`
   // above and the product title and "Seite p" below every page. The text is
-  // black unless PrintsInColour; the document itself stays as it is. False
-  // when the job could not begin.
+  // black unless PrintsInColour; the document itself stays as it is. With
+  // `pages` (the range chosen in the print dialog) only those pages are
+  // printed, each with its own number. False when the job could not begin.
   static bool PrintRichText(const core::AppState& state, const QTextDocument& document,
                             const QString& thisRef, int L, int T, int R, int B,
-                            const platform::PrintJobFactory& factory);
+                            const platform::PrintJobFactory& factory,
+                            const QPageRanges& pages = {});
 
   // Prints `picture` at 300 dots per inch in the middle of one page (not
   // scaled to fit), with the header of the article `thisPicRef` and the web

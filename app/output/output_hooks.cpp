@@ -9,6 +9,7 @@
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrinter>
 #include <QTextDocument>
 
 namespace output {
@@ -30,7 +31,13 @@ Graphics* InstallOutput(core::AppState& state, QMdiArea* area) {
     if (!jobs) return false;
     QTextDocument document;
     platform::readRtf(platform::rtfBytesFromString(rtf), document);
-    if (Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs)) return true;
+    // The pages chosen in the print dialog; a printout without the dialog
+    // prints every page.
+    const QPageRanges pages = printer && printer->printRange() == QPrinter::PageRange
+                                  ? printer->pageRanges()
+                                  : QPageRanges();
+    if (Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs, pages))
+      return true;
     core::Drucken::ReportPrintFailure(state, window);
     return false;
   };

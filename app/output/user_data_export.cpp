@@ -10,12 +10,60 @@
 #include "common/atomic_file.h"
 #include "common/paths.h"
 
+#include <QDir>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 namespace output {
 
-std::optional<QString> UserDataExport::exportFolder(const QString& chosen) {
-  const auto folder = existingAbsoluteFolder(chosen);
-  if (!folder) return std::nullopt;
-  return core::joinPath(*folder, QStringLiteral("ZH_Export"));
+namespace {
+
+// Why a folder could not be made, in the user's words.
+QString folderFailure(const std::error_code& ec) {
+  switch (ec.value()) {
+    case EACCES:
+    case EPERM: return QStringLiteral("Es fehlt die Berechtigung, dort ein Verzeichnis anzulegen.");
+    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("Der Datenträger ist voll.");
+    case ENAMETOOLONG: return QStringLiteral("Der Name ist zu lang.");
+    default:
+      return QStringLiteral("Das System meldet: %1.").arg(QString::fromLocal8Bit(ec.message()));
+  }
+}
+
+}  // namespace
+
+UserDataExport::Target UserDataExport::exportFolder(const QString& chosen) {
+  const QString trimmed = chosen.trimmed();
+  if (trimmed.isEmpty())
+    return {std::nullopt, QStringLiteral("Es wurde kein Zielverzeichnis angegeben.")};
+  if (!QDir::isAbsolutePath(trimmed))
+    return {std::nullopt,
+            QStringLiteral("Der Pfad \"%1\" ist unvollständig: Er muss mit \"/\" beginnen.")
+                .arg(trimmed)};
+  const QString target = core::joinPath(QDir::cleanPath(trimmed), QStringLiteral("ZH_Export"));
+  // Folder by folder, so that the message names the one that stands in the
+  // way and why.
+  namespace fs = std::filesystem;
+  fs::path prefix;
+  for (const fs::path& part : fs::path(target.toStdString())) {
+    prefix /= part;
+    const QString shown = QString::fromStdString(prefix.string());
+    std::error_code ec;
+    const fs::file_status status = fs::status(prefix, ec);
+    if (fs::is_directory(status)) continue;
+    if (fs::exists(status))
+      return {std::nullopt,
+              QStringLiteral("\"%1\" ist eine Datei und kein Verzeichnis.").arg(shown)};
+    if (!fs::create_directory(prefix, ec) && ec)
+      return {std::nullopt,
+              QStringLiteral("Das Verzeichnis \"%1\" konnte nicht angelegt werden. ").arg(shown) +
+                  folderFailure(ec)};
+  }
+  return {target, QString()};
 }
 
 bool UserDataExport::hasEarlierExport(const QString& exportFolder) const {

@@ -31,9 +31,17 @@ class UserDataExport {
 
   UserDataExport(core::AppState& state, UserFileOps& files) : state_(state), files_(files) {}
 
-  // "ZH_Export" inside the chosen folder; nothing when the text is empty,
-  // relative or names no existing folder.
-  static std::optional<QString> exportFolder(const QString& chosen);
+  // Where an export goes: "ZH_Export" inside the chosen folder, or why it
+  // cannot go there.
+  struct Target {
+    std::optional<QString> folder;
+    // A German sentence naming the cause when there is no folder.
+    QString problem;
+  };
+  // The export folder for the typed or chosen folder, made with every folder
+  // that leads to it when they do not exist yet. An empty or relative text
+  // makes nothing (it would land in the root or the working folder).
+  static Target exportFolder(const QString& chosen);
   // Whether the export folder already holds an index of an earlier export.
   bool hasEarlierExport(const QString& exportFolder) const;
 

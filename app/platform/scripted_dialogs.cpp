@@ -63,11 +63,14 @@ void ScriptedDialogs::answerColour(const QColor& colour) {
   script_.push_back(a);
 }
 
-void ScriptedDialogs::answerPrinter(int copies, const QString& outputFile) {
+void ScriptedDialogs::answerPrinter(int copies, const QString& outputFile, int fromPage,
+                                    int toPage) {
   Answer a;
   a.kind = Kind::Printer;
   a.copies = copies;
   a.text = outputFile;
+  a.fromPage = fromPage;
+  a.toPage = toPage;
   script_.push_back(a);
 }
 
@@ -190,6 +193,10 @@ bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer) {
   const Answer a = take(Kind::Printer, q);
   if (a.cancelled) return false;
   printer.setCopyCount(a.copies);
+  if (a.fromPage > 0) {
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(a.fromPage, a.toPage);
+  }
   if (!a.text.isEmpty()) printer.setOutputFileName(a.text);
   return true;
 }

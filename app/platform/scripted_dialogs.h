@@ -39,8 +39,10 @@ class ScriptedDialogs final : public Dialogs {
   void answerFont(const QFont& font);
   void answerColour(const QColor& colour);
   // The user chooses a printer and a number of copies; with an output file
-  // the printing goes into that file.
-  void answerPrinter(int copies = 1, const QString& outputFile = QString());
+  // the printing goes into that file; with a first page (from 1) only the
+  // pages from `fromPage` to `toPage` are to be printed.
+  void answerPrinter(int copies = 1, const QString& outputFile = QString(), int fromPage = 0,
+                     int toPage = 0);
   void answerFolder(const QString& path);
   // The user cancels the next question of this kind.
   void cancel(Kind kind);
@@ -76,6 +78,8 @@ class ScriptedDialogs final : public Dialogs {
     QFont font;
     QColor colour;
     int copies = 1;
+    int fromPage = 0;
+    int toPage = 0;
   };
 
   // The next answer when it is of `kind`; else a cancelled one, noted as a problem.

@@ -286,10 +286,11 @@ TEST_F(UserDataTest, AFailedCopyIsListedCountedAndKeepsTheEarlierCopy) {
   EXPECT_EQ(testkit::readFile(exportFolder.toStdString() + "/zh_u_3.tqx"), earlier);
 }
 
-TEST_F(UserDataTest, OnlyAnExistingAbsoluteFolderTakesAnExport) {
-  for (const char* text : {"", "   ", "relativ/ordner", "/gibt/es/nicht"})
-    EXPECT_FALSE(UserDataExport::exportFolder(QString::fromUtf8(text))) << text;
-  EXPECT_EQ(UserDataExport::exportFolder("  " + exportRoot + "/  "), exportFolder);
+TEST_F(UserDataTest, OnlyAnAbsoluteFolderTakesAnExport) {
+  for (const char* text : {"", "   ", "relativ/ordner"})
+    EXPECT_FALSE(UserDataExport::exportFolder(QString::fromUtf8(text)).folder) << text;
+  EXPECT_FALSE(QFileInfo::exists("relativ"));
+  EXPECT_EQ(UserDataExport::exportFolder("  " + exportRoot + "/  ").folder, exportFolder);
   for (const char* text : {"", "relativ", "/gibt/es/nicht"})
     EXPECT_FALSE(UserDataImport::offeredGroups(QString::fromUtf8(text))) << text;
 }
