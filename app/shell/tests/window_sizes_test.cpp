@@ -76,8 +76,12 @@ TEST(WindowSizes, ATileShortOfRoomOneWayScrollsThatWayOnly) {
       EXPECT_EQ(scroller->horizontalBar()->isVisible(), c.across);
       EXPECT_EQ(scroller->verticalBar()->isVisible(), c.down);
       // The way with room shows the whole content.
-      if (!c.across) EXPECT_GE(scroller->shownPart().width(), c.contentMinimum.width());
-      if (!c.down) EXPECT_GE(scroller->shownPart().height(), c.contentMinimum.height());
+      if (!c.across) {
+        EXPECT_GE(scroller->shownPart().width(), c.contentMinimum.width());
+      }
+      if (!c.down) {
+        EXPECT_GE(scroller->shownPart().height(), c.contentMinimum.height());
+      }
     }
   }
 }
