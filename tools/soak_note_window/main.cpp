@@ -1,8 +1,8 @@
 // Opens and closes the note of an article again and again in the running
 // program and prints how much memory the program holds every so many
-// cycles: the heap in use (glibc's count of allocated bytes) and the
-// resident size. A window that leaves something behind when it closes shows
-// as growth that does not level off.
+// cycles: the heap in use (glibc's count of allocated bytes), the resident
+// size, and the note windows and widgets still there. A window that leaves
+// something behind when it closes shows as growth that does not level off.
 //
 //   CORVANA_HOME=<program folder> corvana_soak_note_window [CYCLES] [EVERY]
 #include "annotations/note_window.h"
