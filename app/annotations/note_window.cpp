@@ -20,13 +20,16 @@
 #include "platform/tool_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QStyle>
 #include <QTextCursor>
@@ -62,6 +65,37 @@ QIcon letterIcon(const QString& letter, bool bold, bool italic, bool underline) 
   painter.drawText(pixmap.rect(), Qt::AlignCenter, letter);
   return QIcon(pixmap);
 }
+
+// The icons of the note window's tools, made once and shared by every note
+// window. Icons made anew for each window would each get their own pictures
+// in the application's pixmap cache as the window is drawn, and those stay
+// there after the window has closed, so every note opened would leave its
+// icons behind until the cache is full. Owned by the application, so they
+// go before it does.
+class NoteIcons : public QObject {
+ public:
+  static const NoteIcons& shared() {
+    static QPointer<NoteIcons> icons;
+    if (!icons) icons = new NoteIcons(qApp);
+    return *icons;
+  }
+
+  QIcon save, list, font, bold, underline, italic, search, searchAgain, link;
+
+ private:
+  explicit NoteIcons(QObject* parent) : QObject(parent) {
+    const QStyle* style = QApplication::style();
+    save = style->standardIcon(QStyle::SP_DialogSaveButton);
+    list = style->standardIcon(QStyle::SP_FileDialogListView);
+    font = letterIcon(QStringLiteral("A"), false, false, false);
+    bold = letterIcon(QStringLiteral("F"), true, false, false);
+    underline = letterIcon(QStringLiteral("U"), false, false, true);
+    italic = letterIcon(QStringLiteral("K"), false, true, false);
+    search = style->standardIcon(QStyle::SP_FileDialogContentsView);
+    searchAgain = style->standardIcon(QStyle::SP_ArrowForward);
+    link = style->standardIcon(QStyle::SP_FileLinkIcon);
+  }
+};
 
 struct OwnTool {
   const char* name;
@@ -131,18 +165,15 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
             [this, main = twin.main](bool enabled) {
               if (active_) setMainTool(main, enabled);
             });
-  toolbar1_->setIcon(QStringLiteral("Speichern"),
-                     style()->standardIcon(QStyle::SP_DialogSaveButton));
-  toolbar1_->setIcon(QStringLiteral("notizen_liste 1"),
-                     style()->standardIcon(QStyle::SP_FileDialogListView));
-  toolbar1_->setIcon(QStringLiteral("font"), letterIcon(QStringLiteral("A"), false, false, false));
-  toolbar1_->setIcon(QStringLiteral("Fett"), letterIcon(QStringLiteral("F"), true, false, false));
-  toolbar1_->setIcon(QStringLiteral("Unterstrichen"),
-                     letterIcon(QStringLiteral("U"), false, false, true));
-  toolbar1_->setIcon(QStringLiteral("Kursiv"), letterIcon(QStringLiteral("K"), false, true, false));
-  toolbar1_->setIcon(QStringLiteral("Weitersuchen"),
-                     style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  toolbar1_->setIcon(QStringLiteral("Suchen"), style()->standardIcon(QStyle::SP_ArrowForward));
+  const NoteIcons& icons = NoteIcons::shared();
+  toolbar1_->setIcon(QStringLiteral("Speichern"), icons.save);
+  toolbar1_->setIcon(QStringLiteral("notizen_liste 1"), icons.list);
+  toolbar1_->setIcon(QStringLiteral("font"), icons.font);
+  toolbar1_->setIcon(QStringLiteral("Fett"), icons.bold);
+  toolbar1_->setIcon(QStringLiteral("Unterstrichen"), icons.underline);
+  toolbar1_->setIcon(QStringLiteral("Kursiv"), icons.italic);
+  toolbar1_->setIcon(QStringLiteral("Weitersuchen"), icons.search);
+  toolbar1_->setIcon(QStringLiteral("Suchen"), icons.searchAgain);
   // The band offers no customisation: no menu of its own on a right click.
   band1_->setContextMenuPolicy(Qt::PreventContextMenu);
   connect(toolbar1_, &platform::ToolRegistry::clicked, this, &NoteWindow::Toolbar1Click);
@@ -164,7 +195,7 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
 
   NLink_ = new QToolButton(this);
   NLink_->setObjectName(QStringLiteral("NLink"));
-  NLink_->setIcon(style()->standardIcon(QStyle::SP_FileLinkIcon));
+  NLink_->setIcon(icons.link);
   NLink_->setToolTip(QStringLiteral("Zur Notiz gehörigen Text anzeigen"));
   const int side = twipsToPixels(375, logicalDpiX());
   NLink_->setFixedSize(side, side);

@@ -9,6 +9,7 @@
 #include "common/atomic_file.h"
 #include "core/application.h"
 #include "platform/qt_dialogs.h"
+#include "platform/tests/page_filling.h"
 #include "platform/tests/pdf_content.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -415,16 +418,23 @@ TEST(NotePrinting, IntoAPdfFileThroughThePrintDialog) {
   EXPECT_EQ(run(pdftotext, {pdf, QStringLiteral("-")}).simplified().toStdString(),
             "Notiz 1 Hallo Fürbitten für die Gemeinde 1");
 
-  // Paragraphs of several lines, enough for page breaks inside them.
-  QString longer;
-  QStringList expected{QStringLiteral("Notiz 1 Hallo Fürbitten für die Gemeinde")};
-  for (int i = 1; i <= 30; ++i) {
+  // Paragraphs of several lines, enough for page breaks inside them and for
+  // at least three pages in whatever face the machine gives the note's font.
+  const QSizeF sheet = page_filling::pageSizeFromPdfinfo(run(pdfinfo, {pdf}));
+  ASSERT_FALSE(sheet.isEmpty());
+  const page_filling::LineBounds bounds(
+      w->notizfeld()->textCursor().charFormat().font().resolve(
+          w->notizfeld()->document()->defaultFont()),
+      sheet);
+  const QStringList paragraphs = bounds.paragraphsBeyond(2, [](int i) {
     QString paragraph = QStringLiteral("Bitte %1:").arg(i);
     for (int k = 0; k < 12; ++k)
       paragraph += QStringLiteral(" Wort %1.%2 für den ganzen Raum.").arg(i).arg(k);
-    longer += QStringLiteral("\r\n") + paragraph;
-    expected << paragraph;
-  }
+    return paragraph;
+  });
+  const QString longer = QStringLiteral("\r\n") + paragraphs.join(QStringLiteral("\r\n"));
+  const QStringList expected =
+      QStringList{QStringLiteral("Notiz 1 Hallo Fürbitten für die Gemeinde")} + paragraphs;
   typeInto(*w, longer);
   const QString second = QString::fromStdString(f.home("lang.pdf"));
   f.dialogs().answerPrinter(1, second);
@@ -448,9 +458,8 @@ TEST(NotePrinting, IntoAPdfFileThroughThePrintDialog) {
     ASSERT_TRUE(text.endsWith(u' ' + number)) << "page " << page;
     printed += text.chopped(number.size()) + u' ';
   }
-  const QStringList paragraphs =
-      printed.simplified().split(QRegularExpression(QStringLiteral(" (?=Bitte \\d+:)")));
-  EXPECT_EQ(paragraphs, expected);
+  EXPECT_EQ(printed.simplified().split(QRegularExpression(QStringLiteral(" (?=Bitte \\d+:)"))),
+            expected);
   EXPECT_TRUE(f.dialogs().problems().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/product_title.h"
 #include "output/drucken.h"
 #include "platform/qt_print_job.h"
+#include "platform/tests/page_filling.h"
 #include "platform/tests/pdf_content.h"
 
 #include <QProcess>
@@ -137,12 +138,17 @@ TEST_F(PrintPdf, EveryLineIsDrawnOnceOnItsPage) {
   PdfJobs pdf(f.dir.path());
   QTextDocument doc;
   QTextCursor cursor(&doc);
-  for (int i = 1; i <= 36; ++i) {
+  // Enough for three pages in whatever face the machine gives the font.
+  const page_filling::LineBounds bounds(doc.defaultFont(), page_filling::a4InPoints());
+  const QStringList paragraphs = bounds.paragraphsBeyond(2, [](int i) {
     QString paragraph = QStringLiteral("Absatz %1:").arg(i);
     for (int k = 0; k < 14; ++k)
       paragraph += QStringLiteral(" Wort %1.%2 füllt den ganzen Raum.").arg(i).arg(k);
-    if (i > 1) cursor.insertBlock();
-    cursor.insertText(paragraph);
+    return paragraph;
+  });
+  for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+    if (i > 0) cursor.insertBlock();
+    cursor.insertText(paragraphs[i]);
   }
   ASSERT_TRUE(
       Drucken::PrintRichText(f.state, doc, f.ref("b1", 1), 1500, 1500, 1500, 1500, pdf.factory()));
