@@ -15,6 +15,9 @@ function(corvana_add_tests name)
   include(GoogleTest)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing a sanitizer build's cases can take longer than the default 5 s
+    # while every core is busy with other tests.
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     TEST_PREFIX "${name}.")
 endfunction()
