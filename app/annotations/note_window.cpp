@@ -15,6 +15,7 @@
 #include "platform/child_activation.h"
 #include "platform/dialogs.h"
 #include "platform/list_label_painter.h"
+#include "platform/paged_print.h"
 #include "platform/rtf_pictures.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
@@ -478,7 +479,7 @@ void NoteWindow::PrintText() {
   const int copies = std::max(1, printer.copyCount());
   printer.setCopyCount(1);
   printer.setPrintRange(QPrinter::AllPages);
-  for (int i = 0; i < copies; ++i) doc.print(&printer);
+  for (int i = 0; i < copies; ++i) platform::printKeepingRowsAndPictures(doc, printer);
 }
 
 // ---- close and layout ----

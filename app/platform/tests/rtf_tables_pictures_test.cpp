@@ -1,5 +1,6 @@
 // Tables and pictures of notes: read into real tables and pictures, shown,
 // copied, pasted and written back without losing any of them.
+#include "platform/paged_print.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_reader.h"
@@ -13,6 +14,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -381,6 +387,67 @@ TEST_F(RtfTablesAndPictures, PastedHtmlKeepsItsTableAndPictures) {
   other.setRtfLayout(RtfLayout::Full);
   QApplication::sendEvent(&other, &paste);
   EXPECT_EQ(shape(*other.document()), QStringLiteral("<pngblip 4x2>"));
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(RtfTablesAndPictures, PrintedRowsAndPicturesAreNeverCutByTheEndOfAPage) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+  if (pdftotext.isEmpty() || pdfimages.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  // Rows of three lines in their first cell, enough for several page ends;
+  // pictures of half a page and one taller than a page.
+  std::string body;
+  for (int i = 0; i < 30; ++i) body += "Absatz " + std::to_string(i) + "\\par ";
+  for (int i = 1; i <= 60; ++i) {
+    const std::string n = std::to_string(i);
+    body += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Z" + n + "a\\par Z" + n +
+            "b\\par Z" + n + "c\\cell W" + n + "\\cell\\row ";
+  }
+  const std::string png = testkit::smallPng();
+  for (int i = 0; i < 4; ++i)
+    body += "\\pard Bild " + std::to_string(i) + "\\par " +
+            pict("\\pngblip\\picwgoal6000\\pichgoal6000", png) + "\\par ";
+  body += pict("\\pngblip\\picwgoal6000\\pichgoal40000", png) + "\\par Ende";
+  const auto d = readFull(doc(body));
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printKeepingRowsAndPictures(*d, printer);
+
+  // The page each row's lines are printed on.
+  std::vector<std::vector<int>> pagesOfRow(61);
+  int pages = 0;
+  for (int page = 1;; ++page) {
+    const QString number = QString::number(page);
+    const QString text =
+        run(pdftotext, {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
+                        QStringLiteral("-")});
+    if (text.trimmed().isEmpty()) break;
+    pages = page;
+    static const QRegularExpression line(QStringLiteral("\\b[ZW](\\d+)[abc]?\\b"));
+    for (auto m = line.globalMatch(text); m.hasNext();)
+      pagesOfRow[m.next().captured(1).toInt()].push_back(page);
+  }
+  ASSERT_GE(pages, 4);
+  for (int row = 1; row <= 60; ++row) {
+    ASSERT_EQ(pagesOfRow[row].size(), 4u) << row;
+    EXPECT_EQ(std::count(pagesOfRow[row].begin(), pagesOfRow[row].end(), pagesOfRow[row][0]), 4)
+        << "row " << row << " crosses the end of page " << pagesOfRow[row][0];
+  }
+  // Each picture is drawn once: one cut by a page end is drawn on both pages.
+  const QStringList images = run(pdfimages, {QStringLiteral("-list"), pdf})
+                                 .split(u'\n', Qt::SkipEmptyParts)
+                                 .mid(2);
+  EXPECT_EQ(images.size(), 5) << images.join(u'\n').toStdString();
 }
 
 }  // namespace
