@@ -1464,6 +1464,11 @@ class Reader {
       return look;
     }
     if (!style) return std::nullopt;  // a level without a number or bullet
+    // A numbered level whose text is empty or blank shows no label at all.
+    const QString label = labelOfLevelText(level.text);
+    if (level.hasText && *style != QTextListFormat::ListDisc &&
+        std::none_of(label.begin(), label.end(), isNumberPlace) && label.trimmed().isEmpty())
+      return std::nullopt;
     look.style = *style;
     if (*style != QTextListFormat::ListDisc) splitLevelText(level.text, depth, look);
     look.start = start;

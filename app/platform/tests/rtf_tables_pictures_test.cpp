@@ -2,6 +2,7 @@
 // copied, pasted and written back without losing any of them.
 #include "platform/paged_print.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf_lists.h"
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -205,6 +206,38 @@ TEST_F(RtfTablesAndPictures, TablesAreReadAsTablesWithTheirCellsFormatsAndWidths
   ASSERT_EQ(widths.size(), 2);
   EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
   EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 200));
+}
+
+// A list that goes on after a table numbers on as the file says; the
+// table's paragraphs get no number, and a numbered level whose text is
+// empty or blank shows no label.
+TEST_F(RtfTablesAndPictures, ListsAroundATableNumberAsTheFileSays) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\*\\listtable"
+      "{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+      "{\\levelnumbers\\'01;}}\\listid1}"
+      "{\\list\\listtemplateid2{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'00;}"
+      "{\\levelnumbers;}}\\listid2}"
+      "{\\list\\listtemplateid3{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02  ;}"
+      "{\\levelnumbers;}}\\listid3}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+      "{\\listoverride\\listid2\\listoverridecount0\\ls2}"
+      "{\\listoverride\\listid3\\listoverridecount0\\ls3}}"
+      "{\\listtext 1.\\tab}\\pard\\ls1 Eins\\par {\\listtext 2.\\tab}\\pard\\ls1 Zwei\\par "
+      "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell B\\cell\\row "
+      "{\\listtext 3.\\tab}\\pard\\ls1 Drei\\par\\pard\\ls2 Leer\\par\\pard\\ls3 Blank\\par}";
+  const auto labels = [](const QTextDocument& d) {
+    QStringList out;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+      out << rtf_lists::shownLabel(b) + u'|' + b.text();
+    return out;
+  };
+  EXPECT_EQ(labels(*readFull(rtf)),
+            (QStringList{"1.|Eins", "2.|Zwei", "|A", "|B", "3.|Drei", "|Leer", "|Blank", "|"}));
+  QTextDocument flat;
+  readRtf(rtf, flat);
+  EXPECT_EQ(labels(flat),
+            (QStringList{"1.|Eins", "2.|Zwei", "|A\tB\t", "3.|Drei", "|Leer", "|Blank", "|"}));
 }
 
 TEST_F(RtfTablesAndPictures, ArticlesKeepTheirFlatLayout) {
