@@ -973,7 +973,12 @@ class Reader {
   void endRow() {
     if (!table_) return;
     // Text after the row's last cell end belongs to that cell.
-    if (!cellEnded_ && !rowEnded_ && paragraphHasText()) finishParagraph(false);
+    if (!cellEnded_ && !rowEnded_ && paragraphHasText()) {
+      endingCell_ = true;
+      finishParagraph(false);
+      endingCell_ = false;
+    }
+    if (!table_) return;
     // Merged cells: the first takes the place of those that continue it.
     const int columns = table_->columns();
     for (size_t i = 0; i < rowDefinition_.size() && int(i) < columns; ++i) {

@@ -187,6 +187,9 @@ TEST_F(RtfTablesAndPictures, TablesAreReadAsTablesWithTheirCellsFormatsAndWidths
        doc("\\trowd\\cellx3000\\cellx6000\\pard\\intbl Psalm{\\v  verborgen\\cell}{\\b Lied}"
            "{\\deleted  alt\\cell}{\\v\\row}\\pard Danach\\par"),
        "\n[Psalm|*Lied*]\nDanach\n"},
+      {"text after a cell's paragraph end and the paragraph's properties reset",
+       doc("\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\par C\\pard\\row D"),
+       "\n[A|B\nC]\nD"},
       {"two tables apart",
        doc("Vor\\par\\trowd\\cellx1000\\pard\\intbl 1\\cell\\row\\pard Mitte\\par"
            "\\trowd\\cellx1000\\pard\\intbl 2\\cell\\row\\pard "),
