@@ -608,7 +608,8 @@ class Reader {
       case Destination::Override:
       case Destination::OverrideLevel: known = overrideTableWord(d, w, param); break;
       case Destination::Properties: break;
-      case Destination::Picture: known = pictureWord(w, param); break;
+      // A picture's own groups ({\*\picprop ...}, {\*\blipuid ...}) are skipped.
+      case Destination::Picture: known = !starred && pictureWord(w, param); break;
       case Destination::Text:
         known = (full_ && tableWord(w, param)) || textWord(w, param) || isKnownInertWord(w);
         if (!known && !starred) consumeSkippedChar();

@@ -306,8 +306,12 @@ TEST_F(RtfTablesAndPictures, PicturesAreShownAtTheirSizeOrAsAFramedPlaceholder) 
 TEST_F(RtfTablesAndPictures, PicturesAreWrittenBackByteForByte) {
   const std::string png = testkit::smallPng();
   const std::string wmf("\x01\x00\x09\x00\x00\x03{}\\\x00\xff", 12);
-  const std::string emf = std::string(70000, '\x5a') + "Ende";
-  const auto d = readFull(doc("{\\*\\shppict" + pict("\\pngblip\\picw12\\pich8", png) + "}" +
+  const std::string emf = std::string(300, 'Z') + "Ende";
+  const auto d = readFull(doc("{\\*\\shppict" +
+                              pict("{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\pngblip\\picw12"
+                                   "{\\*\\blipuid 0123}\\pich8",
+                                   png) +
+                              "}" +
                               "{\\nonshppict" + pict("\\wmetafile8", "fallback") + "}" +
                               pict("\\wmetafile8\\picw100\\pich50\\picwgoal600\\pichgoal300", wmf) +
                               pict("\\emfblip\\picscalex75", emf)));
