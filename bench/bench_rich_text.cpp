@@ -132,7 +132,8 @@ void BM_QtShowsTheSamePngAsImageResource(benchmark::State& state) {
   edit.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    auto* doc = new QTextDocument(&edit);
+    QTextDocument* doc = edit.document();
+    doc->clear();  // with its resources
     QImage image;
     image.loadFromData(png, "PNG");
     doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild.png")), image);
@@ -144,9 +145,6 @@ void BM_QtShowsTheSamePngAsImageResource(benchmark::State& state) {
     f.setHeight(400);
     cursor.insertImage(f);
     cursor.insertText(QStringLiteral("\nEnde\n"));
-    QTextDocument* old = edit.document();
-    edit.setDocument(doc);
-    if (old->parent() == &edit) delete old;
     edit.viewport()->repaint();
     QApplication::processEvents();
   }
