@@ -295,7 +295,9 @@ TEST_F(RtfTablesAndPictures, PicturesAreShownAtTheirSizeOrAsAFramedPlaceholder) 
     const QImage image =
         qvariant_cast<QImage>(d->resource(QTextDocument::ImageResource, QUrl(f.name())));
     EXPECT_EQ(image.size(), c.image);
-    if (c.decoded) EXPECT_EQ(image.pixelColor(0, 0).red(), 0xc0);  // the red quarter
+    if (c.decoded) {
+      EXPECT_EQ(image.pixelColor(0, 0).red(), 0xc0);  // the red quarter
+    }
   }
   // Pictures of RTF read for an article are left out, as before.
   QTextDocument flat;
@@ -353,7 +355,9 @@ TEST_F(RtfTablesAndPictures, PositionsCountEveryCellAsAParagraph) {
   for (int p = 0; p <= box.textLength(); ++p) {
     const int q = box.fromLegacy(p);
     const bool onLf = p > 0 && noteText()[p - 1] == u'\r';
-    if (!onLf) EXPECT_EQ(box.toLegacy(q), p) << p;
+    if (!onLf) {
+      EXPECT_EQ(box.toLegacy(q), p) << p;
+    }
   }
   const int cell = box.find(QStringLiteral("EG 316"), 0);
   box.setSelStart(cell);
