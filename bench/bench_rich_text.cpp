@@ -1,11 +1,20 @@
 // Reading the RTF of a long article (about 200 KB, as the text library writes
-// it) into a document, and the whole load into a shown RichTextBox.
+// it) into a document, and the whole load into a shown RichTextBox; the same
+// read as a note reads it. A note with a picture of 2 MB opened (read and
+// shown) beside Qt's own document showing the same PNG as an image resource.
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +68,88 @@ void BM_ReadRtfIntoDocument(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
 }
 BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
+
+// The article read as a note is read, with real tables and pictures (it has
+// neither): the reader's work beside the flat read above.
+void BM_ReadRtfIntoDocumentAsANote(benchmark::State& state) {
+  const std::string& rtf = article();
+  for (auto _ : state) {
+    QTextDocument doc;
+    platform::readRtf(rtf, doc, platform::RtfLayout::Full);
+    benchmark::DoNotOptimize(doc.characterCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
+}
+BENCHMARK(BM_ReadRtfIntoDocumentAsANote)->Unit(benchmark::kMillisecond);
+
+// A PNG of about 2 MB: pixels of noise do not compress.
+const QByteArray& largePng() {
+  static const QByteArray png = [] {
+    QImage image(820, 820, QImage::Format_RGB32);
+    QRandomGenerator random(44);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, random.generate() | 0xFF000000);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+  }();
+  return png;
+}
+
+const std::string& noteWithLargePng() {
+  static const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Bild:\\par "
+                                 "{\\pict\\pngblip\\picw820\\pich820\\picwgoal6000"
+                                 "\\pichgoal6000 " +
+                                 largePng().toHex().toStdString() + "}\\par Ende\\par }";
+  return rtf;
+}
+
+// Opening the note: its RTF read, the picture decoded and the first screen drawn.
+void BM_OpenNoteWithLargePng(benchmark::State& state) {
+  const std::string& rtf = noteWithLargePng();
+  platform::RichTextBox box;
+  box.setRtfLayout(platform::RtfLayout::Full);
+  box.resize(900, 700);
+  box.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    box.setTextRtfBytes(rtf);
+    box.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  state.counters["png_bytes"] = static_cast<double>(largePng().size());
+}
+BENCHMARK(BM_OpenNoteWithLargePng)->Unit(benchmark::kMillisecond);
+
+// The peer: Qt's document given the same PNG as an image resource and
+// shown in a text edit.
+void BM_QtShowsTheSamePngAsImageResource(benchmark::State& state) {
+  const QByteArray& png = largePng();
+  QTextEdit edit;
+  edit.resize(900, 700);
+  edit.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    QTextDocument* doc = edit.document();
+    doc->clear();  // with its resources
+    QImage image;
+    image.loadFromData(png, "PNG");
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild.png")), image);
+    QTextCursor cursor(doc);
+    cursor.insertText(QStringLiteral("Bild:\n"));
+    QTextImageFormat f;
+    f.setName(QStringLiteral("bild.png"));
+    f.setWidth(400);
+    f.setHeight(400);
+    cursor.insertImage(f);
+    cursor.insertText(QStringLiteral("\nEnde\n"));
+    edit.viewport()->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_QtShowsTheSamePngAsImageResource)->Unit(benchmark::kMillisecond);
 
 // Set the RTF, put the caret at 0 and paint the first screen, as opening an
 // article does.

@@ -1,5 +1,6 @@
 // The RTF reader takes files from modules, seed folders and the user's notes:
-// any bytes must give a document, without a crash or a hang. What the writer
+// any bytes must give a document, without a crash or a hang, read flat (as
+// articles are) or with tables and pictures (as notes are). What the writer
 // makes of that document must read back to the same text.
 #include "app/platform/rtf_reader.h"
 #include "app/platform/rtf_writer.h"
@@ -33,11 +34,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  QTextDocument first;
-  platform::readRtf(input, first);
-  const std::string written = platform::writeRtf(first);
-  QTextDocument second;
-  platform::readRtf(written, second);
-  if (legacyText(first) != legacyText(second)) __builtin_trap();
+  // Articles are read flat, notes with their tables and pictures.
+  for (const platform::RtfLayout layout : {platform::RtfLayout::Flat, platform::RtfLayout::Full}) {
+    QTextDocument first;
+    platform::readRtf(input, first, layout);
+    const std::string written = platform::writeRtf(first);
+    QTextDocument second;
+    platform::readRtf(written, second, layout);
+    if (legacyText(first) != legacyText(second)) __builtin_trap();
+  }
   return 0;
 }

@@ -16,6 +16,8 @@
 #include "platform/child_focus.h"
 #include "platform/dialogs.h"
 #include "platform/list_label_painter.h"
+#include "platform/paged_print.h"
+#include "platform/rtf_pictures.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
 
@@ -188,6 +190,8 @@ NoteWindow::NoteWindow(core::AppState& state, QMdiArea* area, QWidget* parent)
 
   notizfeld_ = new platform::RichTextBox(this);
   notizfeld_->setObjectName(QStringLiteral("notizfeld"));
+  // A note keeps the tables and pictures put into it.
+  notizfeld_->setRtfLayout(platform::RtfLayout::Full);
   QFont textFont(QStringLiteral("Arial"));
   textFont.setPointSizeF(9.75);
   notizfeld_->setFont(textFont);
@@ -500,12 +504,14 @@ void NoteWindow::PrintText() {
     std::unique_ptr<QTextDocument> whole(notizfeld_->document()->clone());
     QTextCursor(&doc).insertFragment(QTextDocumentFragment(whole.get()));
   }
+  // The pictures' images are resources of the note's own document.
+  platform::rtf_pictures::restoreResources(doc);
   platform::ListLabelPainter::prepareForPrint(doc);
   // Each copy goes to the printer on its own, page by page.
   const int copies = std::max(1, printer.copyCount());
   printer.setCopyCount(1);
   printer.setPrintRange(QPrinter::AllPages);
-  for (int i = 0; i < copies; ++i) doc.print(&printer);
+  for (int i = 0; i < copies; ++i) platform::printKeepingRowsAndPictures(doc, printer);
 }
 
 // ---- close and layout ----

@@ -4,11 +4,14 @@
 #include "common/lines.h"
 #include "platform/bookmark_symbol_font.h"
 #include "platform/list_label_painter.h"
+#include "platform/rtf_pictures.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetricsF>
@@ -24,6 +27,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -67,7 +72,7 @@ void RichTextBox::setTextRtfBytes(std::string_view cp1252Rtf) {
   // No page size yet: the control gives the document its width when it takes
   // it, and a layout at an unknown width before that would be thrown away.
   doc->setPageSize(QSizeF(0, 0));
-  readRtf(cp1252Rtf, *doc);
+  readRtf(cp1252Rtf, *doc, layout_);
   adoptDocument(doc);
 }
 
@@ -115,11 +120,98 @@ QString rtfFormatOf(const QMimeData* source) {
 }  // namespace
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
+  if (layout_ == RtfLayout::Full && source && (source->hasImage() || source->hasHtml()))
+    return true;
   return !rtfFormatOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
-  if (!insertRtfFrom(source)) QTextEdit::insertFromMimeData(source);
+  if (!insertRtfFrom(source) && !insertHtmlOrImageFrom(source))
+    QTextEdit::insertFromMimeData(source);
+}
+
+namespace {
+
+QByteArray pngOf(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The bytes of a picture kind the writer keeps as it is (PNG, JPEG); other
+// images Qt reads become PNG. Empty when the bytes are no image.
+QByteArray storableImage(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8")) return bytes;
+  const QImage image = QImage::fromData(bytes);
+  return image.isNull() ? QByteArray() : pngOf(image);
+}
+
+// The picture an HTML image names: data of a "data:" address or of a local
+// file; empty when it cannot be had here.
+QByteArray imageBytesOf(const QString& source) {
+  const QUrl url(source);
+  if (url.scheme() == QLatin1String("data")) {
+    const QString spec = url.toString(QUrl::FullyEncoded);
+    const qsizetype comma = spec.indexOf(u',');
+    if (comma < 0 || !spec.left(comma).endsWith(QLatin1String(";base64"))) return QByteArray();
+    return storableImage(QByteArray::fromBase64(
+        QByteArray::fromPercentEncoding(spec.mid(comma + 1).toLatin1())));
+  }
+  const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+  if (path.isEmpty()) return QByteArray();
+  QFile file(path);
+  if (file.size() > rtf_pictures::kMaxDecodedBytes || !file.open(QIODevice::ReadOnly))
+    return QByteArray();
+  return storableImage(file.readAll());
+}
+
+}  // namespace
+
+bool RichTextBox::insertHtmlOrImageFrom(const QMimeData* source) {
+  if (layout_ != RtfLayout::Full || !source || (!source->hasHtml() && !source->hasImage()))
+    return false;
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  if (source->hasHtml()) {
+    QTextDocument pasted;
+    pasted.setDefaultFont(document()->defaultFont());
+    pasted.setHtml(source->html());
+    // Each image becomes a picture that carries its data, so a save keeps
+    // it; an image beside the HTML stands for a page's only picture.
+    const QImage beside = source->hasImage() ? qvariant_cast<QImage>(source->imageData()) : QImage();
+    int images = 0;
+    for (QTextBlock b = pasted.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) images += it.fragment().length();
+    for (QTextBlock b = pasted.begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        if (!frag.charFormat().isImageFormat()) continue;
+        const QTextImageFormat image = frag.charFormat().toImageFormat();
+        QByteArray bytes = imageBytesOf(image.name());
+        if (bytes.isEmpty() && images == 1 && !beside.isNull()) bytes = pngOf(beside);
+        if (bytes.isEmpty()) continue;
+        const QSizeF shown(image.width() > 0 ? image.width() : 0,
+                           image.height() > 0 ? image.height() : 0);
+        QTextCursor at(&pasted);
+        at.setPosition(frag.position());
+        at.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+        at.setCharFormat(rtf_pictures::formatForImageBytes(bytes, *document(), shown));
+      }
+    }
+    cursor.insertFragment(QTextDocumentFragment(&pasted));
+  } else {
+    const QImage image = qvariant_cast<QImage>(source->imageData());
+    if (!image.isNull()) cursor.insertImage(rtf_pictures::formatForImageBytes(pngOf(image), *document()));
+  }
+  rtf_pictures::restoreResources(*document());
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  return true;
 }
 
 bool RichTextBox::insertRtfFrom(const QMimeData* source) {
@@ -127,7 +219,7 @@ bool RichTextBox::insertRtfFrom(const QMimeData* source) {
   if (format.isEmpty()) return false;
   const QByteArray bytes = source->data(format);
   QTextDocument pasted;
-  readRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), pasted);
+  readRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), pasted, layout_);
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
   cursor.removeSelectedText();
@@ -143,6 +235,8 @@ bool RichTextBox::insertRtfFrom(const QMimeData* source) {
     join.setPosition(emptyAt - 1);
     join.deleteChar();
   }
+  // The pasted pictures' images are resources of the document read, not of this one.
+  if (layout_ == RtfLayout::Full) rtf_pictures::restoreResources(*document());
   cursor.endEditBlock();
   setTextCursor(cursor);
   ensureCursorVisible();
@@ -484,7 +578,16 @@ void RichTextBox::applyPointer() {
 }
 
 QMimeData* RichTextBox::ownSelectionMimeData() const {
-  return QTextEdit::createMimeDataFromSelection();
+  if (layout_ != RtfLayout::Full) return QTextEdit::createMimeDataFromSelection();
+  // Qt's own data lists only its formats; the RTF goes beside them.
+  const QTextCursor c = textCursor();
+  const QTextDocumentFragment selection = c.selection();
+  auto* data = new QMimeData;
+  data->setText(selection.toPlainText());
+  data->setHtml(selection.toHtml());
+  const std::string rtf = writeRtf(*document(), c.selectionStart(), c.selectionEnd());
+  data->setData(QStringLiteral("text/rtf"), QByteArray(rtf.data(), qsizetype(rtf.size())));
+  return data;
 }
 
 QMimeData* RichTextBox::createMimeDataFromSelection() const {

@@ -6,6 +6,8 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include "platform/rtf_reader.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +25,19 @@ namespace platform {
 // position below 0 means 0 and one at or beyond the end means the end. Qt's
 // own positions (one per paragraph end) never leave this class; callers use
 // these functions, not textCursor().
+//
+// Tables and pictures (RtfLayout::Full, the layout of notes) count as Qt
+// keeps them, so the conversion stays the one of paragraph ends:
+// - a picture is one character, U+FFFC in `Text`;
+// - every cell is a paragraph: where a table starts, where one of its cells
+//   ends and the next starts, and where the table ends, `Text` has a
+//   paragraph end (CR LF), two characters. A table of r rows and c columns
+//   standing between "a" and "b" is "a", then each cell's text followed by
+//   CR LF, row after row, then "b": "a\r\nA1\r\nB1\r\nA2\r\nB2\r\nb"
+//   for 2 x 2 (a merged cell counts once). Empty cells are empty paragraphs.
+// Articles are read flat (RtfLayout::Flat, the default): a cell ends with a
+// tab and a row with a paragraph end, pictures are left out, so an
+// article's stored positions meet the text library's count.
 class RichTextBox : public QTextEdit {
   Q_OBJECT
 
@@ -37,6 +52,9 @@ class RichTextBox : public QTextEdit {
   // Whole document. The setter reads up to the document's closing brace and
   // ignores the rest; the caret goes to 0.
   void setTextRtf(const QString& rtf);
+  // How RTF read from now on lays out tables and pictures; Flat until set.
+  void setRtfLayout(RtfLayout layout) { layout_ = layout; }
+  RtfLayout rtfLayout() const { return layout_; }
   void setTextRtfBytes(std::string_view cp1252Rtf);
   QString textRtf() const;
   // Every paragraph ended by CR LF but the last.
@@ -63,6 +81,10 @@ class RichTextBox : public QTextEdit {
   // its formats and list numbers. False, changing nothing, when `source`
   // holds no RTF.
   bool insertRtfFrom(const QMimeData* source);
+  // In the full layout, puts HTML (with its tables and the pictures it
+  // carries as data, local files or an image beside it on the clipboard) or
+  // an image in place of the selection. False, changing nothing, otherwise.
+  bool insertHtmlOrImageFrom(const QMimeData* source);
 
   // Formats of the selection. With an empty selection the getters give the
   // format of the character before the caret (after it at the start of a
@@ -121,7 +143,8 @@ class RichTextBox : public QTextEdit {
   // the selection; when not set, the selection as it stands. A window that
   // shows marks of its own in the text leaves them out here.
   std::function<QMimeData*()> selectionForTransfer;
-  // The selection as the control itself hands it on (rich and plain text).
+  // The selection as the control itself hands it on (rich and plain text;
+  // in the full layout also as RTF, with its tables and pictures).
   QMimeData* ownSelectionMimeData() const;
 
  signals:
@@ -149,7 +172,8 @@ class RichTextBox : public QTextEdit {
   // start, which the layout leaves out.
   void paintEvent(QPaintEvent* event) override;
   // RTF that another program put on the clipboard or dropped here goes in
-  // through insertRtfFrom; other data goes in as plain text.
+  // through insertRtfFrom; in the full layout HTML and images go in through
+  // insertHtmlOrImageFrom; other data goes in as plain text.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
@@ -173,6 +197,7 @@ class RichTextBox : public QTextEdit {
   int lastAnchor_ = 0;
   int lastPosition_ = 0;
   int rightMarginTwips_ = 0;
+  RtfLayout layout_ = RtfLayout::Flat;
   MousePointer pointer_ = MousePointer::Default;
   QCursor customCursor_;
   mutable QString textCache_;

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "platform/rtf_code_pages.h"
 #include "platform/rtf_lists.h"
+#include "platform/rtf_pictures.h"
 #include "platform/rtf_units.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cstdint>
@@ -62,6 +64,7 @@ enum class Destination {
   Override,
   OverrideLevel,
   ListText,
+  Picture,
 };
 
 // How the items of a list are marked. The start counts only where a list
@@ -85,6 +88,7 @@ struct ListLevel {
   int nfc = 0;
   int start = 1;
   QString text;  // \leveltext: its length, then text with level placeholders 0 to 8
+  bool hasText = false;
 };
 
 struct ListDefinition {
@@ -134,6 +138,7 @@ struct Group {
   Destination dest = Destination::Text;
   int unicodeSkip = 1;     // \ucN: characters that stand in for each \uN
   bool shapeText = false;  // inside a text box's {\shptxt ...}
+  bool nestProps = false;  // inside a nested table's {\*\nesttableprops ...}
 };
 
 // Paragraph properties. They are kept for the whole document rather than per
@@ -149,7 +154,25 @@ struct ParagraphState {
   std::optional<ListLook> pn;  // from {\*\pn ...}
   int ls = 0;                  // \lsN: the list override of a list item
   int level = 0;               // \ilvlN
+  bool inTable = false;        // \intbl, \itapN (N > 0)
 };
+
+// One cell of a table row's definition: its right edge (\cellxN, twips) and
+// whether it starts (\clmgf) or continues (\clmrg) a horizontal merge.
+enum class CellMerge { None, First, Continued };
+struct CellDefinition {
+  int right = 0;
+  CellMerge merge = CellMerge::None;
+};
+
+// Tables of hostile input stay this small: more cells in a row join the
+// last one; a table of more cells goes on as a table of its own.
+constexpr int kMaxColumns = 64;
+constexpr int kMaxTableCells = 10000;
+// Decoded pictures of one document, in pixels; beyond it pictures are
+// placeholders.
+constexpr qint64 kDecodedPixelBudget = 64'000'000;
+constexpr qsizetype kMaxPictureHeader = 4096;
 
 struct FontEntry {
   QString name;
@@ -175,7 +198,8 @@ double twipsToPixels(int twips) {
 
 class Reader {
  public:
-  Reader(std::string_view in, QTextDocument& doc) : in_(in), doc_(doc) {}
+  Reader(std::string_view in, QTextDocument& doc, RtfLayout layout)
+      : in_(in), doc_(doc), full_(layout == RtfLayout::Full) {}
 
   void run() {
     doc_.clear();
@@ -188,6 +212,8 @@ class Reader {
     else
       parsePlainText();
     if (depth_ == 0 && endState_) group().ch = *endState_;
+    // A table whose last row has ended ends with the document.
+    if (table_ && (rowEnded_ || !para_.inTable)) endTable();
     finishParagraph(false);
     cursor_.endEditBlock();
     doc_.setUndoRedoEnabled(undo);
@@ -237,6 +263,10 @@ class Reader {
         ++pos_;
         controlSequence();
       } else {
+        if (dest() == Destination::Picture) {
+          pictureData();
+          continue;
+        }
         ++pos_;
         if (c == '\r' || c == '\n') continue;  // line ends of the RTF source carry no text
         starred_ = false;
@@ -340,8 +370,12 @@ class Reader {
       if (ended == Destination::Bullet && outerKept && outer.dest != Destination::Bullet)
         para_.pn = pnLook();
       if (ended == Destination::LevelText && outer.dest != Destination::LevelText) {
-        if (ListLevel* level = currentLevel()) level->text = levelText_;
+        if (ListLevel* level = currentLevel()) {
+          level->text = levelText_;
+          level->hasText = true;
+        }
       }
+      if (ended == Destination::Picture && outer.dest != Destination::Picture) insertPicture();
       // A text box ends its last paragraph, so that what follows the shape
       // starts a paragraph of its own.
       if (group().shapeText && outerKept && !outer.shapeText && paragraphHasText())
@@ -477,8 +511,10 @@ class Reader {
 
     if (w == "bin") {
       // \binN: N raw bytes (a picture's data) that may hold any brace.
-      const size_t n = static_cast<size_t>(std::max(0, param.value_or(0)));
-      pos_ += std::min(n, in_.size() - pos_);
+      const size_t n = std::min(static_cast<size_t>(std::max(0, param.value_or(0))),
+                                in_.size() - pos_);
+      if (d == Destination::Picture) picture_.data.append(in_.data() + pos_, qsizetype(n));
+      pos_ += n;
       return;
     }
     if (d == Destination::Skip) return;
@@ -508,9 +544,25 @@ class Reader {
     }
     if (w == "nesttableprops") {
       // Writers put the names of a nested table's cells here too: it is read
-      // as text of the cell, and its \nestrow ends the row.
+      // as text of the cell, and its \nestrow ends the row. Its row
+      // definition is the nested table's, not the outer one's.
       setDestination(Destination::Text);
+      if (extraDepth_ == 0) group().nestProps = true;
       return;
+    }
+    if (full_ && d != Destination::Picture) {
+      if (w == "pict") {
+        setDestination(Destination::Picture);
+        picture_ = rtf_pictures::Picture{};
+        nibble_ = -1;
+        return;
+      }
+      // A picture in the form of newer writers; {\nonshppict ...} holds the
+      // same picture for older readers and is skipped.
+      if (w == "shppict") {
+        setDestination(Destination::Text);
+        return;
+      }
     }
     if (w == "shptxt") {
       startShapeText();
@@ -556,8 +608,10 @@ class Reader {
       case Destination::Override:
       case Destination::OverrideLevel: known = overrideTableWord(d, w, param); break;
       case Destination::Properties: break;
+      // A picture's own groups ({\*\picprop ...}, {\*\blipuid ...}) are skipped.
+      case Destination::Picture: known = !starred && pictureWord(w, param); break;
       case Destination::Text:
-        known = textWord(w, param) || isKnownInertWord(w);
+        known = (full_ && tableWord(w, param)) || textWord(w, param) || isKnownInertWord(w);
         if (!known && !starred) consumeSkippedChar();
         break;
       case Destination::Skip: return;
@@ -762,6 +816,208 @@ class Reader {
     *part = std::clamp(param.value_or(0), 0, 255);
     colourPart_.any = true;
     return true;
+  }
+
+  // ---- pictures ----
+
+  // The data of a picture: hex digits, read in one go up to the next
+  // control word or group.
+  void pictureData() {
+    while (pos_ < in_.size()) {
+      const unsigned char c = in_[pos_];
+      if (c == '\\' || c == '{' || c == '}') return;
+      ++pos_;
+      const int v = hexValue(c);
+      if (v < 0) continue;
+      if (nibble_ < 0) {
+        nibble_ = v;
+      } else {
+        picture_.data += static_cast<char>(nibble_ * 16 + v);
+        nibble_ = -1;
+      }
+    }
+  }
+
+  // The words of a {\pict ...} group are kept as read, so the picture is
+  // written back as it came.
+  bool pictureWord(std::string_view w, std::optional<int> param) {
+    if (picture_.header.size() < kMaxPictureHeader) {
+      picture_.header += '\\';
+      picture_.header.append(w.data(), qsizetype(w.size()));
+      if (param) picture_.header += QByteArray::number(*param);
+    }
+    static constexpr std::string_view kKinds[] = {"pngblip",  "jpegblip",  "emfblip", "wmetafile",
+                                                  "macpict",  "pmmetafile", "dibitmap", "wbitmap"};
+    if (picture_.kind.isEmpty() &&
+        std::find(std::begin(kKinds), std::end(kKinds), w) != std::end(kKinds)) {
+      picture_.kind = QByteArray(w.data(), qsizetype(w.size()));
+      if (param) picture_.kind += QByteArray::number(*param);
+    }
+    const int p = param.value_or(0);
+    if (w == "picw") picture_.picw = p;
+    if (w == "pich") picture_.pich = p;
+    if (w == "picwgoal") picture_.goalw = p;
+    if (w == "pichgoal") picture_.goalh = p;
+    if (w == "picscalex") picture_.scalex = p;
+    if (w == "picscaley") picture_.scaley = p;
+    return true;
+  }
+
+  void insertPicture() {
+    if (picture_.header.isEmpty() && picture_.data.isEmpty()) return;
+    flushRun();
+    placeCursor();
+    rtf_pictures::Picture picture = std::move(picture_);
+    picture_ = {};
+    cursor_.insertImage(rtf_pictures::formatFor(picture, doc_, &pixelBudget_));
+  }
+
+  // ---- tables ----
+
+  // Words of real tables; false for others.
+  bool tableWord(std::string_view w, std::optional<int> param) {
+    if (w == "intbl") {
+      para_.inTable = true;
+    } else if (w == "itap") {
+      para_.inTable = param.value_or(1) > 0;
+    } else if (w == "trowd") {
+      if (!group().nestProps) {
+        rowDefinition_.clear();
+        pendingMerge_ = CellMerge::None;
+      }
+    } else if (w == "clmgf" || w == "clmrg") {
+      if (!group().nestProps) pendingMerge_ = w == "clmgf" ? CellMerge::First : CellMerge::Continued;
+    } else if (w == "cellx") {
+      if (!group().nestProps && rowDefinition_.size() < size_t(kMaxColumns))
+        rowDefinition_.push_back(CellDefinition{param.value_or(0), pendingMerge_});
+      pendingMerge_ = CellMerge::None;
+    } else if (w == "cell") {
+      // Cell and row ends are structure: hidden or deleted text around them
+      // never joins two cells or a row with what follows.
+      pendingSkip_ = 0;
+      endingCell_ = true;
+      finishParagraph(false);
+      endingCell_ = false;
+      cellEnded_ = true;
+    } else if (w == "row") {
+      pendingSkip_ = 0;
+      endRow();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  static bool inCell(const QTextBlock& block) {
+    return QTextCursor(block).currentTable() != nullptr;
+  }
+
+  // Puts the cursor where the paragraph being read belongs: in the cell
+  // after the last ended one, in a new row, or after the table when the
+  // paragraph is none of its.
+  void placeCursor() {
+    if (!full_) return;
+    if (!endingCell_ && !para_.inTable) {
+      if (table_) endTable();
+      return;
+    }
+    if (!table_) {
+      startTable();
+      return;
+    }
+    if (rowEnded_) {
+      if ((table_->rows() + 1) * table_->columns() > kMaxTableCells) {
+        endTable();
+        startTable();
+        return;
+      }
+      table_->appendRows(1);
+      ++row_;
+      col_ = 0;
+      rowEnded_ = cellEnded_ = false;
+      moveToCell();
+      return;
+    }
+    if (cellEnded_) {
+      cellEnded_ = false;
+      if (col_ + 1 >= table_->columns() && table_->columns() >= kMaxColumns) return;
+      ++col_;
+      if (col_ >= table_->columns()) table_->appendColumns(1);
+      moveToCell();
+    }
+  }
+
+  void moveToCell() { cursor_ = table_->cellAt(row_, col_).firstCursorPosition(); }
+
+  void startTable() {
+    // Qt keeps a paragraph before every table. The empty paragraph a
+    // paragraph end before the table opened is that one's: the table goes
+    // at the end of the paragraph before it.
+    const QTextBlock b = cursor_.block();
+    if (b.length() == 1 && b.previous().isValid() && !inCell(b.previous()) && !inCell(b))
+      cursor_.deletePreviousChar();
+    QTextTableFormat tf;
+    tf.setBorder(1);
+    tf.setBorderBrush(QColor(Qt::gray));
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tf.setBorderCollapse(true);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(4);
+    const int columns = std::max<int>(1, static_cast<int>(rowDefinition_.size()));
+    table_ = cursor_.insertTable(1, columns, tf);
+    row_ = col_ = 0;
+    rowEnded_ = cellEnded_ = false;
+    widths_.clear();
+    moveToCell();
+  }
+
+  void endRow() {
+    if (!table_) return;
+    // Text after the row's last cell end belongs to that cell.
+    if (!cellEnded_ && !rowEnded_ && paragraphHasText()) {
+      endingCell_ = true;
+      finishParagraph(false);
+      endingCell_ = false;
+    }
+    if (!table_) return;
+    // Merged cells: the first takes the place of those that continue it.
+    const int columns = table_->columns();
+    for (size_t i = 0; i < rowDefinition_.size() && int(i) < columns; ++i) {
+      if (rowDefinition_[i].merge != CellMerge::First) continue;
+      size_t n = 1;
+      while (i + n < rowDefinition_.size() && int(i + n) < columns &&
+             rowDefinition_[i + n].merge == CellMerge::Continued)
+        ++n;
+      if (n > 1) table_->mergeCells(row_, int(i), 1, int(n));
+      i += n - 1;
+    }
+    if (rowDefinition_.size() > widths_.size()) {
+      widths_.clear();
+      int left = 0;
+      for (const CellDefinition& cell : rowDefinition_) {
+        widths_.push_back(cell.right - left);
+        left = cell.right;
+      }
+    }
+    rowEnded_ = true;
+    cellEnded_ = false;
+  }
+
+  void endTable() {
+    // The widths of the row of the most cells, where they make sense.
+    QVector<QTextLength> constraints;
+    for (int c = 0; c < table_->columns(); ++c) {
+      const int twips = c < int(widths_.size()) ? widths_[size_t(c)] : 0;
+      constraints.push_back(twips > 0 && twips <= 31680
+                                ? QTextLength(QTextLength::FixedLength, twips / kTwipsPerDocumentPixel)
+                                : QTextLength());
+    }
+    QTextTableFormat tf = table_->format();
+    tf.setColumnWidthConstraints(constraints);
+    table_->setFormat(tf);
+    cursor_.setPosition(table_->lastPosition() + 1);
+    table_ = nullptr;
+    rowEnded_ = cellEnded_ = false;
   }
 
   // A text box's text is shown where its shape stands, as paragraphs of its own.
@@ -999,7 +1255,8 @@ class Reader {
       case Destination::ListLevel:
       case Destination::OverrideTable:
       case Destination::Override:
-      case Destination::OverrideLevel: return;
+      case Destination::OverrideLevel:
+      case Destination::Picture: return;
     }
   }
 
@@ -1111,6 +1368,7 @@ class Reader {
 
   void flushRun() {
     if (run_.isEmpty()) return;
+    placeCursor();
     cursor_.insertText(run_, formatFor(runState_));
     run_.clear();
   }
@@ -1129,6 +1387,7 @@ class Reader {
   // in force at its end, as RTF has it. With `more`, a new paragraph follows.
   void finishParagraph(bool more) {
     flushRun();
+    placeCursor();
     QTextBlockFormat bf;
     bf.setAlignment(para_.align);
     bf.setLeftMargin(std::max(0.0, twipsToPixels(para_.leftTwips)));
@@ -1211,6 +1470,11 @@ class Reader {
       return look;
     }
     if (!style) return std::nullopt;  // a level without a number or bullet
+    // A numbered level whose text is empty or blank shows no label at all.
+    const QString label = labelOfLevelText(level.text);
+    if (level.hasText && *style != QTextListFormat::ListDisc &&
+        std::none_of(label.begin(), label.end(), isNumberPlace) && label.trimmed().isEmpty())
+      return std::nullopt;
     look.style = *style;
     if (*style != QTextListFormat::ListDisc) splitLevelText(level.text, depth, look);
     look.start = start;
@@ -1361,6 +1625,7 @@ class Reader {
 
   std::string_view in_;
   QTextDocument& doc_;
+  const bool full_;  // real tables and pictures
   QTextCursor cursor_;
   size_t pos_ = 0;
 
@@ -1415,6 +1680,23 @@ class Reader {
   char32_t utf8Value_ = 0;
   char32_t utf8Min_ = 0;
 
+  // The {\pict ...} group being read, and a hex digit waiting for its pair.
+  rtf_pictures::Picture picture_;
+  int nibble_ = -1;
+  qint64 pixelBudget_ = kDecodedPixelBudget;
+  // The table being read: its current row and cell, whether that cell or
+  // row has ended, the row definition in force and the widths of the row
+  // of the most cells.
+  QPointer<QTextTable> table_;
+  int row_ = 0;
+  int col_ = 0;
+  bool cellEnded_ = false;
+  bool rowEnded_ = false;
+  bool endingCell_ = false;  // a \cell ends the paragraph, also one without \intbl
+  std::vector<CellDefinition> rowDefinition_;
+  CellMerge pendingMerge_ = CellMerge::None;
+  std::vector<int> widths_;
+
   ParagraphState para_;
   QString run_;
   CharState runState_;
@@ -1425,7 +1707,9 @@ class Reader {
 
 }  // namespace
 
-void readRtf(std::string_view rtf, QTextDocument& doc) { Reader(rtf, doc).run(); }
+void readRtf(std::string_view rtf, QTextDocument& doc, RtfLayout layout) {
+  Reader(rtf, doc, layout).run();
+}
 
 std::string rtfBytesFromString(const QString& rtf) {
   std::string out;

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "platform/rtf_lists.h"
+#include "platform/rtf_pictures.h"
 #include "platform/rtf_units.h"
 
 #include <QColor>
@@ -9,7 +10,10 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,11 @@ namespace platform {
 namespace {
 
 // What one run of text looks like, as indexes into the tables of the output.
+// A table's column width where the document gives none, and the width a
+// table of relative widths is written for (a page of text), in twips.
+constexpr int kDefaultCellTwips = 2000;
+constexpr int kTableTwips = 9000;
+
 struct RunFormat {
   int font = 0;
   int halfPoints = kDefaultHalfPoints;
@@ -128,9 +137,10 @@ class Writer {
     return static_cast<int>(std::lround(px * kTwipsPerDocumentPixel));
   }
 
-  void paragraphStart(std::string& out, const QTextBlock& b) {
+  void paragraphStart(std::string& out, const QTextBlock& b, bool inTable = false) {
     const QTextBlockFormat bf = b.blockFormat();
     out += "\\pard";
+    if (inTable) out += "\\intbl";
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
       out += "\\qc";
@@ -226,23 +236,101 @@ class Writer {
     out += ' ';
   }
 
+  // The outermost table a block stands in; nothing outside tables.
+  static QTextTable* outerTable(const QTextBlock& b) {
+    QTextTable* outer = nullptr;
+    for (QTextFrame* f = QTextCursor(b).currentFrame(); f; f = f->parentFrame())
+      if (auto* t = qobject_cast<QTextTable*>(f)) outer = t;
+    return outer;
+  }
+
+  // A paragraph's text and pictures; false when it has none in the range.
+  bool paragraphText(std::string& out, const QTextBlock& b) {
+    bool any = false;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      const int start = std::max(frag.position(), from_);
+      const int end = std::min(frag.position() + frag.length(), to_);
+      if (start >= end) continue;
+      const QTextCharFormat cf = frag.charFormat();
+      formatChange(out, collect(cf));
+      const QString text = frag.text().mid(start - frag.position(), end - start);
+      if (rtf_pictures::isPicture(cf)) {
+        const std::string picture = rtf_pictures::rtfOf(cf);
+        for (QChar c : text)
+          if (c == QChar::ObjectReplacementCharacter) out += picture;
+      } else {
+        appendText(out, text, true);
+      }
+      any = true;
+    }
+    // An empty paragraph keeps the format that typing into it would get.
+    if (!any) formatChange(out, collect(b.charFormat()));
+    return any;
+  }
+
   void body(std::string& out) {
     for (QTextBlock b = doc_.findBlock(from_); b.isValid() && b.position() <= to_; b = b.next()) {
-      paragraphStart(out, b);
-      bool any = false;
-      for (auto it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment frag = it.fragment();
-        const int start = std::max(frag.position(), from_);
-        const int end = std::min(frag.position() + frag.length(), to_);
-        if (start >= end) continue;
-        formatChange(out, collect(frag.charFormat()));
-        appendText(out, frag.text().mid(start - frag.position(), end - start), true);
-        any = true;
+      if (QTextTable* table = outerTable(b)) {
+        writeTable(out, *table);
+        b = doc_.findBlock(table->lastPosition());
+        continue;
       }
-      // An empty paragraph keeps the format that typing into it would get.
-      if (!any) formatChange(out, collect(b.charFormat()));
+      paragraphStart(out, b);
+      paragraphText(out, b);
       const int separator = b.position() + b.length() - 1;
       if (separator < to_ && b.next().isValid()) out += "\\par\r\n";
+    }
+  }
+
+  // A table as rows of cells. Tables nested in a cell are flattened into it:
+  // their paragraphs become paragraphs of the cell. Cells that a merged
+  // cell covers are written empty, marked as continuing it.
+  void writeTable(std::string& out, const QTextTable& table) {
+    const QTextTableFormat tf = table.format();
+    const QVector<QTextLength> widths = tf.columnWidthConstraints();
+    std::vector<int> rights;
+    int right = 0;
+    for (int c = 0; c < table.columns(); ++c) {
+      int twips = kDefaultCellTwips;
+      if (c < widths.size()) {
+        const QTextLength& w = widths[c];
+        if (w.type() == QTextLength::FixedLength && w.rawValue() > 0)
+          twips = toTwips(w.rawValue());
+        else if (w.type() == QTextLength::PercentageLength && w.rawValue() > 0)
+          twips = static_cast<int>(kTableTwips * w.rawValue() / 100);
+      }
+      right += std::max(twips, 1);
+      rights.push_back(right);
+    }
+    for (int r = 0; r < table.rows(); ++r) {
+      out += "\\trowd\\trgaph70\\trleft0";
+      for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if (cell.column() != c)
+          out += "\\clmrg";
+        else if (cell.columnSpan() > 1)
+          out += "\\clmgf";
+        out += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+               "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx" +
+               std::to_string(rights[size_t(c)]);
+      }
+      out += "\r\n";
+      for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) {
+          out += "\\pard\\intbl\\cell ";
+          continue;
+        }
+        const int last = cell.lastPosition();
+        for (QTextBlock b = doc_.findBlock(cell.firstPosition()); b.isValid() && b.position() <= last;
+             b = b.next()) {
+          paragraphStart(out, b, true);
+          paragraphText(out, b);
+          out += b.position() + b.length() - 1 >= last ? "\\cell " : "\\par\r\n";
+        }
+      }
+      out += "\\row\r\n";
     }
   }
 
@@ -304,7 +392,27 @@ class Writer {
 }  // namespace
 
 std::string writeRtf(const QTextDocument& doc, int from, int to) {
-  return Writer(doc, from, to).run();
+  const int end = doc.characterCount() - 1;
+  const int first = std::clamp(from, 0, end);
+  const int last = to < 0 ? end : std::clamp(to, first, end);
+  // A part that reaches into a table is taken as Qt selects it (whole
+  // cells) and written as a document of its own.
+  if (first > 0 || last < end) {
+    QTextCursor range(const_cast<QTextDocument*>(&doc));
+    range.setPosition(first);
+    range.setPosition(last, QTextCursor::KeepAnchor);
+    bool table = false;
+    for (QTextBlock b = doc.findBlock(first); b.isValid() && b.position() <= last && !table;
+         b = b.next())
+      table = QTextCursor(b).currentTable() != nullptr;
+    if (table) {
+      QTextDocument part;
+      part.setDefaultFont(doc.defaultFont());
+      QTextCursor(&part).insertFragment(range.selection());
+      return Writer(part, 0, -1).run();
+    }
+  }
+  return Writer(doc, first, last).run();
 }
 
 std::string plainTextCp1252(const QString& text) {

@@ -116,7 +116,7 @@ void ActiveWindowCommands::Paste() {
   if (!data) return;
   // RTF from another program is read by our own reader, which stands
   // broken and hostile input, never by a reader that trusts it.
-  if (box.insertRtfFrom(data)) return;
+  if (box.insertRtfFrom(data) || box.insertHtmlOrImageFrom(data)) return;
   if (data->hasText()) box.setSelText(data->text());
 }
 

@@ -1,0 +1,498 @@
+// Tables and pictures of notes: read into real tables and pictures, shown,
+// copied, pasted and written back without losing any of them.
+#include "platform/paged_print.h"
+#include "platform/rich_text_box.h"
+#include "platform/rtf_lists.h"
+#include "platform/rtf_pictures.h"
+#include "platform/rtf_reader.h"
+#include "platform/rtf_writer.h"
+#include "platform/tests/rich_text_test_support.h"
+#include "testkit/note_rtf.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class RtfTablesAndPictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::ensureApplication(); }
+};
+
+QTextTable* tableOf(const QTextBlock& b) { return QTextCursor(b).currentTable(); }
+
+// A paragraph's text, bold text between "*", each picture as
+// "<kind WxH>" with the size it is shown at.
+QString paragraphShape(const QTextBlock& b) {
+  QString out;
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    const QTextCharFormat cf = f.charFormat();
+    if (cf.isImageFormat()) {
+      const QTextImageFormat image = cf.toImageFormat();
+      for (int i = 0; i < f.length(); ++i)
+        out += QStringLiteral("<%1 %2x%3>")
+                   .arg(QString::fromLatin1(image.property(rtf_pictures::kKindProperty)
+                                                .toByteArray()))
+                   .arg(image.width())
+                   .arg(image.height());
+      continue;
+    }
+    out += cf.fontWeight() >= QFont::DemiBold ? u'*' + f.text() + u'*' : f.text();
+  }
+  return out;
+}
+
+// The document's structure: one line per paragraph outside tables; a table
+// as "[" its rows "]", rows separated by "/", cells by "|", the paragraphs
+// of a cell by "\n" and a merged cell followed by "{span}".
+QString shape(const QTextDocument& doc) {
+  QStringList lines;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextTable* table = tableOf(b);
+    if (!table) {
+      lines << paragraphShape(b);
+      continue;
+    }
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) continue;
+        QStringList paragraphs;
+        for (QTextBlock p = doc.findBlock(cell.firstPosition());
+             p.isValid() && p.position() <= cell.lastPosition(); p = p.next())
+          paragraphs << paragraphShape(p);
+        QString text = paragraphs.join(u'\n');
+        if (cell.columnSpan() > 1) text += QStringLiteral("{%1}").arg(cell.columnSpan());
+        cells << text;
+      }
+      rows << cells.join(u'|');
+    }
+    lines << u'[' + rows.join(u'/') + u']';
+    b = doc.findBlock(table->lastPosition());
+  }
+  return lines.join(u'\n');
+}
+
+std::unique_ptr<QTextDocument> readFull(const std::string& rtf) {
+  auto doc = std::make_unique<QTextDocument>();
+  readRtf(rtf, *doc, RtfLayout::Full);
+  return doc;
+}
+
+std::string hexOf(const std::string& bytes) {
+  std::string out;
+  for (unsigned char b : bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  }
+  return out;
+}
+
+// The data of each {\pict ...} group of RTF written by the writer, as bytes.
+std::vector<std::string> writtenPictures(const std::string& rtf) {
+  std::vector<std::string> out;
+  for (size_t at = rtf.find("{\\pict"); at != std::string::npos;
+       at = rtf.find("{\\pict", at + 1)) {
+    const size_t end = rtf.find('}', at);
+    const size_t dataStart = rtf.find("\r\n", at);
+    std::string hex;
+    for (size_t i = dataStart + 2; i < end; ++i)
+      if (rtf[i] != '\r' && rtf[i] != '\n') hex += rtf[i];
+    out.push_back(QByteArray::fromHex(QByteArray::fromStdString(hex)).toStdString());
+  }
+  return out;
+}
+
+std::string doc(const std::string& body) {
+  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + body + "}";
+}
+
+std::string pict(const std::string& words, const std::string& data) {
+  return "{\\pict" + words + " " + hexOf(data) + "}";
+}
+
+// A PNG whose header claims `w` x `h` pixels; its pixel data is missing.
+std::string pngClaiming(uint32_t w, uint32_t h) {
+  QByteArray ihdr("IHDR");
+  for (uint32_t v : {w, h}) {
+    for (int shift = 24; shift >= 0; shift -= 8) ihdr += static_cast<char>((v >> shift) & 0xFF);
+  }
+  ihdr += QByteArray("\x08\x02\x00\x00\x00", 5);
+  // CRC-32 of the chunk's type and data, as PNG readers check it.
+  uint32_t crc = 0xFFFFFFFF;
+  for (char c : ihdr) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  crc ^= 0xFFFFFFFF;
+  std::string png("\x89PNG\r\n\x1a\n\x00\x00\x00\x0d", 12);
+  png += ihdr.toStdString();
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((crc >> shift) & 0xFF);
+  return png;
+}
+
+QString noteText() { return QString::fromUtf8(testkit::noteTextWithTableAndPicture().c_str()); }
+
+TEST_F(RtfTablesAndPictures, TablesAreReadAsTablesWithTheirCellsFormatsAndWidths) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+    QString shape;
+  };
+  const std::vector<Case> cases = {
+      {"a word processor's note", testkit::noteRtfWithTableAndPicture(),
+       "Vorher\n<pngblip 120x80>\n[Lied|EG 316/*Lesung*|Lk 2,1-20]\nNachher\n"},
+      {"merged cells",
+       doc("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000\\pard\\intbl Titel\\cell\\cell "
+           "C\\cell\\row\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell b\\cell "
+           "c\\cell\\row\\pard Ende"),
+       "\n[Titel{2}|C/a|b|c]\nEnde"},
+      {"a table first in the document and rows of more cells",
+       doc("\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\trowd\\cellx1000\\cellx2000\\pard\\intbl "
+           "B\\cell C\\par D\\cell\\row\\pard Danach\\par"),
+       "\n[A|/B|C\nD]\nDanach\n"},
+      {"a nested table flattened into its cell",
+       doc("\\trowd\\cellx3000\\cellx6000\\pard\\intbl Links\\cell \\pard\\intbl\\itap2 "
+           "Innen1\\nestcell Innen2\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000"
+           "\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\trowd\\cellx3000\\cellx6000"
+           "\\row\\pard Danach\\par"),
+       "\n[Links|Innen1\tInnen2\t\n]\nDanach\n"},
+      {"hidden text around cell and row ends",
+       doc("\\trowd\\cellx3000\\cellx6000\\pard\\intbl Psalm{\\v  verborgen\\cell}{\\b Lied}"
+           "{\\deleted  alt\\cell}{\\v\\row}\\pard Danach\\par"),
+       "\n[Psalm|*Lied*]\nDanach\n"},
+      {"text after a cell's paragraph end and the paragraph's properties reset",
+       doc("\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\par C\\pard\\row D"),
+       "\n[A|B\nC]\nD"},
+      {"two tables apart",
+       doc("Vor\\par\\trowd\\cellx1000\\pard\\intbl 1\\cell\\row\\pard Mitte\\par"
+           "\\trowd\\cellx1000\\pard\\intbl 2\\cell\\row\\pard "),
+       "Vor\n[1]\nMitte\n[2]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shape(*readFull(c.rtf)).toStdString(), c.shape.toStdString());
+  }
+
+  // The columns are as wide as the row definition says (twips / 15).
+  const auto note = readFull(testkit::noteRtfWithTableAndPicture());
+  QTextTable* table = nullptr;
+  for (QTextBlock b = note->begin(); b.isValid() && !table; b = b.next()) table = tableOf(b);
+  ASSERT_TRUE(table);
+  const QVector<QTextLength> widths = table->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
+  EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 200));
+}
+
+// A list that goes on after a table numbers on as the file says; the
+// table's paragraphs get no number, and a numbered level whose text is
+// empty or blank shows no label.
+TEST_F(RtfTablesAndPictures, ListsAroundATableNumberAsTheFileSays) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\*\\listtable"
+      "{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+      "{\\levelnumbers\\'01;}}\\listid1}"
+      "{\\list\\listtemplateid2{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'00;}"
+      "{\\levelnumbers;}}\\listid2}"
+      "{\\list\\listtemplateid3{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02  ;}"
+      "{\\levelnumbers;}}\\listid3}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+      "{\\listoverride\\listid2\\listoverridecount0\\ls2}"
+      "{\\listoverride\\listid3\\listoverridecount0\\ls3}}"
+      "{\\listtext 1.\\tab}\\pard\\ls1 Eins\\par {\\listtext 2.\\tab}\\pard\\ls1 Zwei\\par "
+      "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell B\\cell\\row "
+      "{\\listtext 3.\\tab}\\pard\\ls1 Drei\\par\\pard\\ls2 Leer\\par\\pard\\ls3 Blank\\par}";
+  const auto labels = [](const QTextDocument& d) {
+    QStringList out;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+      out << rtf_lists::shownLabel(b) + u'|' + b.text();
+    return out;
+  };
+  EXPECT_EQ(labels(*readFull(rtf)),
+            (QStringList{"1.|Eins", "2.|Zwei", "|A", "|B", "3.|Drei", "|Leer", "|Blank", "|"}));
+  QTextDocument flat;
+  readRtf(rtf, flat);
+  EXPECT_EQ(labels(flat),
+            (QStringList{"1.|Eins", "2.|Zwei", "|A\tB\t", "3.|Drei", "|Leer", "|Blank", "|"}));
+}
+
+TEST_F(RtfTablesAndPictures, ArticlesKeepTheirFlatLayout) {
+  QTextDocument flat;
+  readRtf(testkit::noteRtfWithTableAndPicture(), flat);
+  EXPECT_EQ(testing::legacyText(flat).toStdString(),
+            "Vorher\r\n\r\nLied\tEG 316\t\r\nLesung\tLk 2,1-20\t\r\nNachher\r\n");
+}
+
+TEST_F(RtfTablesAndPictures, PicturesAreShownAtTheirSizeOrAsAFramedPlaceholder) {
+  const std::string png = testkit::smallPng();
+  struct Case {
+    const char* name;
+    std::string group;
+    const char* kind;
+    QSizeF shown;
+    QSize image;  // of the resource drawn: the decoded picture or a placeholder
+    bool decoded;
+  };
+  const std::vector<Case> cases = {
+      {"goal size", pict("\\pngblip\\picw12\\pich8\\picwgoal1800\\pichgoal1200", png), "pngblip",
+       {120, 80}, {12, 8}, true},
+      {"scaled", pict("\\pngblip\\picwgoal1800\\pichgoal1200\\picscalex50\\picscaley200", png),
+       "pngblip", {60, 160}, {12, 8}, true},
+      {"own size", pict("\\pngblip\\picw12\\pich8", png), "pngblip", {12, 8}, {12, 8}, true},
+      {"binary data", "{\\pict\\pngblip\\picwgoal300\\pichgoal150\\bin" +
+                          std::to_string(png.size()) + " " + png + "}",
+       "pngblip", {20, 10}, {12, 8}, true},
+      {"metafile in 0.01 mm", pict("\\wmetafile8\\picw2540\\pich1270", "\x01\x00\x09\x00"),
+       "wmetafile8", {96, 48}, {96, 48}, false},
+      {"enhanced metafile", pict("\\emfblip\\picwgoal3000\\pichgoal1500", "EMF data"), "emfblip",
+       {200, 100}, {200, 100}, false},
+      {"damaged PNG", pict("\\pngblip\\picwgoal1500\\pichgoal750", "\x89PNG broken"), "pngblip",
+       {100, 50}, {100, 50}, false},
+      {"hostile size words",
+       pict("\\pngblip\\picw2000000000\\pich2000000000\\picscalex1000", "broken"), "pngblip",
+       {rtf_pictures::kMaxShownSide, rtf_pictures::kMaxShownSide}, {512, 512}, false},
+      {"a PNG that claims 100000 x 100000 pixels",
+       pict("\\pngblip\\picwgoal1500\\pichgoal1500", pngClaiming(100000, 100000)), "pngblip",
+       {100, 100}, {100, 100}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto d = readFull(doc("A" + c.group + "B"));
+    ASSERT_EQ(testing::legacyText(*d), QStringLiteral("A\uFFFCB"));
+    QTextCursor at(d.get());
+    at.setPosition(2);
+    const QTextImageFormat f = at.charFormat().toImageFormat();
+    ASSERT_TRUE(rtf_pictures::isPicture(f));
+    EXPECT_EQ(f.property(rtf_pictures::kKindProperty).toByteArray(), QByteArray(c.kind));
+    EXPECT_EQ(QSizeF(f.width(), f.height()), c.shown);
+    const QImage image =
+        qvariant_cast<QImage>(d->resource(QTextDocument::ImageResource, QUrl(f.name())));
+    EXPECT_EQ(image.size(), c.image);
+    if (c.decoded) {
+      EXPECT_EQ(image.pixelColor(0, 0).red(), 0xc0);  // the red quarter
+    }
+  }
+  // Pictures of RTF read for an article are left out, as before.
+  QTextDocument flat;
+  readRtf(doc("A" + pict("\\pngblip", png) + "B"), flat);
+  EXPECT_EQ(testing::legacyText(flat), QStringLiteral("AB"));
+}
+
+TEST_F(RtfTablesAndPictures, PicturesAreWrittenBackByteForByte) {
+  const std::string png = testkit::smallPng();
+  const std::string wmf("\x01\x00\x09\x00\x00\x03{}\\\x00\xff", 12);
+  const std::string emf = std::string(300, 'Z') + "Ende";
+  const auto d = readFull(doc("{\\*\\shppict" +
+                              pict("{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\pngblip\\picw12"
+                                   "{\\*\\blipuid 0123}\\pich8",
+                                   png) +
+                              "}" +
+                              "{\\nonshppict" + pict("\\wmetafile8", "fallback") + "}" +
+                              pict("\\wmetafile8\\picw100\\pich50\\picwgoal600\\pichgoal300", wmf) +
+                              pict("\\emfblip\\picscalex75", emf)));
+  const std::string written = writeRtf(*d);
+  EXPECT_EQ(writtenPictures(written), (std::vector<std::string>{png, wmf, emf}));
+  // The words of each group go back as they came.
+  for (const char* words : {"{\\pict\\pngblip\\picw12\\pich8\r\n",
+                            "{\\pict\\wmetafile8\\picw100\\pich50\\picwgoal600\\pichgoal300\r\n",
+                            "{\\pict\\emfblip\\picscalex75\r\n"})
+    EXPECT_NE(written.find(words), std::string::npos) << words;
+}
+
+TEST_F(RtfTablesAndPictures, WrittenTablesAndPicturesReadBackToTheSameDocument) {
+  const std::vector<std::string> sources = {
+      testkit::noteRtfWithTableAndPicture(),
+      doc("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000\\pard\\intbl Titel\\cell\\cell "
+          "C\\cell\\row\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell\\cell "
+          "c\\cell\\row\\pard Ende"),
+      doc("\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\pard\\par\\par\\trowd\\cellx2000\\pard"
+          "\\intbl " +
+          pict("\\pngblip", testkit::smallPng()) + "\\par {\\b fett}\\cell\\row"),
+  };
+  for (const std::string& source : sources) {
+    const auto first = readFull(source);
+    const std::string written = writeRtf(*first);
+    const auto second = readFull(written);
+    EXPECT_EQ(shape(*second).toStdString(), shape(*first).toStdString()) << written;
+    EXPECT_EQ(writeRtf(*second), written);
+  }
+}
+
+TEST_F(RtfTablesAndPictures, PositionsCountEveryCellAsAParagraph) {
+  RichTextBox box;
+  box.setRtfLayout(RtfLayout::Full);
+  box.setTextRtfBytes(testkit::noteRtfWithTableAndPicture());
+  EXPECT_EQ(box.text().toStdString(), noteText().toStdString());
+  EXPECT_EQ(box.textLength(), noteText().size());
+  // Each position names the letter that Text has there, and back.
+  for (int p = 0; p <= box.textLength(); ++p) {
+    const int q = box.fromLegacy(p);
+    const bool onLf = p > 0 && noteText()[p - 1] == u'\r';
+    if (!onLf) {
+      EXPECT_EQ(box.toLegacy(q), p) << p;
+    }
+  }
+  const int cell = box.find(QStringLiteral("EG 316"), 0);
+  box.setSelStart(cell);
+  box.setSelLength(6);
+  EXPECT_EQ(box.selText(), QStringLiteral("EG 316"));
+  QTextTable* table = box.textCursor().currentTable();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->cellAt(box.textCursor().selectionStart()).column(), 1);
+  // Typing in a cell keeps the table and moves what follows by one.
+  box.setSelStart(box.find(QStringLiteral("Lk"), 0));
+  box.setSelText(QStringLiteral("X"));
+  EXPECT_EQ(box.find(QStringLiteral("Nachher"), 0), noteText().indexOf(QStringLiteral("Nachher")) + 1);
+  EXPECT_NE(box.textRtf().indexOf(QStringLiteral("XLk 2,1-20\\cell")), -1);
+}
+
+TEST_F(RtfTablesAndPictures, CopiedAsRtfAndPastedIntoAnotherNoteTheyStay) {
+  RichTextBox from;
+  from.setRtfLayout(RtfLayout::Full);
+  from.setTextRtfBytes(testkit::noteRtfWithTableAndPicture());
+  from.selectAll();
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QApplication::sendEvent(&from, &copy);
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(copied && copied->hasFormat(QStringLiteral("text/rtf")));
+
+  RichTextBox to;
+  to.setRtfLayout(RtfLayout::Full);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(&to, &paste);
+  EXPECT_EQ(shape(*to.document()).toStdString(), shape(*from.document()).toStdString());
+  // The pasted picture is drawn: its image is a resource of the new note.
+  QTextCursor at(to.document());
+  at.setPosition(to.fromLegacy(noteText().indexOf(QChar(0xFFFC)) + 1));
+  EXPECT_FALSE(qvariant_cast<QImage>(to.document()->resource(
+                                         QTextDocument::ImageResource,
+                                         QUrl(at.charFormat().toImageFormat().name())))
+                   .isNull());
+  EXPECT_EQ(writtenPictures(to.textRtf().toStdString()),
+            std::vector<std::string>{testkit::smallPng()});
+}
+
+TEST_F(RtfTablesAndPictures, PastedHtmlKeepsItsTableAndPictures) {
+  const QByteArray png = QByteArray::fromStdString(testkit::smallPng());
+  QImage beside(4, 2, QImage::Format_RGB32);
+  beside.fill(Qt::green);
+  auto data = std::make_unique<QMimeData>();
+  data->setHtml(QStringLiteral("<p>Bild:</p><p><img src=\"data:image/png;base64,%1\" width=\"24\" "
+                               "height=\"16\"></p><table border=\"1\"><tr><td>A</td><td><b>B</b>"
+                               "</td></tr><tr><td>C</td><td>D</td></tr></table><p>Ende</p>")
+                    .arg(QString::fromLatin1(png.toBase64())));
+  QApplication::clipboard()->setMimeData(data.release());
+
+  RichTextBox box;
+  box.setRtfLayout(RtfLayout::Full);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(&box, &paste);
+  const QString pasted = shape(*box.document());
+  EXPECT_TRUE(pasted.contains(QStringLiteral("<pngblip 24x16>"))) << pasted.toStdString();
+  EXPECT_TRUE(pasted.contains(QStringLiteral("[A|*B*/C|D]"))) << pasted.toStdString();
+  // The note's save keeps them.
+  const std::string saved = box.textRtf().toStdString();
+  EXPECT_EQ(writtenPictures(saved), std::vector<std::string>{png.toStdString()});
+  EXPECT_EQ(shape(*readFull(saved)).toStdString(), pasted.toStdString());
+
+  // A web page's picture at an address stands beside the HTML as an image.
+  auto web = std::make_unique<QMimeData>();
+  web->setHtml(QStringLiteral("<img src=\"https://example.org/bild.png\">"));
+  web->setImageData(beside);
+  QApplication::clipboard()->setMimeData(web.release());
+  RichTextBox other;
+  other.setRtfLayout(RtfLayout::Full);
+  QApplication::sendEvent(&other, &paste);
+  EXPECT_EQ(shape(*other.document()), QStringLiteral("<pngblip 4x2>"));
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(RtfTablesAndPictures, PrintedRowsAndPicturesAreNeverCutByTheEndOfAPage) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+  if (pdftotext.isEmpty() || pdfimages.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  // Rows of three lines in their first cell, enough for several page ends;
+  // pictures of half a page and one taller than a page.
+  std::string body;
+  for (int i = 0; i < 30; ++i) body += "Absatz " + std::to_string(i) + "\\par ";
+  for (int i = 1; i <= 60; ++i) {
+    const std::string n = std::to_string(i);
+    body += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Z" + n + "a\\par Z" + n +
+            "b\\par Z" + n + "c\\cell W" + n + "\\cell\\row ";
+  }
+  const std::string png = testkit::smallPng();
+  for (int i = 0; i < 4; ++i)
+    body += "\\pard Bild " + std::to_string(i) + "\\par " +
+            pict("\\pngblip\\picwgoal6000\\pichgoal6000", png) + "\\par ";
+  body += pict("\\pngblip\\picwgoal6000\\pichgoal40000", png) + "\\par Ende";
+  const auto d = readFull(doc(body));
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printKeepingRowsAndPictures(*d, printer);
+
+  // The page each row's lines are printed on.
+  std::vector<std::vector<int>> pagesOfRow(61);
+  int pages = 0;
+  for (int page = 1;; ++page) {
+    const QString number = QString::number(page);
+    const QString text =
+        run(pdftotext, {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
+                        QStringLiteral("-")});
+    if (text.trimmed().isEmpty()) break;
+    pages = page;
+    static const QRegularExpression line(QStringLiteral("\\b[ZW](\\d+)[abc]?\\b"));
+    for (auto m = line.globalMatch(text); m.hasNext();)
+      pagesOfRow[m.next().captured(1).toInt()].push_back(page);
+  }
+  ASSERT_GE(pages, 4);
+  for (int row = 1; row <= 60; ++row) {
+    ASSERT_EQ(pagesOfRow[row].size(), 4u) << row;
+    EXPECT_EQ(std::count(pagesOfRow[row].begin(), pagesOfRow[row].end(), pagesOfRow[row][0]), 4)
+        << "row " << row << " crosses the end of page " << pagesOfRow[row][0];
+  }
+  // Each picture is drawn once: one cut by a page end is drawn on both pages.
+  const QStringList images = run(pdfimages, {QStringLiteral("-list"), pdf})
+                                 .split(u'\n', Qt::SkipEmptyParts)
+                                 .mid(2);
+  EXPECT_EQ(images.size(), 5) << images.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace platform
