@@ -3,6 +3,7 @@
 #include "user_data_fixture.h"
 
 #include "core/import_information.h"
+#include "testkit/note_rtf.h"
 
 #include <QFileInfo>
 
@@ -113,6 +114,26 @@ TEST_F(UserDataTest, RoundTripToAnotherInstallationMapsEveryRecord) {
   for (const char* name : {"settings.dat", "pdata.cbs", "bdata.cbs", "tmarker.dat"})
     EXPECT_EQ(testkit::readFile(b.user + "/" + name), testkit::readFile(a.user + "/" + name))
         << name;
+}
+
+// A note that holds a table and a picture comes into the other
+// installation as it was written, its picture's bytes included.
+TEST_F(UserDataTest, ANoteWithATableAndAPictureArrivesWhole) {
+  const std::string note = testkit::noteRtfWithTableAndPicture();
+  testkit::writeFile(a.user + "/anm/ndata.cbs", testkit::notesIndexBytes({{"Ablauf", "b0_1.rtf"}}));
+  testkit::writeFile(a.user + "/anm/b0_1.rtf", note);
+  a.reload();
+  ASSERT_EQ(exportAll(a).failures, 0);
+
+  Installation b(dir, "b", {mro(0), kgl(1)});
+  const auto result = UserDataImport(b.state, files).run(exportFolder, {true, true, true});
+  EXPECT_EQ(result.notTaken, 0);
+  b.reload();
+  ASSERT_EQ(noteNames(b), (QStringList{"b1_1.rtf"}));
+  const std::string arrived = testkit::readFile(b.user + "/anm/b1_1.rtf");
+  EXPECT_EQ(arrived, note);
+  EXPECT_NE(arrived.find("\\pngblip"), std::string::npos);
+  EXPECT_NE(arrived.find("\\cell"), std::string::npos);
 }
 
 TEST_F(UserDataTest, FullTablesSurviveTheRoundTrip) {
