@@ -90,6 +90,9 @@ struct AppState {
   DisplaySettingsTable DisplaySettings;
   DisplayColourList DisplayColours;
   BackColour TextBackColour;
+  // The failure of the background file that a start of this run last told,
+  // so that a start run again does not tell it twice.
+  QString BackgroundFailureTold;
   // The answer of the reset question of the display options: 1 the chosen
   // element, 2 all elements, -1 none.
   int FoptionsResetScope = -1;

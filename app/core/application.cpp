@@ -377,9 +377,8 @@ Outcome LoadBackgroundColour(AppState& state) {
 
 Outcome LoadBackgroundColourAtStart(AppState& state) {
   Outcome loaded = LoadBackgroundColour(state);
-  static QString told;  // the failure last told in this run
-  if (!loaded && loaded.error != told && state.services.dialogs) {
-    told = loaded.error;
+  if (!loaded && loaded.error != state.BackgroundFailureTold && state.services.dialogs) {
+    state.BackgroundFailureTold = loaded.error;
     state.services.dialogs->message(nullptr, loaded.error, platform::MessageIcon::Exclamation,
                                     platform::MessageButtons::Ok,
                                     productTitle() + QStringLiteral(" - Hinweis"));
