@@ -84,6 +84,8 @@ BookmarkManage::BookmarkManage(core::AppState& state, QMdiArea* area, QWidget* p
   connect(NClose_, &QPushButton::clicked, this, &QDialog::accept);
 
   Form_Load();
+  // The keys go into the list.
+  BMList_->setFocus();
 }
 
 void BookmarkManage::Form_Load() {

@@ -235,6 +235,8 @@ NoteWindow* NoteWindow::create(core::AppState& state, QMdiArea* area) {
   core::ChildWindowPlacement::ShowNew(
       area, sub,
       QSize(std::clamp(room.width() / 2, 360, 640), std::clamp(room.height() * 2 / 3, 300, 560)));
+  // The keys go into the note's text, not into its title above it.
+  w->notizfeld_->setFocus();
   return w;
 }
 

@@ -260,7 +260,9 @@ void TextMarker::MarkSelection(core::AppState& state, ArticleView* active) {
   if (!active) return;
   AnnotationStores& stores = AnnotationStores::of(state);
   platform::RichTextBox& box = active->textfeld();
-  const QString text = cleanMarkerText(box.selText());
+  // The marker keeps the words it covers; the bookmark signs among them are
+  // places for the reader, not words of the article.
+  const QString text = cleanMarkerText(withoutBookmarkSigns(box)->selText());
   if (text.isEmpty()) return;
   auto refuse = [&state](const QString& reason) { tell(state, core::Outcome::failure(reason)); };
   if (core::Outcome may = stores.mayWrite(state); !may) return tell(state, may);

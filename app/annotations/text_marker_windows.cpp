@@ -130,6 +130,8 @@ TextMarkerWindows::TextMarkerWindows(core::AppState& state, QMdiArea* area, QWid
   FillList();
   eraseButton_->setEnabled(false);
   Killed = false;
+  // The keys go into the list, not into the colour buttons above it.
+  TMList_->setFocus();
 }
 
 void TextMarkerWindows::FillList() {

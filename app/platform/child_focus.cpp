@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -60,7 +61,13 @@ class FocusMemoryWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowStateChange) {
-      keepThroughStateChange(watched);
+      // Becoming the active window or ceasing to be one hands no focus
+      // around: only maximising, minimising and restoring do.
+      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      const Qt::WindowStates mask = ~Qt::WindowStates(Qt::WindowActive);
+      if (widget && (change->oldState() & mask) != (widget->windowState() & mask))
+        keepThroughStateChange(watched);
       return false;
     }
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;

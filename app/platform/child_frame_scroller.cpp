@@ -28,6 +28,15 @@ int showing(int at, int view, int from, int length) {
   return at;
 }
 
+// Across, a control whose start is in sight stays where it is: a window
+// wider than its tile keeps its left edge, with the heading's first letters,
+// in view rather than following the rest of a wide text off to the right.
+// Only a control wholly beside the view brings its start into view.
+int showingAcross(int at, int view, int from, int length) {
+  if (from >= at && from < at + view) return at;
+  return std::min(showing(at, view, from, length), from);
+}
+
 // One watch for the whole application sees the focus come into a control
 // with its reason, which the control's frame cannot see, and hands it to
 // the scroller of the control's child window, if that has one.
@@ -45,15 +54,20 @@ class FocusWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A click sets the focus on what the user sees already: the view stays
     // under the pointer; so does a window that gets the focus back where the
-    // user left it. The keyboard's focus is brought into view.
+    // user left it. The keyboard's focus is brought into view. The focus a
+    // frame hands to its control when it becomes the active window, or that
+    // a window gives itself, comes without a key: the view moves only for a
+    // control wholly out of sight.
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::ShortcutFocusReason;
     auto* focus = static_cast<QWidget*>(watched);
     for (QWidget* w = focus->parentWidget(); w; w = w->parentWidget())
       if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
         if (ChildFrameScroller* scroller = ChildFrameScroller::of(sub))
-          scroller->bringIntoView(focus);
+          if (byKeys || !scroller->showsAnyOf(focus)) scroller->bringIntoView(focus);
         break;
       }
     return false;
@@ -150,10 +164,15 @@ void ChildFrameScroller::place() {
   vertical_->raise();
 }
 
+bool ChildFrameScroller::showsAnyOf(const QWidget* control) const {
+  if (!control || !content_ || !content_->isAncestorOf(control)) return false;
+  return shown_.intersects(QRect(control->mapTo(content_.data(), QPoint(0, 0)), control->size()));
+}
+
 void ChildFrameScroller::bringIntoView(QWidget* control) {
   if (!control || !content_ || !scrolls() || !content_->isAncestorOf(control)) return;
   const QRect r(control->mapTo(content_.data(), QPoint(0, 0)), control->size());
-  horizontal_->setValue(showing(horizontal_->value(), shown_.width(), r.left(), r.width()));
+  horizontal_->setValue(showingAcross(horizontal_->value(), shown_.width(), r.left(), r.width()));
   vertical_->setValue(showing(vertical_->value(), shown_.height(), r.top(), r.height()));
 }
 

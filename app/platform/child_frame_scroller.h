@@ -42,7 +42,11 @@ class ChildFrameScroller : public QObject {
   bool scrolls() const;
   // Moves the shown part as little as needed to show `control`, a control
   // of the content (its top left where it is larger than the shown part).
+  // Across, a control whose left edge is in sight leaves the view where it
+  // is: the content's left part stays in view.
   void bringIntoView(QWidget* control);
+  // Whether some of `control`, a control of the content, is in view.
+  bool showsAnyOf(const QWidget* control) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

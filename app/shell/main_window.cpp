@@ -72,10 +72,12 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
   };
   // The size it was laid out for where the screen has room for it, else
   // the screen's available area; centred on it, the frame included.
+  // The window manager's frame is known once it has drawn it; until then
+  // the usual one is expected (see frameDecorated).
+  placedForFrame_ = core::ChildWindowPlacement::ExpectedWindowFrame();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(core::ChildWindowPlacement::MainWindowPlace(
-        screen->availableGeometry(), kDesignedSize,
-        core::ChildWindowPlacement::ExpectedWindowFrame()));
+    setGeometry(core::ChildWindowPlacement::MainWindowPlace(screen->availableGeometry(),
+                                                            kDesignedSize, placedForFrame_));
   else
     resize(kDesignedSize);
   platform::ChildFocus::watch();
@@ -98,6 +100,39 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
 }
 
 core::CommandTargets& MainWindow::commandTargets() { return commands_->targets; }
+
+bool MainWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest:
+      // The first sign of the window manager's frame: the window's outer
+      // rectangle grows beyond its own.
+      if (!frameSeen_ && isVisible()) {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        if (outer != inner)
+          frameDecorated(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                  outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+      }
+      break;
+    default: break;
+  }
+  return QMainWindow::event(event);
+}
+
+void MainWindow::frameDecorated(QMargins frame) {
+  frameSeen_ = true;
+  if (frame == placedForFrame_ || isMaximized() || isFullScreen() || isMinimized()) return;
+  placedForFrame_ = frame;
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shownOn) return;
+  const QRect available = shownOn->availableGeometry();
+  if (available.contains(geometry().marginsAdded(frame))) return;
+  setGeometry(core::ChildWindowPlacement::MainWindowPlace(available, kDesignedSize, frame));
+}
 
 MainWindow::~MainWindow() {
   // The child windows go after the toolbar: what their leaving would switch

@@ -5,6 +5,7 @@
 #include "core/startup_sequence.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 #include <functional>
@@ -68,8 +69,15 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
   // The bands cannot be customised: no tool-bar menu on a right click.
   QMenu* createPopupMenu() override { return nullptr; }
 
+  // The window manager has drawn its frame, `frame` thick, around the
+  // window. A window placed for another frame that now reaches beyond the
+  // screen's available area is placed anew, as large as fits with this
+  // frame around it.
+  void frameDecorated(QMargins frame);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void provideOwnSteps();
@@ -89,6 +97,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
   core::StartupSequence startup_;
   core::StartupSequence::Report lastStartup_;
 
+  // The frame the window was placed for, and whether the window manager's
+  // own has been seen.
+  QMargins placedForFrame_;
+  bool frameSeen_ = false;
   bool startupDone_ = false;
   bool markerPresent_ = false;
   bool leavingConfirmed_ = false;

@@ -115,5 +115,34 @@ TEST_F(MarkerClicks, ADoubleClickAloneMarksItsWord) {
   expectModeEnded();
 }
 
+// A triple click held and dragged down, as a hand does it, selects line by
+// line; all the lines passed over become the one marker on release.
+TEST_F(MarkerClicks, ATripleClickHeldAndDraggedMarksEveryLinePassed) {
+  const QString firstLine = QStringLiteral("Zeile 3 des Textes.");
+  const QString lastLine = QStringLiteral("Zeile 6 des Textes.");
+  const int first = at(firstLine);
+  const int last = at(lastLine);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(last, first);
+  const QPoint p = pointInside(first + 2);
+  doubleClick(p);
+  mouse(QEvent::MouseButtonPress, p);
+  const QPoint to = pointInside(last + 2);
+  ASSERT_GT(to.y(), p.y());
+  for (int y = p.y() + 4; y < to.y(); y += 4) mouse(QEvent::MouseMove, {p.x(), y});
+  mouse(QEvent::MouseMove, to);
+  // Still held: nothing is taken yet.
+  EXPECT_TRUE(markers().empty());
+  mouse(QEvent::MouseButtonRelease, to);
+
+  ASSERT_EQ(markers().size(), 1u);
+  EXPECT_EQ(markers()[0].start, first);
+  EXPECT_GE(markers()[0].end, last + lastLine.size());
+  EXPECT_EQ(markers()[0].text,
+            QStringLiteral("Zeile 3 des Textes. / Zeile 4 des Textes. / Zeile 5 des Textes. / "
+                           "Zeile 6 des Textes."));
+  expectModeEnded();
+}
+
 }  // namespace
 }  // namespace annotations

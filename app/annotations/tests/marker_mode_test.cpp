@@ -2,7 +2,10 @@
 // the keyboard in an article window becomes one marker over all of it.
 #include "annotations/tests/windows_fixture.h"
 
+#include "annotations/bookmark.h"
 #include "annotations/text_marker.h"
+#include "annotations/text_marker_windows.h"
+#include "core/keyed_tree.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -171,6 +174,43 @@ TEST_F(MarkerModeTest, KeysLetGoInAnotherWindowLeaveNoKeyHeld) {
     EXPECT_EQ(markers().back().text, c.words) << c.what;
     expectModeEnded();
   }
+}
+
+// A marker dragged over bookmark signs keeps the words it covers: the signs
+// stand in the text for the reader, not in the marker's text that the
+// marker manager lists.
+TEST_F(MarkerModeTest, AMarkerOverBookmarkSignsKeepsOnlyTheWords) {
+  const QString words = QStringLiteral("Einzug und Lied");
+  const int from = at(words);
+  ASSERT_GT(from, 0);
+  // Two signs inside the words, before "und" and before "Lied", as two
+  // bookmarks there put them.
+  for (const QString& before : {QStringLiteral("und Lied"), QStringLiteral("Lied")}) {
+    box().setSelStart(at(before));
+    ASSERT_TRUE(Bookmark::AddBookmark(f.state(), w, Bookmark::kCursor, QStringLiteral("Hier"),
+                                      w->caption()));
+  }
+  ASSERT_EQ(box().text().mid(from, words.size() + 2),
+            QStringLiteral("Einzug %1und %1Lied").arg(Bookmark::signCharacter()));
+
+  markerModeOn();
+  const QPoint start = pointBefore(from);
+  const QPoint end = pointBefore(from + static_cast<int>(words.size()) + 2);
+  ASSERT_EQ(start.y(), end.y());
+  mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  for (int x = start.x() + 3; x < end.x(); x += 3)
+    mouse(QEvent::MouseMove, {x, start.y()}, Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+
+  ASSERT_EQ(markers().size(), 1u);
+  // The place covers the signs too: they stay marked in the text.
+  EXPECT_EQ(markers()[0].start, from);
+  EXPECT_EQ(markers()[0].end, from + words.size() + 2);
+  TextMarkerWindows manager(f.state(), f.area());
+  QTreeWidgetItem* listed = manager.TMList()->itemByKey(QStringLiteral("n0"));
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->text(0), words);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -52,6 +53,24 @@ TEST(NewChildWindow, OneThatLearnsItsMinimumWhenShownOpensAtLeastThatLarge) {
   EXPECT_EQ(windowchecks::outOfReach(sub), "");
   EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(sub->geometry()));
   EXPECT_EQ(area.activeSubWindow(), sub);
+}
+
+// A separate window placed before it is shown has no frame yet; centred over
+// the main window, it counts the frame the window manager will give it, so
+// that the window with its frame stands in the middle (not lower by half the
+// title bar and border).
+TEST(SeparateWindow, CentredOverTheMainWindowWithTheFrameItWillGet) {
+  ensureQtApplication();
+  QWidget owner;
+  owner.setGeometry(100, 80, 600, 420);
+  owner.show();
+  QWidget window(&owner, Qt::Window);
+  window.resize(240, 150);
+  ChildWindowPlacement::CentreOver(&window, &owner);
+  const QRect withFrame(window.pos(), window.size().grownBy(ChildWindowPlacement::ExpectedWindowFrame()));
+  const QPoint off = withFrame.center() - owner.frameGeometry().center();
+  EXPECT_LE(std::abs(off.x()), 1) << off.x();
+  EXPECT_LE(std::abs(off.y()), 1) << off.y();
 }
 
 }  // namespace

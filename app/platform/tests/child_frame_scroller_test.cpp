@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -190,6 +191,58 @@ TEST_F(ChildFrameScrollerTest, ABarThatHidesTheContentsEndBringsTheOtherBar) {
     EXPECT_TRUE(sub->contentsRect().contains(shownInFrame(*scroller))) << c.what;
     across->setValue(0);
     down->setValue(0);
+  }
+}
+
+// A window wider than its frame, a heading at its left edge above a text
+// wider than the frame. Across, the keyboard's focus coming into the text
+// leaves the heading's first letters in view: the view follows only to a
+// control wholly out of sight, and then to its start. The focus a frame
+// hands to its control on becoming active, or a window gives itself, moves
+// the view only for a control wholly out of sight.
+TEST_F(ChildFrameScrollerTest, TheFocusInAWideControlKeepsTheLeftEdgeInView) {
+  auto* heading = new QPushButton(QStringLiteral("Wege durch den Advent"), content);
+  heading->setGeometry(2, 2, 250, 30);
+  auto* text = new QPushButton(QStringLiteral("Text"), content);
+  text->setGeometry(12, 60, 580, 200);
+  auto* beside = new QPushButton(QStringLiteral("Rechts"), content);
+  beside->setGeometry(520, 300, 60, 30);
+  for (QWidget* w : {heading, text, beside}) w->show();
+  ChildFrameScroller* scroller = ChildFrameScroller::install(sub);
+  sub->resize(300, 200);
+  settle();
+  ASSERT_TRUE(scroller->scrolls());
+  QScrollBar* across = scroller->horizontalBar();
+  QScrollBar* down = scroller->verticalBar();
+  struct Case {
+    const char* what;
+    Qt::FocusReason reason;
+    QPoint startAt;  // where the view stands
+    QWidget* control;
+    std::optional<QPoint> expectedAt;  // none: any place that shows the control whole
+  };
+  const Case cases[] = {
+      {"Tab into the wide text, its start in sight", Qt::TabFocusReason, {0, 0}, text,
+       QPoint(0, 60)},
+      {"Tab into the wide text, the view beyond its start", Qt::TabFocusReason, {100, 60}, text,
+       QPoint(12, 60)},
+      {"Tab to a control wholly to the right", Qt::TabFocusReason, {0, 0}, beside, std::nullopt},
+      {"the frame's own focus, the text in sight", Qt::OtherFocusReason, {150, 100}, text,
+       QPoint(150, 100)},
+      {"the frame's own focus, a control out of sight", Qt::OtherFocusReason, {0, 0}, beside,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    first->setFocus(Qt::MouseFocusReason);
+    across->setValue(c.startAt.x());
+    down->setValue(c.startAt.y());
+    c.control->setFocus(c.reason);
+    settle();
+    if (c.expectedAt) {
+      EXPECT_EQ(QPoint(across->value(), down->value()), *c.expectedAt) << c.what;
+    } else {
+      EXPECT_TRUE(showsWhole(*scroller, c.control)) << c.what;
+    }
   }
 }
 

@@ -25,17 +25,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 struct ProgramFixture {
-  ProgramFixture() {
+  // `more` writes further files into the program folder before the start.
+  explicit ProgramFixture(const std::function<void(const std::string& program)>& more = {}) {
     testkit::ProgramFolderSpec spec;
     // The third article links to this picture.
     testkit::ModuleSpec module = ArticleFixture::module();
     module.picture({.code = "k1", .description = "Kerze im Fenster"});
     spec.modules = {module};
     testkit::writeProgramFolder(program, spec);
+    if (more) more(program);
     testkit::writeFile(appData + "/Tamrisoft/KQ_Corvana/user/appdata.tqx", "AppStart = 1\r\n");
     window = std::make_unique<shell::MainWindow>(
         core::Environment{QString::fromStdString(program), QString::fromStdString(appData)},

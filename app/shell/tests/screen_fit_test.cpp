@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -124,6 +125,25 @@ TEST_F(ScreenFit, TheAbbreviationsShowTheirButtonOnTheScreen) {
   ASSERT_NE(close, nullptr);
   EXPECT_TRUE(available.contains(onScreen(close))) << describe(onScreen(close));
   list->close();
+}
+
+// The window manager's frame, once drawn, may differ from the one the main
+// window was placed for (here 20 pixels at the top and 5 at the bottom):
+// the window with that frame then stands whole on the screen, as large as
+// the screen lets it be.
+TEST_F(ScreenFit, TheMainWindowFitsTheFrameTheWindowManagerDraws) {
+  ASSERT_TRUE(program.started);
+  shell::MainWindow& window = *program.window;
+  for (const QMargins frame : {QMargins(5, 20, 5, 5), QMargins(2, 40, 2, 10)}) {
+    window.frameDecorated(frame);
+    const QRect framed = window.geometry().marginsAdded(frame);
+    const std::string what = describe(available) + ", frame top " + std::to_string(frame.top());
+    EXPECT_TRUE(available.contains(framed)) << what << ": the main window at " << describe(framed);
+    EXPECT_EQ(window.width(), std::min(1100, available.width() - frame.left() - frame.right()))
+        << what;
+    EXPECT_EQ(window.height(), std::min(760, available.height() - frame.top() - frame.bottom()))
+        << what;
+  }
 }
 
 }  // namespace
