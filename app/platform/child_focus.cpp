@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace platform {
 namespace {

@@ -71,9 +71,9 @@ MainWindow::MainWindow(core::Environment environment, core::Services services, Q
     order.exec();
   };
   // The size it was laid out for where the screen has room for it, else
-  // the screen's available area; centred on it, the frame included.
-  // The window manager's frame is known once it has drawn it; until then
-  // the usual one is expected (see frameDecorated).
+  // the screen's available area; centred on it, the frame included. The
+  // window manager's frame is known once it has drawn it; until then the
+  // usual one is expected (see frameDecorated).
   placedForFrame_ = core::ChildWindowPlacement::ExpectedWindowFrame();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     setGeometry(core::ChildWindowPlacement::MainWindowPlace(screen->availableGeometry(),

@@ -6,7 +6,6 @@
 #include "annotations/note_window.h"
 #include "annotations/text_marker_windows.h"
 #include "core/keyed_tree.h"
-#include "overview/new_book.h"
 #include "platform/child_frame_scroller.h"
 #include "platform/rich_text_box.h"
 #include "search/index_window.h"
@@ -17,7 +16,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
 
