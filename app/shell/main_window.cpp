@@ -126,12 +126,17 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::frameDecorated(QMargins frame) {
   frameSeen_ = true;
   if (frame == placedForFrame_ || isMaximized() || isFullScreen() || isMinimized()) return;
-  placedForFrame_ = frame;
   const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!shownOn) return;
   const QRect available = shownOn->availableGeometry();
+  // A window given another size since it was placed keeps that size: the
+  // placement is corrected, never a size chosen since.
+  if (size() !=
+      core::ChildWindowPlacement::MainWindowPlace(available, kDesignedSize, placedForFrame_).size())
+    return;
   if (available.contains(geometry().marginsAdded(frame))) return;
   setGeometry(core::ChildWindowPlacement::MainWindowPlace(available, kDesignedSize, frame));
+  placedForFrame_ = frame;
 }
 
 MainWindow::~MainWindow() {
