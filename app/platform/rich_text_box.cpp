@@ -504,13 +504,18 @@ void RichTextBox::setRightMargin(int twips) {
   }
 }
 
-QColor RichTextBox::backColor() const { return palette().color(QPalette::Base); }
+QColor RichTextBox::backColor() const { return viewport()->palette().color(QPalette::Base); }
 
 void RichTextBox::setBackColor(const QColor& colour) {
-  QPalette p = palette();
+  // Only the text's own area takes the colour. A palette set on the whole
+  // control passes on to its scroll bars as a palette of their own, with a
+  // key of its own in every box; the style keeps the pictures it draws of
+  // the scroll bars in the application's pixmap cache under that key, so
+  // every window closed would leave them behind there.
+  QPalette p = viewport()->palette();
   p.setColor(QPalette::Base, colour);
   p.setColor(QPalette::Window, colour);
-  setPalette(p);
+  viewport()->setPalette(p);
 }
 
 // ---- hit testing ----

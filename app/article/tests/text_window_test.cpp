@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace article {
 namespace {
@@ -444,6 +446,33 @@ TEST(TextWindowTools, TheMiniToolbarShowsEachToolsOwnPictureInEveryWindow) {
       EXPECT_EQ(pictured[nearest], pictured[i]) << "window " << article;
     }
   }
+}
+
+// The style keeps what it draws of a scroll bar in the application's pixmap
+// cache under the key of the scroll bar's palette. The text's scroll bars
+// of every article window opened after another closed have the same key,
+// so closed windows leave none of their pictures behind there; the text
+// still shows its background colour.
+TEST(TextWindowTools, EveryNewWindowDrawsItsScrollBarsUnderTheSameKey) {
+  ArticleFixture f;
+  std::set<qint64> vertical;
+  std::set<qint64> horizontal;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    TextWindow* w = f.open(3);
+    ASSERT_NE(w, nullptr);
+    platform::RichTextBox& text = w->textfeld();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(text.verticalScrollBar()->isVisible());
+    vertical.insert(text.verticalScrollBar()->palette().cacheKey());
+    horizontal.insert(text.horizontalScrollBar()->palette().cacheKey());
+    // Lines end at 70 % of the width: the bottom right corner is background.
+    const QImage shown = text.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 3, shown.height() - 3), QColor(255, 255, 212));
+    ASSERT_TRUE(w->subWindow()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(vertical.size(), 1u);
+  EXPECT_EQ(horizontal.size(), 1u);
 }
 
 TEST(TextWindowTools, SplitterDragStaysBetweenItsLimits) {
