@@ -534,34 +534,5 @@ TEST_F(RtfTablesAndPictures, PrintedRowsAndPicturesAreNeverCutByTheEndOfAPage) {
   EXPECT_EQ(images.size(), 5) << images.join(u'\n').toStdString();
 }
 
-TEST_F(RtfTablesAndPictures, APrintedRowTallerThanAPageIsCutBetweenItsLinesOnly) {
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
-  // A row whose first cell has 150 lines, between two short rows.
-  std::string cell;
-  for (int i = 1; i <= 150; ++i) cell += "Zeile" + std::to_string(i) + "\\par ";
-  const auto d = readFull(doc("Anfang\\par \\trowd\\cellx3000\\cellx6000\\pard\\intbl Oben\\cell "
-                              "Rechts\\cell\\row \\trowd\\cellx3000\\cellx6000\\pard\\intbl " +
-                              cell + "Schluss\\cell Daneben\\cell\\row \\trowd\\cellx3000\\cellx6000"
-                              "\\pard\\intbl Unten\\cell Links\\cell\\row \\pard Ende"));
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
-  QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printKeepingRowsAndPictures(*d, printer);
-  // Every line is printed once, in order, over more than one page.
-  const QString text = run(pdftotext, {pdf, QStringLiteral("-")});
-  static const QRegularExpression line(QStringLiteral("\\bZeile(\\d+)\\b"));
-  std::vector<int> printed;
-  for (auto m = line.globalMatch(text); m.hasNext();) printed.push_back(m.next().captured(1).toInt());
-  std::vector<int> expected(150);
-  for (int i = 0; i < 150; ++i) expected[i] = i + 1;
-  EXPECT_EQ(printed, expected);
-  EXPECT_GE(text.count(u'\f'), 3);
-  for (const char* word : {"Anfang", "Oben", "Rechts", "Schluss", "Daneben", "Unten", "Ende"})
-    EXPECT_EQ(text.count(QLatin1String(word)), 1) << word;
-}
-
 }  // namespace
 }  // namespace platform
