@@ -1,10 +1,22 @@
 // Printing a long article (about 200 KB of RTF, as the text library writes
 // it) into a PDF file with header, footer and page numbers, against Qt's own
-// printing of the same document without them.
+// printing of the same document without them. Printing a note of tables of
+// about 200 and 1,000 pages as the note window prints it, against the same
+// text without tables; and a note of photos, whose peak memory is read from
+// outside (/usr/bin/time -v, one benchmark at a time) against only showing it.
 #include "core/app_state.h"
 #include "output/drucken.h"
+#include "platform/paged_print.h"
 #include "platform/qt_print_job.h"
+#include "platform/rich_text_box.h"
+#include "platform/rtf_pictures.h"
 #include "platform/rtf_reader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <QApplication>
 #include <QDir>
@@ -102,5 +114,113 @@ void BM_QTextDocumentPrint(benchmark::State& state) {
   QFile::remove(path);
 }
 BENCHMARK(BM_QTextDocumentPrint)->Unit(benchmark::kMillisecond);
+
+// A note of `tables` tables of 20 rows, each row three lines in its first
+// cell; or, without tables, the same paragraphs one after the other.
+std::string noteOfTables(int tables, bool asTables) {
+  std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs24 ";
+  for (int t = 0; t < tables; ++t) {
+    out += "\\pard Tabelle " + std::to_string(t) + "\\par ";
+    for (int r = 0; r < 20; ++r) {
+      const std::string n = std::to_string(t) + "." + std::to_string(r);
+      if (asTables)
+        out += "\\trowd\\cellx4000\\cellx8000\\pard\\intbl Lied " + n + "\\par Lesung " + n +
+               "\\par Gebet " + n + "\\cell Wort " + n + "\\cell\\row ";
+      else
+        out += "\\pard Lied " + n + "\\par Lesung " + n + "\\par Gebet " + n + "\\par Wort " + n +
+               "\\par ";
+    }
+  }
+  return out + "\\pard Ende\\par }";
+}
+
+// What the note window prints: a document of its own with the note's text.
+void printNote(const std::string& rtf, const QString& path) {
+  auto shown = std::make_unique<QTextDocument>();
+  platform::readRtf(rtf, *shown, platform::RtfLayout::Full);
+  QTextDocument doc;
+  QTextCursor(&doc).insertFragment(QTextDocumentFragment(shown.get()));
+  platform::rtf_pictures::restoreResources(doc, shown.get());
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  platform::printKeepingRowsAndPictures(doc, printer);
+}
+
+void BM_PrintNoteOfTables(benchmark::State& state) {
+  const bool asTables = state.range(1) != 0;
+  const std::string rtf = noteOfTables(static_cast<int>(state.range(0)), asTables);
+  const QString path = pdfPath("corvana_bench_note_tables.pdf");
+  for (auto _ : state) printNote(rtf, path);
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  const QByteArray pdf = file.readAll();
+  state.counters["pages"] = static_cast<double>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+  QFile::remove(path);
+}
+// 135 and 680 tables: about 200 and 1,000 pages; the same text without
+// tables (second argument 0) is the peer.
+BENCHMARK(BM_PrintNoteOfTables)
+    ->Args({135, 1})
+    ->Args({135, 0})
+    ->Args({680, 1})
+    ->Args({680, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Photos of 8 M pixels as a camera gives them (JPEG), each one its own.
+std::string noteOfPhotos(int photos) {
+  QImage image(3464, 2309, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, image.width(), image.height());
+  gradient.setColorAt(0, Qt::darkBlue);
+  gradient.setColorAt(1, Qt::yellow);
+  painter.fillRect(image.rect(), gradient);
+  painter.end();
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 80);
+  const std::string hex = jpeg.toHex().toStdString();
+  std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
+  for (int i = 0; i < photos; ++i) {
+    // Bytes after the picture's end make each photo another picture.
+    const std::string tail = QByteArray::number(i).toHex().toStdString();
+    // Each shown at a size of its own, as photos scaled by hand are.
+    out += "Foto " + std::to_string(i) + "\\par {\\pict\\jpegblip\\picw3464\\pich2309\\picwgoal" +
+           std::to_string(5000 + 15 * i) + "\\pichgoal" + std::to_string(3333 + 10 * i) + " " + hex +
+           tail + "}\\par ";
+  }
+  return out + "Ende\\par }";
+}
+
+void showAndMaybePrintPhotos(benchmark::State& state, bool print) {
+  const std::string rtf = noteOfPhotos(static_cast<int>(state.range(0)));
+  const QString path = pdfPath("corvana_bench_note_photos.pdf");
+  for (auto _ : state) {
+    platform::RichTextBox box;
+    box.setRtfLayout(platform::RtfLayout::Full);
+    box.resize(700, 600);
+    box.show();
+    box.setTextRtfBytes(rtf);
+    QApplication::processEvents();
+    if (!print) continue;
+    QTextDocument doc;
+    QTextCursor(&doc).insertFragment(QTextDocumentFragment(box.document()));
+    platform::rtf_pictures::restoreResources(doc, box.document());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    platform::printKeepingRowsAndPictures(doc, printer);
+  }
+  QFile::remove(path);
+}
+
+void BM_PrintNoteOfPhotos(benchmark::State& state) { showAndMaybePrintPhotos(state, true); }
+BENCHMARK(BM_PrintNoteOfPhotos)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The peer: the same note only shown.
+void BM_ShowNoteOfPhotos(benchmark::State& state) { showAndMaybePrintPhotos(state, false); }
+BENCHMARK(BM_ShowNoteOfPhotos)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

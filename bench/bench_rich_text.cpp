@@ -2,6 +2,8 @@
 // it) into a document, and the whole load into a shown RichTextBox; the same
 // read as a note reads it. A note with a picture of 2 MB opened (read and
 // shown) beside Qt's own document showing the same PNG as an image resource.
+// A note of 200 pictures of 2000 x 2000 pixels opened, beside decoding only
+// as many of them as a note's pixels take.
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 
@@ -188,5 +190,60 @@ void BM_LoadAndLayOutWholeArticle(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
 }
 BENCHMARK(BM_LoadAndLayOutWholeArticle)->Unit(benchmark::kMillisecond);
+
+// 200 PNG pictures of 2000 x 2000 pixels, each its own (bytes after its end).
+const QByteArray& largeSmoothPng() {
+  static const QByteArray png = [] {
+    QImage image(2000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+  }();
+  return png;
+}
+
+const std::string& noteOf200Pictures() {
+  static const std::string rtf = [] {
+    const std::string hex = largeSmoothPng().toHex().toStdString();
+    std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
+    for (int i = 0; i < 200; ++i)
+      out += "Bild " + std::to_string(i) + "\\par {\\pict\\pngblip\\picw2000\\pich2000 " + hex +
+             QByteArray::number(i).toHex().toStdString() + "}\\par ";
+    return out + "Ende\\par }";
+  }();
+  return rtf;
+}
+
+void BM_OpenNoteOf200Pictures(benchmark::State& state) {
+  const std::string& rtf = noteOf200Pictures();
+  platform::RichTextBox box;
+  box.setRtfLayout(platform::RtfLayout::Full);
+  box.resize(900, 700);
+  box.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    box.setTextRtfBytes(rtf);
+    box.viewport()->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenNoteOf200Pictures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The peer: decoding the 16 pictures that a note's 64 M pixels hold.
+void BM_DecodeTheBudgetsWorthOfPictures(benchmark::State& state) {
+  const QByteArray& png = largeSmoothPng();
+  for (auto _ : state) {
+    for (int i = 0; i < 16; ++i) {
+      QImage image;
+      image.loadFromData(png, "PNG");
+      benchmark::DoNotOptimize(image.bits());
+    }
+  }
+}
+BENCHMARK(BM_DecodeTheBudgetsWorthOfPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

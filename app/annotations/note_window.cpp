@@ -506,8 +506,9 @@ void NoteWindow::PrintText() {
     std::unique_ptr<QTextDocument> whole(notizfeld_->document()->clone());
     QTextCursor(&doc).insertFragment(QTextDocumentFragment(whole.get()));
   }
-  // The pictures' images are resources of the note's own document.
-  platform::rtf_pictures::restoreResources(doc);
+  // The pictures' images are resources of the note's own document: the
+  // printout shows the same images, never decodes them again.
+  platform::rtf_pictures::restoreResources(doc, notizfeld_->document());
   platform::ListLabelPainter::prepareForPrint(doc);
   // Each copy goes to the printer on its own, page by page.
   const int copies = std::max(1, printer.copyCount());

@@ -3,6 +3,7 @@
 #include "common/atomic_file.h"
 #include "common/lines.h"
 #include "platform/bookmark_symbol_font.h"
+#include "platform/fitted_pictures.h"
 #include "platform/list_label_painter.h"
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_reader.h"
@@ -50,6 +51,8 @@ class RichTextBox::ProgramChange {
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
   registerBookmarkSymbolFont();
+  pictures_ = new FittedPictures(this);
+  pictures_->installOn(*document());
   setAcceptRichText(false);
   viewport()->setMouseTracking(true);
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::reportSelection);
@@ -95,6 +98,7 @@ void RichTextBox::adoptDocument(QTextDocument* doc) {
   const bool barFirst = isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                         !verticalScrollBar()->isVisible() && looksTallerThanView(*doc);
   if (barFirst) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pictures_->installOn(*doc);
   setDocument(doc);
   if (barFirst) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (old && old != doc && old->parent() == this) delete old.data();
@@ -183,6 +187,7 @@ bool RichTextBox::insertHtmlOrImageFrom(const QMimeData* source) {
     // it; an image beside the HTML stands for a page's only picture.
     const QImage beside = source->hasImage() ? qvariant_cast<QImage>(source->imageData()) : QImage();
     int images = 0;
+    qint64 pixels = rtf_pictures::pixelsLeft(*document());
     for (QTextBlock b = pasted.begin(); b.isValid(); b = b.next())
       for (auto it = b.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) images += it.fragment().length();
@@ -199,7 +204,7 @@ bool RichTextBox::insertHtmlOrImageFrom(const QMimeData* source) {
         QTextCursor at(&pasted);
         at.setPosition(frag.position());
         at.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
-        at.setCharFormat(rtf_pictures::formatForImageBytes(bytes, *document(), shown));
+        at.setCharFormat(rtf_pictures::formatForImageBytes(bytes, *document(), shown, &pixels));
       }
     }
     cursor.insertFragment(QTextDocumentFragment(&pasted));
@@ -235,8 +240,9 @@ bool RichTextBox::insertRtfFrom(const QMimeData* source) {
     join.setPosition(emptyAt - 1);
     join.deleteChar();
   }
-  // The pasted pictures' images are resources of the document read, not of this one.
-  if (layout_ == RtfLayout::Full) rtf_pictures::restoreResources(*document());
+  // The pasted pictures' images are resources of the document read: this
+  // one takes them from there, within what is left of its pixels.
+  if (layout_ == RtfLayout::Full) rtf_pictures::restoreResources(*document(), &pasted);
   cursor.endEditBlock();
   setTextCursor(cursor);
   ensureCursorVisible();
@@ -588,7 +594,8 @@ QMimeData* RichTextBox::ownSelectionMimeData() const {
   const QTextCursor c = textCursor();
   const QTextDocumentFragment selection = c.selection();
   auto* data = new QMimeData;
-  data->setText(selection.toPlainText());
+  // A picture is a character of the note, but no letter of its plain text.
+  data->setText(selection.toPlainText().remove(QChar::ObjectReplacementCharacter));
   data->setHtml(selection.toHtml());
   const std::string rtf = writeRtf(*document(), c.selectionStart(), c.selectionEnd());
   data->setData(QStringLiteral("text/rtf"), QByteArray(rtf.data(), qsizetype(rtf.size())));

@@ -17,6 +17,8 @@ class QMimeData;
 
 namespace platform {
 
+class FittedPictures;
+
 // The rich-text control of every window that shows text.
 //
 // Positions: every position this class takes or gives counts a paragraph end
@@ -35,6 +37,8 @@ namespace platform {
 //   standing between "a" and "b" is "a", then each cell's text followed by
 //   CR LF, row after row, then "b": "a\r\nA1\r\nB1\r\nA2\r\nB2\r\nb"
 //   for 2 x 2 (a merged cell counts once). Empty cells are empty paragraphs.
+// A picture wider than the text area is shown at its width, the aspect
+// kept (following the window's width); its stored sizes stay as read.
 // Articles are read flat (RtfLayout::Flat, the default): a cell ends with a
 // tab and a row with a paragraph end, pictures are left out, so an
 // article's stored positions meet the text library's count.
@@ -198,6 +202,7 @@ class RichTextBox : public QTextEdit {
   int lastPosition_ = 0;
   int rightMarginTwips_ = 0;
   RtfLayout layout_ = RtfLayout::Flat;
+  FittedPictures* pictures_ = nullptr;
   MousePointer pointer_ = MousePointer::Default;
   QCursor customCursor_;
   mutable QString textCache_;

@@ -12,7 +12,10 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <QSet>
+
 #include <algorithm>
+#include <optional>
 
 namespace platform::rtf_pictures {
 namespace {
@@ -25,19 +28,20 @@ bool drawnByQt(const QByteArray& kind) { return kind == "pngblip" || kind == "jp
 
 double clampSide(double side) { return std::clamp(side, 1.0, kMaxShownSide); }
 
-// The picture decoded, when it is of a kind Qt draws, of sensible size and
-// not damaged; a null image otherwise. The size is read from the header
-// before anything is allocated.
-QImage decoded(const QByteArray& kind, const QByteArray& data) {
+// The picture decoded, when it is of a kind Qt draws, of sensible size, of
+// no more than `maxPixels` pixels and not damaged; a null image otherwise.
+// The size is read from the header before anything is decoded.
+QImage decoded(const QByteArray& kind, const QByteArray& data, qint64 maxPixels) {
   if (!drawnByQt(kind) || data.size() > kMaxDecodedBytes) return QImage();
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, kind == "pngblip" ? "png" : "jpeg");
   const QSize size = reader.size();
-  if (!size.isValid() || qint64(size.width()) * size.height() > kMaxDecodedPixels) return QImage();
+  const qint64 limit = std::min(maxPixels, kMaxDecodedPixels);
+  if (!size.isValid() || qint64(size.width()) * size.height() > limit) return QImage();
   QImage image;
-  if (!reader.read(&image)) return QImage();
+  if (!reader.read(&image) || qint64(image.width()) * image.height() > limit) return QImage();
   return image;
 }
 
@@ -48,6 +52,7 @@ QImage placeholder(QSizeF shown) {
   image.setColor(0, qRgb(255, 255, 255));
   image.setColor(1, qRgb(128, 128, 128));
   image.fill(0);
+  image.setText(QStringLiteral("corvana"), QStringLiteral("placeholder"));
   for (int x = 0; x < w; ++x) {
     image.setPixel(x, 0, 1);
     image.setPixel(x, h - 1, 1);
@@ -92,20 +97,54 @@ QString resourceName(const QByteArray& kind, const QByteArray& data) {
   return QStringLiteral("corvana-pict:") + QString::fromLatin1(hash.result().toHex());
 }
 
-QString placeholderName(QSizeF shown) {
-  return QStringLiteral("corvana-pict:frame-%1x%2")
-      .arg(static_cast<int>(shown.width()))
-      .arg(static_cast<int>(shown.height()));
+// A placeholder's name tells the picture it stands for, so that a document
+// that gets it from elsewhere (a printout, a paste) never takes one picture
+// for another of the same size.
+const QString kPlaceholderPrefix = QStringLiteral("corvana-pict:frame-");
+
+QString placeholderName(QSizeF shown, const QString& pictureName) {
+  return kPlaceholderPrefix +
+         QStringLiteral("%1x%2-").arg(static_cast<int>(shown.width())).arg(static_cast<int>(shown.height())) +
+         pictureName.mid(pictureName.indexOf(u':') + 1);
 }
 
-// Adds `image` (a placeholder of the shown size when null) to `doc`; gives
-// the resource's name.
-QString addImage(const QByteArray& kind, const QByteArray& data, QSizeF shown,
-                 QTextDocument& doc, const QImage& image) {
-  const QString name = image.isNull() ? placeholderName(shown) : resourceName(kind, data);
-  doc.addResource(QTextDocument::ImageResource, QUrl(name),
-                  image.isNull() ? placeholder(shown) : image);
-  return name;
+bool isPlaceholder(const QImage& image) {
+  return image.text(QStringLiteral("corvana")) == QLatin1String("placeholder");
+}
+
+QImage imageResource(const QTextDocument& doc, const QString& name) {
+  const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(name));
+  return resource.typeId() == QMetaType::QImage ? qvariant_cast<QImage>(resource) : QImage();
+}
+
+qint64 pixelsOf(const QImage& image) {
+  return image.isNull() || isPlaceholder(image) ? 0 : qint64(image.width()) * image.height();
+}
+
+// The pixels of the decoded pictures `doc` shows, each image counted once.
+qint64 decodedPixels(const QTextDocument& doc) {
+  QSet<QString> seen;
+  qint64 pixels = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat cf = it.fragment().charFormat();
+      if (!isPicture(cf)) continue;
+      const QString name = cf.toImageFormat().name();
+      if (seen.contains(name)) continue;
+      seen.insert(name);
+      pixels += pixelsOf(imageResource(doc, name));
+    }
+  }
+  return pixels;
+}
+
+// The size the header of a PNG or JPEG gives; invalid for other data.
+QSize headerSize(const QByteArray& kind, const QByteArray& data) {
+  if (!drawnByQt(kind)) return QSize();
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  return QImageReader(&buffer, kind == "pngblip" ? "png" : "jpeg").size();
 }
 
 }  // namespace
@@ -114,18 +153,29 @@ bool isPicture(const QTextFormat& format) {
   return format.isImageFormat() && format.hasProperty(kDataProperty);
 }
 
+qint64 pixelsLeft(const QTextDocument& doc) {
+  return std::max<qint64>(0, kDocumentPixelBudget - decodedPixels(doc));
+}
+
 QTextImageFormat formatFor(const Picture& picture, QTextDocument& doc, qint64* pixelBudget) {
-  QImage image = decoded(picture.kind, picture.data);
-  if (pixelBudget && !image.isNull()) {
-    const qint64 pixels = qint64(image.width()) * image.height();
-    if (pixels > *pixelBudget)
-      image = QImage();
-    else
-      *pixelBudget -= pixels;
+  const QString name = resourceName(picture.kind, picture.data);
+  // The same picture again shows the image the document already has.
+  QImage image = imageResource(doc, name);
+  const bool had = !image.isNull();
+  if (!had) {
+    image = decoded(picture.kind, picture.data, pixelBudget ? *pixelBudget : kMaxDecodedPixels);
+    if (pixelBudget) *pixelBudget -= pixelsOf(image);
   }
-  const QSizeF shown = shownSize(picture, image);
+  const QSizeF shown = shownSize(picture, isPlaceholder(image) ? QImage() : image);
   QTextImageFormat f;
-  f.setName(addImage(picture.kind, picture.data, shown, doc, image));
+  if (image.isNull() || isPlaceholder(image)) {
+    f.setName(placeholderName(shown, name));
+    if (!doc.resource(QTextDocument::ImageResource, QUrl(f.name())).isValid())
+      doc.addResource(QTextDocument::ImageResource, QUrl(f.name()), placeholder(shown));
+  } else {
+    f.setName(name);
+    if (!had) doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
+  }
   f.setWidth(shown.width());
   f.setHeight(shown.height());
   f.setProperty(kKindProperty, picture.kind);
@@ -134,15 +184,15 @@ QTextImageFormat formatFor(const Picture& picture, QTextDocument& doc, qint64* p
   return f;
 }
 
-QTextImageFormat formatForImageBytes(const QByteArray& bytes, QTextDocument& doc,
-                                     QSizeF shown) {
+QTextImageFormat formatForImageBytes(const QByteArray& bytes, QTextDocument& doc, QSizeF shown,
+                                     qint64* pixelBudget) {
   Picture p;
   p.kind = bytes.startsWith("\xFF\xD8") ? QByteArray("jpegblip") : QByteArray("pngblip");
   p.data = bytes;
-  const QImage image = decoded(p.kind, p.data);
-  if (!image.isNull()) {
-    p.picw = image.width();
-    p.pich = image.height();
+  const QSize size = headerSize(p.kind, p.data);
+  if (size.isValid() && !size.isEmpty()) {
+    p.picw = size.width();
+    p.pich = size.height();
   }
   if (shown.isEmpty()) shown = QSizeF(p.picw > 0 ? p.picw : 96, p.pich > 0 ? p.pich : 96);
   shown = QSizeF(clampSide(shown.width()), clampSide(shown.height()));
@@ -151,27 +201,33 @@ QTextImageFormat formatForImageBytes(const QByteArray& bytes, QTextDocument& doc
   p.header = "\\" + p.kind + "\\picw" + QByteArray::number(p.picw) + "\\pich" +
              QByteArray::number(p.pich) + "\\picwgoal" + QByteArray::number(p.goalw) +
              "\\pichgoal" + QByteArray::number(p.goalh);
-  return formatFor(p, doc);
+  qint64 left = pixelBudget ? 0 : pixelsLeft(doc);
+  return formatFor(p, doc, pixelBudget ? pixelBudget : &left);
 }
 
-void restoreResources(QTextDocument& doc) {
+void restoreResources(QTextDocument& doc, const QTextDocument* from) {
+  std::optional<qint64> left;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat cf = it.fragment().charFormat();
       if (!isPicture(cf)) continue;
       const QTextImageFormat f = cf.toImageFormat();
-      const QUrl name(f.name());
-      if (doc.resource(QTextDocument::ImageResource, name).isValid()) continue;
-      const QByteArray kind = f.property(kKindProperty).toByteArray();
-      const QByteArray data = f.property(kDataProperty).toByteArray();
+      const QString name = f.name();
+      if (doc.resource(QTextDocument::ImageResource, QUrl(name)).isValid()) continue;
+      if (!left) left = pixelsLeft(doc);
       const QSizeF shown(f.width(), f.height());
-      const QImage image = decoded(kind, data);
-      doc.addResource(QTextDocument::ImageResource, name,
+      QImage image = from ? imageResource(*from, name) : QImage();
+      if (image.isNull() && !name.startsWith(kPlaceholderPrefix))
+        image = decoded(f.property(kKindProperty).toByteArray(),
+                        f.property(kDataProperty).toByteArray(), *left);
+      // What would take the document beyond its pixels is shown as a frame.
+      if (pixelsOf(image) > *left) image = QImage();
+      *left -= pixelsOf(image);
+      doc.addResource(QTextDocument::ImageResource, QUrl(name),
                       image.isNull() ? placeholder(shown) : image);
     }
   }
 }
-
 std::string rtfOf(const QTextFormat& format) {
   if (!isPicture(format)) return std::string();
   const QByteArray header = format.property(kHeaderProperty).toByteArray();

@@ -36,6 +36,9 @@ inline constexpr qsizetype kMaxDecodedBytes = 32 * 1024 * 1024;
 // Decoded images beyond this many pixels are not decoded (a PNG header can
 // claim any size).
 inline constexpr qint64 kMaxDecodedPixels = 40'000'000;
+// Decoded pictures of one document, in pixels, on every path that gives it
+// pictures (reading, pasting, printing); beyond it pictures are placeholders.
+inline constexpr qint64 kDocumentPixelBudget = 64'000'000;
 // The largest side a picture is shown with, in document pixels.
 inline constexpr double kMaxShownSide = 4000;
 
@@ -54,18 +57,28 @@ bool isPicture(const QTextFormat& format);
 
 // The picture as a character format of `doc`, with the image it shows added
 // to the document's resources. With `pixelBudget`, a decoded picture takes
-// its pixels from it, and one beyond what is left is shown as a placeholder.
+// its pixels from it, and one beyond what is left is shown as a placeholder;
+// its size is read before it is decoded. A picture the document already
+// shows takes no pixels again.
 QTextImageFormat formatFor(const Picture& picture, QTextDocument& doc,
                            qint64* pixelBudget = nullptr);
 
+// What is left of kDocumentPixelBudget beside the pictures `doc` shows.
+qint64 pixelsLeft(const QTextDocument& doc);
+
 // A picture of PNG or JPEG bytes (a pasted image), shown at `shownSize`
-// document pixels or, when empty, at its own size.
+// document pixels or, when empty, at its own size; decoded within
+// `pixelBudget`, or within what is left of the document's when null.
 QTextImageFormat formatForImageBytes(const QByteArray& bytes, QTextDocument& doc,
-                                     QSizeF shownSize = QSizeF());
+                                     QSizeF shownSize = QSizeF(),
+                                     qint64* pixelBudget = nullptr);
 
 // Adds the shown image of every picture of `doc` whose image the document
-// lacks (after a fragment was inserted or the document was cloned).
-void restoreResources(QTextDocument& doc);
+// lacks (after a fragment was inserted or the document was cloned): the
+// image `from` shows under the same name (shared, not copied), else the
+// picture decoded; within what is left of the document's pixels, beyond
+// them a placeholder.
+void restoreResources(QTextDocument& doc, const QTextDocument* from = nullptr);
 
 // The {\pict ...} group of a picture format, for the writer; empty for a
 // format that carries no picture.

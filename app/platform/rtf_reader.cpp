@@ -169,9 +169,7 @@ struct CellDefinition {
 // last one; a table of more cells goes on as a table of its own.
 constexpr int kMaxColumns = 64;
 constexpr int kMaxTableCells = 10000;
-// Decoded pictures of one document, in pixels; beyond it pictures are
-// placeholders.
-constexpr qint64 kDecodedPixelBudget = 64'000'000;
+constexpr qint64 kDecodedPixelBudget = rtf_pictures::kDocumentPixelBudget;
 constexpr qsizetype kMaxPictureHeader = 4096;
 
 struct FontEntry {

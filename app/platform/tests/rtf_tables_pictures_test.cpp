@@ -433,6 +433,46 @@ TEST_F(RtfTablesAndPictures, PastedHtmlKeepsItsTableAndPictures) {
   EXPECT_EQ(shape(*other.document()), QStringLiteral("<pngblip 4x2>"));
 }
 
+TEST_F(RtfTablesAndPictures, PastedHtmlJpegIsShownAndKeptAsJpegAndUnreadableImagesStayApart) {
+  QImage photo(30, 20, QImage::Format_RGB32);
+  photo.fill(QColor(200, 30, 30));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 95));
+  QImage beside(4, 2, QImage::Format_RGB32);
+  beside.fill(Qt::green);
+  auto data = std::make_unique<QMimeData>();
+  data->setHtml(QStringLiteral("<p><img src=\"data:image/jpeg;base64,%1\"></p>"
+                               "<p><img src=\"https://example.org/a.png\"> und "
+                               "<img src=\"https://example.org/b.png\"></p>")
+                    .arg(QString::fromLatin1(jpeg.toBase64())));
+  data->setImageData(beside);
+  QApplication::clipboard()->setMimeData(data.release());
+
+  RichTextBox box;
+  box.setRtfLayout(RtfLayout::Full);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(&box, &paste);
+  // The photo is drawn decoded, at its size.
+  QTextCursor at(box.document());
+  at.setPosition(1);
+  const QTextImageFormat f = at.charFormat().toImageFormat();
+  ASSERT_TRUE(rtf_pictures::isPicture(f));
+  EXPECT_EQ(f.property(rtf_pictures::kKindProperty).toByteArray(), QByteArray("jpegblip"));
+  const QImage shown =
+      qvariant_cast<QImage>(box.document()->resource(QTextDocument::ImageResource, QUrl(f.name())));
+  ASSERT_EQ(shown.size(), QSize(30, 20));
+  EXPECT_GT(shown.pixelColor(15, 10).red(), 150);
+  EXPECT_LT(shown.pixelColor(15, 10).green(), 80);
+  // It is saved as the JPEG it is; the two images that could not be had
+  // do not both become the one beside the HTML.
+  const std::string saved = box.textRtf().toStdString();
+  EXPECT_NE(saved.find("{\\pict\\jpegblip"), std::string::npos) << saved.substr(0, 200);
+  const std::vector<std::string> pictures = writtenPictures(saved);
+  EXPECT_EQ(pictures, std::vector<std::string>{jpeg.toStdString()});
+}
+
 QString run(const QString& program, const QStringList& arguments) {
   QProcess p;
   p.start(program, arguments);
