@@ -22,7 +22,10 @@ cmake --build "$BUILD" -j "$JOBS"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 300
+# Every case takes well under half a minute on an idle machine; the timeout
+# is there to stop a hung one, with room for a runner or desktop that is
+# busy with other work at the same time.
+ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 900
 
 # Each fuzz target starts from its seeds and the corpus of earlier runs; its
 # output is kept in a log and shown only when it fails.

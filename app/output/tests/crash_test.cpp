@@ -99,10 +99,33 @@ int runInChild(const std::function<int()>& body, int at, bool fail) {
   return WEXITSTATUS(status);
 }
 
+// The kill points of a test are shared out among parts that run side by
+// side: part p of kParts takes the steps p + 1, p + 1 + kParts, ..., so the
+// parts together take every step, however many there are. `fail`: the step
+// fails as a full disk would instead of ending the program.
+struct KillPoints {
+  bool fail = false;
+  int part = 0;
+  static constexpr int kParts = 4;
+  bool takes(int at) const { return (at - 1) % kParts == part; }
+};
+
+std::vector<KillPoints> killPoints(std::initializer_list<bool> modes) {
+  std::vector<KillPoints> all;
+  for (const bool fail : modes)
+    for (int part = 0; part < KillPoints::kParts; ++part) all.push_back({fail, part});
+  return all;
+}
+
+std::string killPointsName(const ::testing::TestParamInfo<KillPoints>& info) {
+  return std::string(info.param.fail ? "Failed" : "Ended") + "Part" +
+         std::to_string(info.param.part + 1) + "Of" + std::to_string(KillPoints::kParts);
+}
+
 // ---- a save session: a note changed, a note added, a bookmark, a marker,
 // deletions of a bookmark, a marker, all markers and a note ----
 
-struct SaveSession : ::testing::Test, annotations::testing::StoreFixture {
+struct SaveSession : ::testing::TestWithParam<KillPoints>, annotations::testing::StoreFixture {
   void SetUp() override {
     write("anm/ndata.cbs", testkit::notesIndexBytes({{"Eins", "b7_1.rtf"}}));
     write("anm/b7_1.rtf", "{\\rtf1 alt}");
@@ -155,7 +178,8 @@ struct SaveSession : ::testing::Test, annotations::testing::StoreFixture {
   std::map<std::string, std::string> initial;
 };
 
-TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
+TEST_P(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
+  const KillPoints points = GetParam();
   // The folder after each saved step of an undisturbed session.
   std::vector<std::map<std::string, std::string>> saved{initial};
   const int steps =
@@ -166,8 +190,12 @@ TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
   // moved the marker behind it.
   setBack();
   int ended = 0;
-  for (const bool fail : {false, true}) {
+  int taken = 0;
+  {
+    const bool fail = points.fail;
     for (int at = 1; at <= steps; ++at) {
+      if (!points.takes(at)) continue;
+      ++taken;
       SCOPED_TRACE((fail ? "failed at step " : "ended at step ") + std::to_string(at));
       setBack();
       const size_t told = dialogs.asked().size();
@@ -200,9 +228,12 @@ TEST_F(SaveSession, EveryKillPointAndEveryFailedStepLeavesASavedState) {
       state.Annotations.reset();
     }
   }
-  EXPECT_EQ(ended, steps);
+  EXPECT_EQ(ended, points.fail ? 0 : taken);
   std::cout << "[ kill points ] save session: " << steps << " file steps\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, SaveSession, ::testing::ValuesIn(killPoints({false, true})),
+                         killPointsName);
 
 // ---- an import of all three groups ----
 
@@ -215,7 +246,7 @@ testkit::ModuleSpec issue(int n) {
   return m;
 }
 
-struct ImportCrash : ::testing::Test {
+struct ImportCrash : ::testing::TestWithParam<KillPoints> {
   testkit::TempDir dir;
   Installation a{dir, "a", {issue(0), issue(1)}};
   Installation b{dir, "b", {issue(0), issue(1)}};
@@ -263,15 +294,18 @@ struct ImportCrash : ::testing::Test {
   }
 };
 
-TEST_F(ImportCrash, EveryKillPointLeavesEachFileOldOrNewAndThePairsTogether) {
+TEST_P(ImportCrash, EveryKillPointLeavesEachFileOldOrNewAndThePairsTogether) {
+  const KillPoints points = GetParam();
   const int steps = countSteps([&] { ASSERT_EQ(import(), 0); });
   const auto imported = filesOf(b.user + "/");
   ASSERT_NE(imported.at("bookmark.cbs"), initial.at("bookmark.cbs"));
   ASSERT_NE(imported.at("textmarker.cbs"), initial.at("textmarker.cbs"));
   ASSERT_TRUE(imported.contains("anm/b1_1.rtf"));
   ASSERT_GT(steps, 30);
-  for (const bool fail : {false, true}) {
+  {
+    const bool fail = points.fail;
     for (int at = 1; at <= steps; ++at) {
+      if (!points.takes(at)) continue;
       SCOPED_TRACE((fail ? "failed at step " : "ended at step ") + std::to_string(at));
       setBack();
       const int code = runInChild([&] { return import(); }, at, fail);
@@ -304,6 +338,9 @@ TEST_F(ImportCrash, EveryKillPointLeavesEachFileOldOrNewAndThePairsTogether) {
   std::cout << "[ kill points ] import: " << steps << " file steps\n";
 }
 
+INSTANTIATE_TEST_SUITE_P(KillPoints, ImportCrash, ::testing::ValuesIn(killPoints({false, true})),
+                         killPointsName);
+
 // ---- an export over an earlier one ----
 
 // Whether the name is a temporary file of the program's whole-file writes.
@@ -311,7 +348,7 @@ bool isTemporary(const std::string& name) {
   return name.find(std::string(common::kTemporarySuffix)) != std::string::npos;
 }
 
-struct ExportCrash : ::testing::Test {
+struct ExportCrash : ::testing::TestWithParam<KillPoints> {
   testkit::TempDir dir;
   Installation a{dir, "a", {issue(0), issue(1)}};
   QString exportFolder = QString::fromStdString(dir.file("sicherung/ZH_Export"));
@@ -352,14 +389,17 @@ struct ExportCrash : ::testing::Test {
   }
 };
 
-TEST_F(ExportCrash, EveryKillPointLeavesEachCopyOldOrNewAndTheIndexLast) {
+TEST_P(ExportCrash, EveryKillPointLeavesEachCopyOldOrNewAndTheIndexLast) {
+  const KillPoints points = GetParam();
   const int steps = countSteps([&] { ASSERT_EQ(exportAll(), 0); });
   const auto fresh = filesOf(folder);
   ASSERT_NE(fresh.at("zh_n.tqx"), earlier.at("zh_n.tqx"));
   ASSERT_NE(fresh.at("b0_1.rtf"), earlier.at("b0_1.rtf"));
   ASSERT_GT(steps, 30);
-  for (const bool fail : {false, true}) {
+  {
+    const bool fail = points.fail;
     for (int at = 1; at <= steps; ++at) {
+      if (!points.takes(at)) continue;
       SCOPED_TRACE((fail ? "failed at step " : "ended at step ") + std::to_string(at));
       setBack();
       const int code = runInChild([&] { return exportAll() == 0 ? 0 : 1; }, at, fail);
@@ -407,9 +447,12 @@ TEST_F(ExportCrash, EveryKillPointLeavesEachCopyOldOrNewAndTheIndexLast) {
   std::cout << "[ kill points ] export: " << steps << " file steps\n";
 }
 
+INSTANTIATE_TEST_SUITE_P(KillPoints, ExportCrash, ::testing::ValuesIn(killPoints({false, true})),
+                         killPointsName);
+
 // ---- the start's writes into the program folder ----
 
-struct StartCrash : ::testing::Test {
+struct StartCrash : ::testing::TestWithParam<KillPoints> {
   testkit::TempDir dir;
   std::string program = dir.file("programm");
   std::string home = dir.file("home");
@@ -450,13 +493,15 @@ struct StartCrash : ::testing::Test {
   }
 };
 
-TEST_F(StartCrash, AStartEndedAtAnyStepLeavesNothingOfItsOwnAfterTheNextStart) {
+TEST_P(StartCrash, AStartEndedAtAnyStepLeavesNothingOfItsOwnAfterTheNextStart) {
+  const KillPoints points = GetParam();
   const int steps = countSteps([&] { ASSERT_EQ(start(), 0); });
   const auto started = filesOf(program + "/");
   for (const char* written :
        {"cbs.dat", "xrk/author.lst", "xrk/author.cbs", "xrk/author.set", "b0/com_mit.rtf"})
     ASSERT_TRUE(started.contains(written) && started.at(written) != initial[written]) << written;
   for (int at = 1; at <= steps; ++at) {
+    if (!points.takes(at)) continue;
     SCOPED_TRACE("ended at step " + std::to_string(at));
     setBack();
     ASSERT_EQ(runInChild([&] { return start(); }, at, false), kEnded);
@@ -467,5 +512,8 @@ TEST_F(StartCrash, AStartEndedAtAnyStepLeavesNothingOfItsOwnAfterTheNextStart) {
   }
   std::cout << "[ kill points ] start: " << steps << " file steps\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, StartCrash, ::testing::ValuesIn(killPoints({false})),
+                         killPointsName);
 
 }  // namespace

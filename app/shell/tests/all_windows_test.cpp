@@ -59,11 +59,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -475,13 +477,24 @@ TEST_F(AllWindowsTest, EveryWindowStandsWholeWhenOpenedAndInEachArrangement) {
 // The sets of windows the arrangements are tried with.
 enum class WindowSet { OverviewAndArticle, OverviewAndTwoArticles, SixWindows, TwentyArticles };
 
+std::string windowSetName(WindowSet set) {
+  switch (set) {
+    case WindowSet::OverviewAndArticle: return "overview, article";
+    case WindowSet::OverviewAndTwoArticles: return "overview, two articles";
+    case WindowSet::SixWindows: return "six windows";
+    case WindowSet::TwentyArticles: return "twenty articles";
+  }
+  return {};
+}
+
 // The arrangements of the "Fenster" menu as in any program with windows in
 // a window area: side by side and one above the other give even tiles that
 // cover the area; a tile smaller than its window's content scrolls, and the
 // control with each window's focus stays in sight or within reach of the
 // frame's bars. Overlapping gives all windows one size, at least half the
 // area each way, every title bar in sight; the same after a tiling as fresh.
-class ArrangementTest : public AllWindowsTest, public ::testing::WithParamInterface<QSize> {
+class ArrangementTest : public AllWindowsTest,
+                        public ::testing::WithParamInterface<std::tuple<QSize, WindowSet>> {
  protected:
   QList<QMdiSubWindow*> shown() const {
     QList<QMdiSubWindow*> list;
@@ -628,41 +641,50 @@ class ArrangementTest : public AllWindowsTest, public ::testing::WithParamInterf
 };
 
 TEST_P(ArrangementTest, TilesAreEvenAndCascadesOneSize) {
-  const QSize room = GetParam();
-  const std::pair<WindowSet, const char*> sets[] = {
-      {WindowSet::OverviewAndArticle, "overview, article"},
-      {WindowSet::OverviewAndTwoArticles, "overview, two articles"},
-      {WindowSet::SixWindows, "six windows"},
-      {WindowSet::TwentyArticles, "twenty articles"},
-  };
-  for (const auto& [set, name] : sets) {
-    start(room);
-    ASSERT_EQ(visibleArea().size(), room) << name;
-    openSet(set);
-    const QList<QMdiSubWindow*> subs = shown();
-    QMdiSubWindow* active = area()->activeSubWindow();
+  const auto [room, set] = GetParam();
+  const std::string name = windowSetName(set);
+  start(room);
+  ASSERT_EQ(visibleArea().size(), room) << name;
+  openSet(set);
+  const QList<QMdiSubWindow*> subs = shown();
+  QMdiSubWindow* active = area()->activeSubWindow();
+  click("MenuWindowUberl");
+  const std::vector<std::string> fresh = expectCascade(name + ", Überlappend", subs);
+  for (const char* tool : {"MenuWindowNeb", "MenuWindowUber"}) {
+    const std::string when = name + ", " + tool;
+    click(tool);
+    EXPECT_EQ(area()->activeSubWindow(), active) << when;
+    expectTiles(when, subs, std::string(tool) == "MenuWindowNeb");
     click("MenuWindowUberl");
-    const std::vector<std::string> fresh = expectCascade(std::string(name) + ", Überlappend", subs);
-    for (const char* tool : {"MenuWindowNeb", "MenuWindowUber"}) {
-      const std::string when = std::string(name) + ", " + tool;
-      click(tool);
-      EXPECT_EQ(area()->activeSubWindow(), active) << when;
-      expectTiles(when, subs, std::string(tool) == "MenuWindowNeb");
-      click("MenuWindowUberl");
-      EXPECT_EQ(expectCascade(when + ", Überlappend", subs), fresh) << when;
-    }
+    EXPECT_EQ(expectCascade(when + ", Überlappend", subs), fresh) << when;
   }
 }
 
-std::string areaName(const ::testing::TestParamInfo<QSize>& info) {
-  return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+std::string arrangementName(const ::testing::TestParamInfo<std::tuple<QSize, WindowSet>>& info) {
+  const auto [room, set] = info.param;
+  std::string name = std::to_string(room.width()) + "x" + std::to_string(room.height()) + "_";
+  bool wordStart = true;
+  for (const char c : windowSetName(set)) {
+    if (c == ' ' || c == ',') {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
 }
 
-// The window areas of a main window at 800 x 600, 1100 x 760 and
-// maximised on a screen of 1280 x 1024.
-INSTANTIATE_TEST_SUITE_P(Areas, ArrangementTest,
-                         ::testing::Values(QSize(800, 542), QSize(1100, 702), QSize(1280, 947)),
-                         areaName);
+// Each set of windows in the window areas of a main window at 800 x 600,
+// 1100 x 760 and maximised on a screen of 1280 x 1024; each pair is a case
+// of its own, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(
+    Areas, ArrangementTest,
+    ::testing::Combine(::testing::Values(QSize(800, 542), QSize(1100, 702), QSize(1280, 947)),
+                       ::testing::Values(WindowSet::OverviewAndArticle,
+                                         WindowSet::OverviewAndTwoArticles,
+                                         WindowSet::SixWindows, WindowSet::TwentyArticles)),
+    arrangementName);
 
 // However a note is opened, its window stands whole inside the visible area,
 // cascaded by the windows already open, and the area needs no scroll bars.
