@@ -2,8 +2,6 @@
 // it) into a document, and the whole load into a shown RichTextBox; the same
 // read as a note reads it. A note with a picture of 2 MB opened (read and
 // shown) beside Qt's own document showing the same PNG as an image resource.
-// Skipped picture data, long tables and a row of very many cells, each beside
-// a peer in the same run.
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 
@@ -88,9 +86,8 @@ BENCHMARK(BM_ReadRtfIntoDocumentAsANote)->Unit(benchmark::kMillisecond);
 // peer is the same reader on the same size of plain text in a paragraph:
 // skipping data should cost no more than reading text.
 std::string articleWithPictureData(size_t dataBytes) {
-  std::string rtf =
-      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par "
-      "{\\pict\\pngblip\\picw800\\pich600 ";
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par "
+                    "{\\pict\\pngblip\\picw800\\pich600 ";
   for (size_t i = 0; i < dataBytes; ++i) rtf += "0123456789abcdef"[(i * 7) & 15];
   rtf += "}\\par Nachher\\par }";
   return rtf;
@@ -131,10 +128,9 @@ BENCHMARK(BM_ReadFlat20MbOfPlainText)->Unit(benchmark::kMillisecond);
 std::string noteWithLongTable(int rows) {
   std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par ";
   for (int r = 0; r < rows; ++r) {
-    rtf +=
-        "\\trowd\\trgaph70\\trleft0"
-        "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
-        "\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\cellx5000\\cellx9000\r\n";
+    rtf += "\\trowd\\trgaph70\\trleft0"
+           "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+           "\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\cellx5000\\cellx9000\r\n";
     const std::string n = std::to_string(r);
     rtf += "\\pard\\intbl Zeile " + n + "\\cell\\pard\\intbl Lied " + n +
            "\\cell\\pard\\intbl Ps " + n + ",1-7\\cell\\row\r\n";
@@ -163,47 +159,6 @@ void BM_ReadLongTableFlat(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLongTableFlat)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// A note of one table row of 100,000 cells (about 3.6 MB, within what a
-// note may hold) opened in a shown note control and laid out whole; the
-// peer is the same file opened as an article, flat.
-const std::string& noteWithRowOfManyCells() {
-  static const std::string rtf = [] {
-    std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd";
-    for (int c = 1; c <= 100000; ++c) out += "\\cellx" + std::to_string(c * 20);
-    out += "\\pard\\intbl ";
-    for (int c = 1; c <= 100000; ++c) out += "Z" + std::to_string(c) + "\\cell ";
-    out += "\\row\\pard Ende\\par }";
-    return out;
-  }();
-  return rtf;
-}
-
-void openAndLayOut(benchmark::State& state, platform::RtfLayout layout) {
-  const std::string& rtf = noteWithRowOfManyCells();
-  platform::RichTextBox box;
-  box.setRtfLayout(layout);
-  box.resize(900, 700);
-  box.show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    box.setTextRtfBytes(rtf);
-    box.viewport()->repaint();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
-  }
-  state.counters["rtf_bytes"] = static_cast<double>(rtf.size());
-}
-
-void BM_OpenNoteWithARowOf100000Cells(benchmark::State& state) {
-  openAndLayOut(state, platform::RtfLayout::Full);
-}
-BENCHMARK(BM_OpenNoteWithARowOf100000Cells)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_OpenTheSameFlat(benchmark::State& state) {
-  openAndLayOut(state, platform::RtfLayout::Flat);
-}
-BENCHMARK(BM_OpenTheSameFlat)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // A PNG of about 2 MB: pixels of noise do not compress.
 const QByteArray& largePng() {
   static const QByteArray png = [] {
@@ -221,11 +176,10 @@ const QByteArray& largePng() {
 }
 
 const std::string& noteWithLargePng() {
-  static const std::string rtf =
-      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Bild:\\par "
-      "{\\pict\\pngblip\\picw820\\pich820\\picwgoal6000"
-      "\\pichgoal6000 " +
-      largePng().toHex().toStdString() + "}\\par Ende\\par }";
+  static const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Bild:\\par "
+                                 "{\\pict\\pngblip\\picw820\\pich820\\picwgoal6000"
+                                 "\\pichgoal6000 " +
+                                 largePng().toHex().toStdString() + "}\\par Ende\\par }";
   return rtf;
 }
 

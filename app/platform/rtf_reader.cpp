@@ -44,11 +44,10 @@ constexpr double kMaxIndentTwips = 31680;  // 22 inches
 
 // Properties: of a drawing object ({\*\shpinst ...}), whose only text is its
 // text box ({\shptxt ...}). Object: an embedded object ({\object ...}), of
-// which only its {\result ...}, what readers show in its place, is read. The
-// list table's groups: a list, one level of it, that level's text; the
-// override table's groups: an override and one level of it. ListText: the
-// label a writer put before a list item; PnBefore and PnAfter: the texts
-// around the number of an older writer's {\*\pn ...}.
+// which only its {\result ...}, what readers show in its place, is read. The list table's groups: a list, one level of
+// it, that level's text; the override table's groups: an override and one
+// level of it. ListText: the label a writer put before a list item; PnBefore
+// and PnAfter: the texts around the number of an older writer's {\*\pn ...}.
 enum class Destination {
   Text,
   Skip,
@@ -139,9 +138,9 @@ struct CharState {
 struct Group {
   CharState ch;
   Destination dest = Destination::Text;
-  int unicodeSkip = 1;         // \ucN: characters that stand in for each \uN
-  bool shapeText = false;      // inside a text box's {\shptxt ...}
-  bool nestProps = false;      // inside a nested table's {\*\nesttableprops ...}
+  int unicodeSkip = 1;     // \ucN: characters that stand in for each \uN
+  bool shapeText = false;  // inside a text box's {\shptxt ...}
+  bool nestProps = false;  // inside a nested table's {\*\nesttableprops ...}
   bool inTableAtOpen = false;  // \intbl of the paragraph where the group opened
 };
 
@@ -172,8 +171,8 @@ struct CellDefinition {
 };
 
 // Tables of hostile input stay this small: a table has at most this many
-// columns, and the cells of a row beyond them go on in its last cell, ended
-// by tabs; a table of more cells goes on as a table of its own.
+// columns, and the cells of a row beyond them go on in a row of their own;
+// a table of more cells goes on as a table of its own.
 constexpr int kMaxColumns = 64;
 // The width of a cell the row's definition has no edge for.
 constexpr int kUndefinedCellTwips = 1440;
@@ -541,8 +540,8 @@ class Reader {
 
     if (w == "bin") {
       // \binN: N raw bytes (a picture's data) that may hold any brace.
-      const size_t n =
-          std::min(static_cast<size_t>(std::max(0, param.value_or(0))), in_.size() - pos_);
+      const size_t n = std::min(static_cast<size_t>(std::max(0, param.value_or(0))),
+                                in_.size() - pos_);
       if (d == Destination::Picture) picture_.data.append(in_.data() + pos_, qsizetype(n));
       pos_ += n;
       return;
@@ -894,8 +893,8 @@ class Reader {
       picture_.header.append(w.data(), qsizetype(w.size()));
       if (param) picture_.header += QByteArray::number(*param);
     }
-    static constexpr std::string_view kKinds[] = {"pngblip", "jpegblip",   "emfblip",  "wmetafile",
-                                                  "macpict", "pmmetafile", "dibitmap", "wbitmap"};
+    static constexpr std::string_view kKinds[] = {"pngblip",  "jpegblip",  "emfblip", "wmetafile",
+                                                  "macpict",  "pmmetafile", "dibitmap", "wbitmap"};
     if (picture_.kind.isEmpty() &&
         std::find(std::begin(kKinds), std::end(kKinds), w) != std::end(kKinds)) {
       picture_.kind = QByteArray(w.data(), qsizetype(w.size()));
@@ -955,8 +954,7 @@ class Reader {
         borderSide_ = 0;
       return false;
     } else if (w == "clmgf" || w == "clmrg") {
-      if (!group().nestProps)
-        pendingMerge_ = w == "clmgf" ? CellMerge::First : CellMerge::Continued;
+      if (!group().nestProps) pendingMerge_ = w == "clmgf" ? CellMerge::First : CellMerge::Continued;
     } else if (w == "cellx") {
       if (!group().nestProps && rowDefinition_.size() < size_t(kMaxColumns))
         rowDefinition_.push_back(CellDefinition{std::clamp(param.value_or(0), 0, kMaxEdgeTwips),
@@ -1083,22 +1081,24 @@ class Reader {
       return k < rowDefinition_.size() ? &rowDefinition_[k] : nullptr;
     };
     const auto edgeOf = [&](const CellDefinition* defined) {
-      const int right =
-          std::max(defined ? defined->right : cellLeft_ + kUndefinedCellTwips, cellLeft_ + 1);
+      const int right = std::max(defined ? defined->right : cellLeft_ + kUndefinedCellTwips,
+                                 cellLeft_ + 1);
       return columnEdge(right, !defined);
     };
     const CellDefinition* defined = definition();
-    const std::optional<int> edge = edgeOf(defined);
+    std::optional<int> edge = edgeOf(defined);
     if (!edge) {
-      // No column is left right of the cell before: the rest of the row
-      // goes on in the table's last cell, each cell ending with a tab as an
-      // article shows them, so a row of thousands of cells stays one row.
-      cursor_.insertText(QStringLiteral("\t"), formatFor(group().ch));
-      return;
+      // No column is left right of the cell before: the row goes on in a
+      // row of its own below, laid out as its definition begins.
+      beginRow();
+      defined = definition();
+      edge = edgeOf(defined);
+      if (!edge) edge = edges_.back();
     }
     const int column =
         int(std::upper_bound(edges_.begin(), edges_.end(), cellLeft_) - edges_.begin());
-    placed_.push_back(PlacedCell{row_, cellLeft_, *edge, defined ? defined->merge : CellMerge::None,
+    placed_.push_back(PlacedCell{row_, cellLeft_, *edge,
+                                 defined ? defined->merge : CellMerge::None,
                                  defined ? defined->borders : uint8_t(0), false});
     cellLeft_ = *edge;
     cursor_ = table_->cellAt(row_, column).firstCursorPosition();
@@ -1182,8 +1182,7 @@ class Reader {
     for (const PlacedCell& cell : placed_) {
       if (cell.covered) continue;
       const int first = columnAfter(cell.left);
-      const int last =
-          int(std::lower_bound(edges_.begin(), edges_.end(), cell.right) - edges_.begin());
+      const int last = int(std::lower_bound(edges_.begin(), edges_.end(), cell.right) - edges_.begin());
       if (last > first && last < columns) table->mergeCells(cell.row, first, 1, last - first + 1);
     }
     // The widths of the columns, where their edges are known and make sense.
@@ -1192,12 +1191,11 @@ class Reader {
     for (const int edge : edges_) {
       const int twips = edge - left;
       left = edge;
-      const bool known =
-          std::find(undefinedEdges_.begin(), undefinedEdges_.end(), edge) == undefinedEdges_.end();
-      constraints.push_back(
-          known && twips > 0 && twips <= 31680
-              ? QTextLength(QTextLength::FixedLength, twips / kTwipsPerDocumentPixel)
-              : QTextLength());
+      const bool known = std::find(undefinedEdges_.begin(), undefinedEdges_.end(), edge) ==
+                         undefinedEdges_.end();
+      constraints.push_back(known && twips > 0 && twips <= 31680
+                                ? QTextLength(QTextLength::FixedLength, twips / kTwipsPerDocumentPixel)
+                                : QTextLength());
     }
     QTextTableFormat tf = table->format();
     tf.setColumnWidthConstraints(constraints);

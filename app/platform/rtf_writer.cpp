@@ -9,8 +9,8 @@
 #include <QString>
 #include <QTextBlock>
 #include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
@@ -292,8 +292,8 @@ class Writer {
     const QTextCharFormat cf = cell.format();
     if (cf.hasProperty(kCellBordersProperty)) {
       const int sides = cf.intProperty(kCellBordersProperty);
-      return {(sides & kBorderTop) != 0, (sides & kBorderLeft) != 0, (sides & kBorderBottom) != 0,
-              (sides & kBorderRight) != 0};
+      return {(sides & kBorderTop) != 0, (sides & kBorderLeft) != 0,
+              (sides & kBorderBottom) != 0, (sides & kBorderRight) != 0};
     }
     const QTextTableFormat tf = table.format();
     const bool all = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
@@ -346,8 +346,8 @@ class Writer {
           continue;
         }
         const int last = cell.lastPosition();
-        for (QTextBlock b = doc_.findBlock(cell.firstPosition());
-             b.isValid() && b.position() <= last; b = b.next()) {
+        for (QTextBlock b = doc_.findBlock(cell.firstPosition()); b.isValid() && b.position() <= last;
+             b = b.next()) {
           paragraphStart(out, b, true);
           paragraphText(out, b);
           out += b.position() + b.length() - 1 >= last ? "\\cell " : "\\par\r\n";

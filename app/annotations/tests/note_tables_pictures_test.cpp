@@ -162,8 +162,8 @@ TEST(NoteTablesAndPictures, AWordProcessorsTableKeepsItsCellsAndSize) {
   std::string rtf =
       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Liberation Serif;}}\r\n"
       "\\pard\\plain Tabelle\\par\r\n" +
-      row({border + "\\cellx3213", border + "\\cellx6426", border + "\\cellx9638"}) + cell("A1") +
-      cell("B1") + cell("C1") + "\\row\r\n" +
+      row({border + "\\cellx3213", border + "\\cellx6426", border + "\\cellx9638"}) +
+      cell("A1") + cell("B1") + cell("C1") + "\\row\r\n" +
       row({border + "\\cellx6426", border + "\\cellx9638"}) + cell("A1 breit") +
       cell("{\\b C1 fett}") + "\\row\r\n";
   for (int r = 0; r < 200; ++r)
@@ -179,8 +179,7 @@ TEST(NoteTablesAndPictures, AWordProcessorsTableKeepsItsCellsAndSize) {
   ASSERT_TRUE(w);
   // "C1 fett" stands in the third column, under "C1".
   const QString text = w->notizfeld()->text();
-  EXPECT_TRUE(
-      text.startsWith(QStringLiteral("Tabelle\r\nA1\r\nB1\r\nC1\r\nA1 breit\r\nC1 fett\r\n0\r\n")))
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Tabelle\r\nA1\r\nB1\r\nC1\r\nA1 breit\r\nC1 fett\r\n0\r\n")))
       << text.left(80).toStdString();
   w->notizfeld()->setSelStart(w->notizfeld()->textLength());
   press(w->notizfeld(), Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));

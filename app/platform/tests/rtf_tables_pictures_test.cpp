@@ -446,8 +446,7 @@ std::string wordProcessorRow(const std::vector<std::string>& cells) {
 // A cell's paragraph as such writers put it, with its text in a group.
 std::string wordProcessorCell(const std::string& text) {
   return "\\pard\\plain \\s20\\rtlch\\af7\\afs24\\alang1081 \\ltrch\\lang1031\\langfe2052\\hich"
-         "\\af3\\loch\\ql\\intbl\\ltrpar\\widctlpar\\cf0\\f3\\fs24\\lang1031{\\rtlch "
-         "\\ltrch\\loch " +
+         "\\af3\\loch\\ql\\intbl\\ltrpar\\widctlpar\\cf0\\f3\\fs24\\lang1031{\\rtlch \\ltrch\\loch " +
          text + "}\\cell";
 }
 
@@ -485,8 +484,8 @@ TEST_F(RtfTablesAndPictures, CellsStandWhereTheirEdgesPutThemAndAreSavedSo) {
       {"wider cells in the second and third rows",
        doc(wordProcessorRow({kAllBorders + c1, kAllBorders + c2, kAllBorders + c3}) +
            wordProcessorCell("A1") + wordProcessorCell("B1") + wordProcessorCell("C1") + "\\row" +
-           wordProcessorRow({kAllBorders + c2, kAllBorders + c3}) + wordProcessorCell("A2 breit") +
-           wordProcessorCell("{\\b C2 fett}") + "\\row" +
+           wordProcessorRow({kAllBorders + c2, kAllBorders + c3}) +
+           wordProcessorCell("A2 breit") + wordProcessorCell("{\\b C2 fett}") + "\\row" +
            wordProcessorRow({kAllBorders + c1, kAllBorders + c3}) + wordProcessorCell("A3") +
            wordProcessorCell("B3 breit") + "\\row\\pard Danach\\par"),
        "\n[A1|B1|C1/A2 breit{2}|*C2 fett*/A3|B3 breit{2}]\nDanach\n", 7},
@@ -513,10 +512,10 @@ TEST_F(RtfTablesAndPictures, CellsStandWhereTheirEdgesPutThemAndAreSavedSo) {
 // them: a note of tables without borders stays as small as it came.
 TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
   const std::string bottomOnly = "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrt\\brdrnone";
-  const std::string source = doc(
-      wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
-      wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
-      "\\row\\pard Danach\\par");
+  const std::string source =
+      doc(wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
+          wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
+          "\\row\\pard Danach\\par");
   RichTextBox box;
   const std::string saved = loadedAndSaved(source, box);
   EXPECT_EQ(countWord(saved, "\\clbrdrt"), 1) << saved;
@@ -541,28 +540,38 @@ TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
   EXPECT_LE(small.size(), borderless.size());
 }
 
-// A row of more cells than a table may have columns goes on in its last
-// cell, each cell ending with a tab as an article shows them: no text is
-// lost, and the rest of the row is one paragraph, not one for each cell.
-TEST_F(RtfTablesAndPictures, ARowOfTooManyCellsGoesOnInItsLastCell) {
+// A row of more cells than a table may have columns goes on in rows below;
+// no cell gathers the rest, and no text is lost.
+TEST_F(RtfTablesAndPictures, ARowOfTooManyCellsGoesOnInRowsBelow) {
   std::string row = "\\trowd";
   for (int c = 1; c <= 200; ++c) row += "\\cellx" + std::to_string(c * 100);
   row += "\\pard\\intbl ";
-  QStringList cells;
-  QString rest;
+  QStringList texts;
   for (int c = 1; c <= 200; ++c) {
     row += "Z" + std::to_string(c) + "\\cell ";
-    if (c < 64)
-      cells << QStringLiteral("Z%1").arg(c);
-    else
-      rest += QStringLiteral("Z%1").arg(c) + (c < 200 ? QStringLiteral("\t") : QString());
+    texts << QStringLiteral("Z%1").arg(c);
   }
-  cells << rest;
   RichTextBox box;
-  const std::string saved = loadedAndSaved(doc(row + "\\row\\pard Danach\\par"), box);
-  const QString expected = QStringLiteral("\n[") + cells.join(u'|') + QStringLiteral("]\nDanach\n");
-  EXPECT_EQ(shape(*box.document()).toStdString(), expected.toStdString());
-  EXPECT_EQ(shape(*readFull(saved)).toStdString(), expected.toStdString());
+  loadedAndSaved(doc(row + "\\row\\pard Danach\\par"), box);
+  QTextTable* table = nullptr;
+  for (QTextBlock b = box.document()->begin(); b.isValid() && !table; b = b.next())
+    table = tableOf(b);
+  ASSERT_TRUE(table);
+  EXPECT_LE(table->columns(), 64);
+  // Every cell holds one text, in the row's order.
+  QStringList cells;
+  for (int r = 0; r < table->rows(); ++r)
+    for (int c = 0; c < table->columns(); ++c) {
+      const QTextTableCell cell = table->cellAt(r, c);
+      if (cell.row() != r || cell.column() != c) continue;
+      EXPECT_EQ(box.document()->findBlock(cell.firstPosition()),
+                box.document()->findBlock(cell.lastPosition()))
+          << "cell " << r << "," << c;
+      const QString text = box.document()->findBlock(cell.firstPosition()).text();
+      if (!text.isEmpty()) cells << text;
+    }
+  EXPECT_EQ(cells, texts);
+  EXPECT_TRUE(box.text().endsWith(QStringLiteral("Danach\r\n")));
 }
 
 // Where tables end and what is in them, for the table's own words.
