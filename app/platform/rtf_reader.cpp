@@ -44,10 +44,11 @@ constexpr double kMaxIndentTwips = 31680;  // 22 inches
 
 // Properties: of a drawing object ({\*\shpinst ...}), whose only text is its
 // text box ({\shptxt ...}). Object: an embedded object ({\object ...}), of
-// which only its {\result ...}, what readers show in its place, is read. The list table's groups: a list, one level of
-// it, that level's text; the override table's groups: an override and one
-// level of it. ListText: the label a writer put before a list item; PnBefore
-// and PnAfter: the texts around the number of an older writer's {\*\pn ...}.
+// which only its {\result ...}, what readers show in its place, is read. The
+// list table's groups: a list, one level of it, that level's text; the
+// override table's groups: an override and one level of it. ListText: the
+// label a writer put before a list item; PnBefore and PnAfter: the texts
+// around the number of an older writer's {\*\pn ...}.
 enum class Destination {
   Text,
   Skip,
