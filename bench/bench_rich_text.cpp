@@ -84,6 +84,83 @@ void BM_ReadRtfIntoDocumentAsANote(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRtfIntoDocumentAsANote)->Unit(benchmark::kMillisecond);
 
+// An article with 20 MB of picture data, which the flat reading skips. The
+// peer is the same reader on the same size of plain text in a paragraph:
+// skipping data should cost no more than reading text.
+std::string articleWithPictureData(size_t dataBytes) {
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par "
+                    "{\\pict\\pngblip\\picw800\\pich600 ";
+  for (size_t i = 0; i < dataBytes; ++i) rtf += "0123456789abcdef"[(i * 7) & 15];
+  rtf += "}\\par Nachher\\par }";
+  return rtf;
+}
+
+std::string articleWithPlainText(size_t textBytes) {
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par ";
+  for (size_t i = 0; i < textBytes; ++i) rtf += (i % 80 == 79) ? ' ' : "abcdefghij"[i % 10];
+  rtf += "\\par Nachher\\par }";
+  return rtf;
+}
+
+void readFlat(benchmark::State& state, const std::string& rtf) {
+  for (auto _ : state) {
+    QTextDocument doc;
+    platform::readRtf(rtf, doc);
+    benchmark::DoNotOptimize(doc.characterCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
+}
+
+void BM_ReadFlatSkipping20MbOfPictureData(benchmark::State& state) {
+  static const std::string rtf = articleWithPictureData(20u << 20);
+  readFlat(state, rtf);
+}
+BENCHMARK(BM_ReadFlatSkipping20MbOfPictureData)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFlat20MbOfPlainText(benchmark::State& state) {
+  static const std::string rtf = articleWithPlainText(20u << 20);
+  readFlat(state, rtf);
+}
+BENCHMARK(BM_ReadFlat20MbOfPlainText)->Unit(benchmark::kMillisecond);
+
+// A note of one long table (rows of three cells, as a word processor writes
+// them), read as a note with a real table, beside the flat reading of the
+// same file as its peer: a table should cost about as much per row
+// whatever its length.
+std::string noteWithLongTable(int rows) {
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par ";
+  for (int r = 0; r < rows; ++r) {
+    rtf += "\\trowd\\trgaph70\\trleft0"
+           "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+           "\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\cellx5000\\cellx9000\r\n";
+    const std::string n = std::to_string(r);
+    rtf += "\\pard\\intbl Zeile " + n + "\\cell\\pard\\intbl Lied " + n +
+           "\\cell\\pard\\intbl Ps " + n + ",1-7\\cell\\row\r\n";
+  }
+  rtf += "\\pard Nachher\\par }";
+  return rtf;
+}
+
+void readLongTable(benchmark::State& state, platform::RtfLayout layout) {
+  const std::string rtf = noteWithLongTable(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    QTextDocument doc;
+    platform::readRtf(rtf, doc, layout);
+    benchmark::DoNotOptimize(doc.characterCount());
+  }
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+
+void BM_ReadLongTableAsANote(benchmark::State& state) {
+  readLongTable(state, platform::RtfLayout::Full);
+}
+BENCHMARK(BM_ReadLongTableAsANote)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLongTableFlat(benchmark::State& state) {
+  readLongTable(state, platform::RtfLayout::Flat);
+}
+BENCHMARK(BM_ReadLongTableFlat)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // A PNG of about 2 MB: pixels of noise do not compress.
 const QByteArray& largePng() {
   static const QByteArray png = [] {

@@ -43,10 +43,12 @@ constexpr int kMaxHalfPoints = 800;
 constexpr double kMaxIndentTwips = 31680;  // 22 inches
 
 // Properties: of a drawing object ({\*\shpinst ...}), whose only text is its
-// text box ({\shptxt ...}). The list table's groups: a list, one level of
-// it, that level's text; the override table's groups: an override and one
-// level of it. ListText: the label a writer put before a list item; PnBefore
-// and PnAfter: the texts around the number of an older writer's {\*\pn ...}.
+// text box ({\shptxt ...}). Object: an embedded object ({\object ...}), of
+// which only its {\result ...}, what readers show in its place, is read. The
+// list table's groups: a list, one level of it, that level's text; the
+// override table's groups: an override and one level of it. ListText: the
+// label a writer put before a list item; PnBefore and PnAfter: the texts
+// around the number of an older writer's {\*\pn ...}.
 enum class Destination {
   Text,
   Skip,
@@ -65,6 +67,7 @@ enum class Destination {
   OverrideLevel,
   ListText,
   Picture,
+  Object,
 };
 
 // How the items of a list are marked. The start counts only where a list
@@ -139,6 +142,7 @@ struct Group {
   int unicodeSkip = 1;     // \ucN: characters that stand in for each \uN
   bool shapeText = false;  // inside a text box's {\shptxt ...}
   bool nestProps = false;  // inside a nested table's {\*\nesttableprops ...}
+  bool inTableAtOpen = false;  // \intbl of the paragraph where the group opened
 };
 
 // Paragraph properties. They are kept for the whole document rather than per
@@ -157,17 +161,25 @@ struct ParagraphState {
   bool inTable = false;        // \intbl, \itapN (N > 0)
 };
 
-// One cell of a table row's definition: its right edge (\cellxN, twips) and
-// whether it starts (\clmgf) or continues (\clmrg) a horizontal merge.
+// One cell of a table row's definition: its right edge (\cellxN, twips),
+// whether it starts (\clmgf) or continues (\clmrg) a horizontal merge, and
+// the sides it has a border on (kBorderTop ...).
 enum class CellMerge { None, First, Continued };
 struct CellDefinition {
   int right = 0;
   CellMerge merge = CellMerge::None;
+  uint8_t borders = 0;
 };
 
-// Tables of hostile input stay this small: more cells in a row join the
-// last one; a table of more cells goes on as a table of its own.
+// Tables of hostile input stay this small: a table has at most this many
+// columns, and the cells of a row beyond them go on in a row of their own;
+// a table of more cells goes on as a table of its own.
 constexpr int kMaxColumns = 64;
+// The width of a cell the row's definition has no edge for.
+constexpr int kUndefinedCellTwips = 1440;
+// Cell edges (\cellx, twips from the table's left) beyond this are taken as
+// this, so that no sum of widths overflows: 64 columns of 22 inches.
+constexpr int kMaxEdgeTwips = kMaxColumns * 31680;
 constexpr int kMaxTableCells = 10000;
 constexpr qint64 kDecodedPixelBudget = rtf_pictures::kDocumentPixelBudget;
 constexpr qsizetype kMaxPictureHeader = 4096;
@@ -210,8 +222,13 @@ class Reader {
     else
       parsePlainText();
     if (depth_ == 0 && endState_) group().ch = *endState_;
-    // A table whose last row has ended ends with the document.
-    if (table_ && (rowEnded_ || !para_.inTable)) endTable();
+    // A table whose last row has ended ends with the document, and what
+    // follows it is no row of it.
+    if (table_ && (rowEnded_ || !para_.inTable)) {
+      endTable();
+      para_.inTable = false;
+      nestedRow_ = false;
+    }
     finishParagraph(false);
     cursor_.endEditBlock();
     doc_.setUndoRedoEnabled(undo);
@@ -261,7 +278,14 @@ class Reader {
         ++pos_;
         controlSequence();
       } else {
-        if (dest() == Destination::Picture) {
+        const Destination d = dest();
+        if (d == Destination::Skip) {
+          // The data of a skipped group (pictures and objects of an article)
+          // shows nothing: on to the next control word or brace in one go.
+          skipData();
+          continue;
+        }
+        if (d == Destination::Picture) {
           pictureData();
           continue;
         }
@@ -341,10 +365,12 @@ class Reader {
     ++depth_;
     starred_ = false;
     dropPendingBytes();
-    if (stack_.size() < kMaxKeptDepth)
+    if (stack_.size() < kMaxKeptDepth) {
       stack_.push_back(stack_.back());
-    else
+      stack_.back().inTableAtOpen = para_.inTable;
+    } else {
       ++extraDepth_;
+    }
     pendingSkip_ = 0;
   }
 
@@ -381,6 +407,10 @@ class Reader {
     }
     // The document's last paragraph keeps the format in force at its closing brace.
     if (depth_ == 0) endState_ = group().ch;
+    // \intbl holds for the paragraphs of its group: "{\trowd ... \row}\par"
+    // ends the table before that paragraph. The document's own group keeps
+    // a last row that has not ended.
+    if (depth_ > 0) para_.inTable = group().inTableAtOpen;
     if (outerKept) stack_.pop_back();
   }
 
@@ -549,6 +579,16 @@ class Reader {
       return;
     }
     if (full_ && d != Destination::Picture) {
+      // An embedded object shows its {\result ...}, a picture mostly; its
+      // data and class are skipped as destinations of their own.
+      if (w == "object") {
+        setDestination(Destination::Object);
+        return;
+      }
+      if (w == "result" && d == Destination::Object) {
+        setDestination(Destination::Text);
+        return;
+      }
       if (w == "pict") {
         setDestination(Destination::Picture);
         picture_ = rtf_pictures::Picture{};
@@ -605,7 +645,8 @@ class Reader {
       case Destination::OverrideTable:
       case Destination::Override:
       case Destination::OverrideLevel: known = overrideTableWord(d, w, param); break;
-      case Destination::Properties: break;
+      case Destination::Properties:
+      case Destination::Object: break;
       // A picture's own groups ({\*\picprop ...}, {\*\blipuid ...}) are skipped.
       case Destination::Picture: known = !starred && pictureWord(w, param); break;
       case Destination::Text:
@@ -816,6 +857,13 @@ class Reader {
     return true;
   }
 
+  void skipData() {
+    const char* p = in_.data() + pos_;
+    const char* const end = in_.data() + in_.size();
+    while (p != end && *p != '\\' && *p != '{' && *p != '}') ++p;
+    pos_ = static_cast<size_t>(p - in_.data());
+  }
+
   // ---- pictures ----
 
   // The data of a picture: hex digits, read in one go up to the next
@@ -882,13 +930,37 @@ class Reader {
       if (!group().nestProps) {
         rowDefinition_.clear();
         pendingMerge_ = CellMerge::None;
+        pendingBorders_ = 0;
+        borderSide_ = 0;
       }
+    } else if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
+      // A cell's border on a side; the words after it say how it looks,
+      // and some of them that there is none.
+      if (!group().nestProps) {
+        borderSide_ = w == "clbrdrt"   ? kBorderTop
+                      : w == "clbrdrl" ? kBorderLeft
+                      : w == "clbrdrb" ? kBorderBottom
+                                       : kBorderRight;
+        pendingBorders_ |= borderSide_;
+      }
+    } else if (w == "brdrnone" || w == "brdrnil" || w == "brdrtbl" ||
+               (w == "brdrw" && param.value_or(1) <= 0)) {
+      pendingBorders_ &= uint8_t(~borderSide_);
+    } else if (w.starts_with("brdr") || w.starts_with("trbrdr") || w == "box") {
+      // Borders of paragraphs and rows are none of a cell's.
+      if (w == "brdrt" || w == "brdrl" || w == "brdrb" || w == "brdrr" || w == "brdrbar" ||
+          w == "brdrbtw" || w == "box" || w.starts_with("trbrdr"))
+        borderSide_ = 0;
+      return false;
     } else if (w == "clmgf" || w == "clmrg") {
       if (!group().nestProps) pendingMerge_ = w == "clmgf" ? CellMerge::First : CellMerge::Continued;
     } else if (w == "cellx") {
       if (!group().nestProps && rowDefinition_.size() < size_t(kMaxColumns))
-        rowDefinition_.push_back(CellDefinition{param.value_or(0), pendingMerge_});
+        rowDefinition_.push_back(CellDefinition{std::clamp(param.value_or(0), 0, kMaxEdgeTwips),
+                                                pendingMerge_, pendingBorders_});
       pendingMerge_ = CellMerge::None;
+      pendingBorders_ = 0;
+      borderSide_ = 0;
     } else if (w == "cell") {
       // Cell and row ends are structure: hidden or deleted text around them
       // never joins two cells or a row with what follows.
@@ -897,9 +969,19 @@ class Reader {
       finishParagraph(false);
       endingCell_ = false;
       cellEnded_ = true;
+      nestedRow_ = false;
     } else if (w == "row") {
       pendingSkip_ = 0;
+      nestedRow_ = false;
       endRow();
+    } else if (w == "nestcell") {
+      // Until its row ends, what follows is the nested table's, inside the
+      // outer cell, whatever its paragraph properties say.
+      nestedRow_ = true;
+      return false;
+    } else if (w == "nestrow") {
+      paragraphBreak();
+      nestedRow_ = false;
     } else {
       return false;
     }
@@ -915,38 +997,34 @@ class Reader {
   // paragraph is none of its.
   void placeCursor() {
     if (!full_) return;
-    if (!endingCell_ && !para_.inTable) {
+    if (!endingCell_ && !para_.inTable && !nestedRow_ && !group().nestProps) {
       if (table_) endTable();
       return;
     }
     if (!table_) {
       startTable();
+      beginRow();
+      placeCell();
       return;
     }
     if (rowEnded_) {
-      if ((table_->rows() + 1) * table_->columns() > kMaxTableCells) {
-        endTable();
-        startTable();
-        return;
-      }
-      table_->appendRows(1);
-      ++row_;
-      col_ = 0;
-      rowEnded_ = cellEnded_ = false;
-      moveToCell();
+      beginRow();
+      placeCell();
       return;
     }
     if (cellEnded_) {
       cellEnded_ = false;
-      if (col_ + 1 >= table_->columns() && table_->columns() >= kMaxColumns) return;
-      ++col_;
-      if (col_ >= table_->columns()) table_->appendColumns(1);
-      moveToCell();
+      ++cellInRow_;
+      placeCell();
     }
   }
 
-  void moveToCell() { cursor_ = table_->cellAt(row_, col_).firstCursorPosition(); }
-
+  // A table is built as it is read, but so that its cost grows with its
+  // size alone: rows are added in growing steps (Qt's table counts its
+  // cells anew at every change of its shape), unused ones removed at its
+  // end; cells that span columns and the cells' borders are set at its end.
+  // Its columns are the edges of all its rows' cells; a cell stands in the
+  // column after its left edge, the right edge of the cell before it.
   void startTable() {
     // Qt keeps a paragraph before every table. The empty paragraph a
     // paragraph end before the table opened is that one's: the table goes
@@ -961,12 +1039,92 @@ class Reader {
     tf.setBorderCollapse(true);
     tf.setCellSpacing(0);
     tf.setCellPadding(4);
-    const int columns = std::max<int>(1, static_cast<int>(rowDefinition_.size()));
-    table_ = cursor_.insertTable(1, columns, tf);
-    row_ = col_ = 0;
+    edges_.clear();
+    undefinedEdges_.clear();
+    int left = 0;
+    for (const CellDefinition& cell : rowDefinition_) {
+      left = std::max(cell.right, left + 1);
+      edges_.push_back(left);
+    }
+    if (edges_.empty()) {
+      edges_.push_back(kUndefinedCellTwips);
+      undefinedEdges_.push_back(kUndefinedCellTwips);
+    }
+    table_ = cursor_.insertTable(1, int(edges_.size()), tf);
+    rowsUsed_ = 0;
+    placed_.clear();
     rowEnded_ = cellEnded_ = false;
-    widths_.clear();
-    moveToCell();
+  }
+
+  // The next row of the table, in a table of its own beyond the cells a
+  // table may have.
+  void beginRow() {
+    if ((rowsUsed_ + 1) * table_->columns() > kMaxTableCells) {
+      endTable();
+      startTable();
+    }
+    row_ = rowsUsed_++;
+    if (row_ >= table_->rows())
+      table_->appendRows(std::clamp(table_->rows(), 1, kMaxTableCells / table_->columns()));
+    cellInRow_ = 0;
+    cellLeft_ = 0;
+    rowStart_ = placed_.size();
+    rowEnded_ = cellEnded_ = false;
+  }
+
+  // Puts the cursor into the cell `cellInRow_` of the row: the column after
+  // the previous cell's right edge, reaching to its own edge.
+  void placeCell() {
+    const auto definition = [this]() -> const CellDefinition* {
+      const size_t k = size_t(cellInRow_);
+      return k < rowDefinition_.size() ? &rowDefinition_[k] : nullptr;
+    };
+    const auto edgeOf = [&](const CellDefinition* defined) {
+      const int right = std::max(defined ? defined->right : cellLeft_ + kUndefinedCellTwips,
+                                 cellLeft_ + 1);
+      return columnEdge(right, !defined);
+    };
+    const CellDefinition* defined = definition();
+    std::optional<int> edge = edgeOf(defined);
+    if (!edge) {
+      // No column is left right of the cell before: the row goes on in a
+      // row of its own below, laid out as its definition begins.
+      beginRow();
+      defined = definition();
+      edge = edgeOf(defined);
+      if (!edge) edge = edges_.back();
+    }
+    const int column =
+        int(std::upper_bound(edges_.begin(), edges_.end(), cellLeft_) - edges_.begin());
+    placed_.push_back(PlacedCell{row_, cellLeft_, *edge,
+                                 defined ? defined->merge : CellMerge::None,
+                                 defined ? defined->borders : uint8_t(0), false});
+    cellLeft_ = *edge;
+    cursor_ = table_->cellAt(row_, column).firstCursorPosition();
+  }
+
+  // The edge of the table that ends a cell reaching from `cellLeft_` to
+  // `right`: `right` itself, a column split or added for it while the
+  // table has room, else the nearest edge right of it or the table's last;
+  // nothing when no column is right of `cellLeft_`.
+  std::optional<int> columnEdge(int right, bool undefined) {
+    const auto at = std::lower_bound(edges_.begin(), edges_.end(), right);
+    if (at != edges_.end() && *at == right) return right;
+    if (int(edges_.size()) < kMaxColumns) {
+      // A new column right of the edge before: the cells of the rows so far
+      // that cover it stand in the column before and span it at the end.
+      const int index = int(at - edges_.begin());
+      if (index == int(edges_.size()))
+        table_->appendColumns(1);
+      else
+        table_->insertColumns(index + 1, 1);
+      edges_.insert(at, right);
+      if (undefined) undefinedEdges_.push_back(right);
+      return right;
+    }
+    if (at != edges_.end()) return *at;
+    if (edges_.back() > cellLeft_) return edges_.back();
+    return std::nullopt;
   }
 
   void endRow() {
@@ -978,23 +1136,17 @@ class Reader {
       endingCell_ = false;
     }
     if (!table_) return;
-    // Merged cells: the first takes the place of those that continue it.
-    const int columns = table_->columns();
-    for (size_t i = 0; i < rowDefinition_.size() && int(i) < columns; ++i) {
-      if (rowDefinition_[i].merge != CellMerge::First) continue;
-      size_t n = 1;
-      while (i + n < rowDefinition_.size() && int(i + n) < columns &&
-             rowDefinition_[i + n].merge == CellMerge::Continued)
-        ++n;
-      if (n > 1) table_->mergeCells(row_, int(i), 1, int(n));
-      i += n - 1;
-    }
-    if (rowDefinition_.size() > widths_.size()) {
-      widths_.clear();
-      int left = 0;
-      for (const CellDefinition& cell : rowDefinition_) {
-        widths_.push_back(cell.right - left);
-        left = cell.right;
+    // Merged cells: the first reaches over those that continue it, which
+    // add no cell of their own.
+    for (size_t i = rowStart_; i < placed_.size(); ++i) {
+      if (placed_[i].merge != CellMerge::First) continue;
+      size_t j = i + 1;
+      while (j < placed_.size() && placed_[j].merge == CellMerge::Continued &&
+             placed_[j].row == placed_[i].row) {
+        placed_[i].right = placed_[j].right;
+        placed_[j].merge = CellMerge::None;
+        placed_[j].covered = true;
+        ++j;
       }
     }
     rowEnded_ = true;
@@ -1002,20 +1154,53 @@ class Reader {
   }
 
   void endTable() {
-    // The widths of the row of the most cells, where they make sense.
+    QTextTable* table = table_;
+    table_ = nullptr;
+    rowEnded_ = cellEnded_ = false;
+    if (rowsUsed_ < table->rows()) table->removeRows(rowsUsed_, table->rows() - rowsUsed_);
+    const auto columnAfter = [this](int edge) {
+      return int(std::upper_bound(edges_.begin(), edges_.end(), edge) - edges_.begin());
+    };
+    // Every cell keeps the sides it has a border on, for the note's save;
+    // the table shows its grid as before.
+    const int columns = table->columns();
+    std::vector<uint8_t> borders(size_t(rowsUsed_) * size_t(columns), 0);
+    for (const PlacedCell& cell : placed_)
+      if (!cell.covered)
+        borders[size_t(cell.row) * size_t(columns) + size_t(columnAfter(cell.left))] |=
+            cell.borders;
+    for (int r = 0; r < rowsUsed_; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        QTextTableCell cell = table->cellAt(r, c);
+        QTextCharFormat f = cell.format();
+        f.setProperty(kCellBordersProperty, int(borders[size_t(r) * size_t(columns) + size_t(c)]));
+        cell.setFormat(f);
+      }
+    }
+    // Cells that reach over several columns.
+    for (const PlacedCell& cell : placed_) {
+      if (cell.covered) continue;
+      const int first = columnAfter(cell.left);
+      const int last = int(std::lower_bound(edges_.begin(), edges_.end(), cell.right) - edges_.begin());
+      if (last > first && last < columns) table->mergeCells(cell.row, first, 1, last - first + 1);
+    }
+    // The widths of the columns, where their edges are known and make sense.
     QVector<QTextLength> constraints;
-    for (int c = 0; c < table_->columns(); ++c) {
-      const int twips = c < int(widths_.size()) ? widths_[size_t(c)] : 0;
-      constraints.push_back(twips > 0 && twips <= 31680
+    int left = 0;
+    for (const int edge : edges_) {
+      const int twips = edge - left;
+      left = edge;
+      const bool known = std::find(undefinedEdges_.begin(), undefinedEdges_.end(), edge) ==
+                         undefinedEdges_.end();
+      constraints.push_back(known && twips > 0 && twips <= 31680
                                 ? QTextLength(QTextLength::FixedLength, twips / kTwipsPerDocumentPixel)
                                 : QTextLength());
     }
-    QTextTableFormat tf = table_->format();
+    QTextTableFormat tf = table->format();
     tf.setColumnWidthConstraints(constraints);
-    table_->setFormat(tf);
-    cursor_.setPosition(table_->lastPosition() + 1);
-    table_ = nullptr;
-    rowEnded_ = cellEnded_ = false;
+    table->setFormat(tf);
+    cursor_.setPosition(table->lastPosition() + 1);
+    placed_.clear();
   }
 
   // A text box's text is shown where its shape stands, as paragraphs of its own.
@@ -1254,7 +1439,8 @@ class Reader {
       case Destination::OverrideTable:
       case Destination::Override:
       case Destination::OverrideLevel:
-      case Destination::Picture: return;
+      case Destination::Picture:
+      case Destination::Object: return;
     }
   }
 
@@ -1682,18 +1868,37 @@ class Reader {
   rtf_pictures::Picture picture_;
   int nibble_ = -1;
   qint64 pixelBudget_ = kDecodedPixelBudget;
-  // The table being read: its current row and cell, whether that cell or
-  // row has ended, the row definition in force and the widths of the row
-  // of the most cells.
+  // The table being read: its columns' right edges (twips, rising) and
+  // those of cells without a defined edge, the rows it has used (the others
+  // wait for rows to come), its cells so far; its current row, that row's
+  // first cell in `placed_`, the current cell's number in the row and its
+  // left edge; whether that cell or row has ended; the row definition in
+  // force and the cell definition being read.
+  struct PlacedCell {
+    int row = 0;
+    int left = 0;
+    int right = 0;
+    CellMerge merge = CellMerge::None;
+    uint8_t borders = 0;
+    bool covered = false;  // continues a merged cell before it
+  };
   QPointer<QTextTable> table_;
+  std::vector<int> edges_;
+  std::vector<int> undefinedEdges_;
+  int rowsUsed_ = 0;
+  std::vector<PlacedCell> placed_;
   int row_ = 0;
-  int col_ = 0;
+  size_t rowStart_ = 0;
+  int cellInRow_ = 0;
+  int cellLeft_ = 0;
   bool cellEnded_ = false;
   bool rowEnded_ = false;
   bool endingCell_ = false;  // a \cell ends the paragraph, also one without \intbl
+  bool nestedRow_ = false;   // a nested table's row has begun and not ended
   std::vector<CellDefinition> rowDefinition_;
   CellMerge pendingMerge_ = CellMerge::None;
-  std::vector<int> widths_;
+  uint8_t pendingBorders_ = 0;
+  uint8_t borderSide_ = 0;  // the side a cell's border words speak of; 0: none
 
   ParagraphState para_;
   QString run_;

@@ -16,6 +16,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,8 @@ namespace {
 // table of relative widths is written for (a page of text), in twips.
 constexpr int kDefaultCellTwips = 2000;
 constexpr int kTableTwips = 9000;
+// No column is written wider than 22 inches, so no row's edges overflow.
+constexpr int kMaxCellTwips = 31680;
 
 struct RunFormat {
   int font = 0;
@@ -283,9 +286,24 @@ class Writer {
     }
   }
 
+  // Whether a cell has a border on each side (top, left, bottom, right):
+  // those it was read with, else the table's.
+  static std::array<bool, 4> cellBorders(const QTextTable& table, const QTextTableCell& cell) {
+    const QTextCharFormat cf = cell.format();
+    if (cf.hasProperty(kCellBordersProperty)) {
+      const int sides = cf.intProperty(kCellBordersProperty);
+      return {(sides & kBorderTop) != 0, (sides & kBorderLeft) != 0,
+              (sides & kBorderBottom) != 0, (sides & kBorderRight) != 0};
+    }
+    const QTextTableFormat tf = table.format();
+    const bool all = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
+    return {all, all, all, all};
+  }
+
   // A table as rows of cells. Tables nested in a cell are flattened into it:
-  // their paragraphs become paragraphs of the cell. Cells that a merged
-  // cell covers are written empty, marked as continuing it.
+  // their paragraphs become paragraphs of the cell. A cell that spans
+  // columns is one cell reaching to the right edge of its last column, as
+  // word processors write it; borders are written only where a cell has them.
   void writeTable(std::string& out, const QTextTable& table) {
     const QTextTableFormat tf = table.format();
     const QVector<QTextLength> widths = tf.columnWidthConstraints();
@@ -296,29 +314,34 @@ class Writer {
       if (c < widths.size()) {
         const QTextLength& w = widths[c];
         if (w.type() == QTextLength::FixedLength && w.rawValue() > 0)
-          twips = toTwips(w.rawValue());
+          twips = toTwips(std::min(w.rawValue(), kMaxCellTwips / kTwipsPerDocumentPixel));
         else if (w.type() == QTextLength::PercentageLength && w.rawValue() > 0)
-          twips = static_cast<int>(kTableTwips * w.rawValue() / 100);
+          twips = static_cast<int>(kTableTwips * std::min(w.rawValue(), 100.0) / 100);
       }
-      right += std::max(twips, 1);
+      right += std::clamp(twips, 1, kMaxCellTwips);
       rights.push_back(right);
     }
+    static constexpr const char* kBorderWords[] = {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb",
+                                                   "\\clbrdrr"};
     for (int r = 0; r < table.rows(); ++r) {
       out += "\\trowd\\trgaph70\\trleft0";
       for (int c = 0; c < table.columns(); ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
-        if (cell.column() != c)
-          out += "\\clmrg";
-        else if (cell.columnSpan() > 1)
-          out += "\\clmgf";
-        out += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
-               "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx" +
-               std::to_string(rights[size_t(c)]);
+        if (cell.column() != c) continue;
+        // A cell that spans rows stands in the rows below as a cell that
+        // continues it, so the cells after it keep their places.
+        if (cell.row() != r) out += "\\clvmrg";
+        const std::array<bool, 4> borders = cellBorders(table, cell);
+        for (size_t side = 0; side < borders.size(); ++side)
+          if (borders[side]) out += std::string(kBorderWords[side]) + "\\brdrs\\brdrw10";
+        const int last = std::min(c + cell.columnSpan(), table.columns()) - 1;
+        out += "\\cellx" + std::to_string(rights[size_t(last)]);
       }
       out += "\r\n";
       for (int c = 0; c < table.columns(); ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
-        if (cell.row() != r || cell.column() != c) {
+        if (cell.column() != c) continue;
+        if (cell.row() != r) {
           out += "\\pard\\intbl\\cell ";
           continue;
         }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace annotations {
 namespace {
@@ -139,6 +140,56 @@ TEST(NoteTablesAndPictures, CopiedIntoASecondNoteTheyAreSavedThere) {
   NoteWindow* again = NoteWindow::active(f.area());
   ASSERT_TRUE(again);
   EXPECT_EQ(again->notizfeld()->text(), pasted);
+}
+
+// A note with a word processor's table (cells of other widths in its rows,
+// borders on some cells, a long body without borders) opens with each cell
+// under its column and saves back with the same cells, not larger.
+TEST(NoteTablesAndPictures, AWordProcessorsTableKeepsItsCellsAndSize) {
+  const auto row = [](const std::vector<std::string>& cells) {
+    std::string out = "\\trowd\\trql\\trleft-55\\ltrrow\\trpaddft3\\trpaddt55";
+    for (const std::string& c : cells) out += c;
+    return out + "\r\n";
+  };
+  const auto cell = [](const std::string& text) {
+    return "\\pard\\plain \\s20\\ql\\intbl\\ltrpar\\widctlpar\\cf0\\f0\\fs24\\lang1031"
+           "{\\rtlch \\ltrch\\loch " +
+           text + "}\\cell";
+  };
+  const std::string border =
+      "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clbrdrl\\brdrs\\brdrw10\\brdrcf1"
+      "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1";
+  std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Liberation Serif;}}\r\n"
+      "\\pard\\plain Tabelle\\par\r\n" +
+      row({border + "\\cellx3213", border + "\\cellx6426", border + "\\cellx9638"}) +
+      cell("A1") + cell("B1") + cell("C1") + "\\row\r\n" +
+      row({border + "\\cellx6426", border + "\\cellx9638"}) + cell("A1 breit") +
+      cell("{\\b C1 fett}") + "\\row\r\n";
+  for (int r = 0; r < 200; ++r)
+    rtf += row({"\\cellx3213", "\\cellx6426", "\\cellx9638"}) + cell(std::to_string(r)) +
+           cell("Lied") + cell("Ps 23") + "\\row\r\n";
+  rtf += "\\pard\\plain Ende\\par\r\n}";
+
+  testing::WindowsFixture f;
+  const std::string file = "anm/" + f.folder.toStdString() + "_1.rtf";
+  testkit::writeFile(f.home(file), rtf);
+  MNotes::OpenNoteWindow(f.state(), f.area(), 1);
+  NoteWindow* w = NoteWindow::active(f.area());
+  ASSERT_TRUE(w);
+  // "C1 fett" stands in the third column, under "C1".
+  const QString text = w->notizfeld()->text();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Tabelle\r\nA1\r\nB1\r\nC1\r\nA1 breit\r\nC1 fett\r\n0\r\n")))
+      << text.left(80).toStdString();
+  w->notizfeld()->setSelStart(w->notizfeld()->textLength());
+  press(w->notizfeld(), Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+  w->Toolbar1Click(QStringLiteral("Speichern"));
+  EXPECT_FALSE(w->unsaved);
+  const std::string saved = f.read(file);
+  EXPECT_EQ(controlWords(saved, "\\cell"), 3 + 2 + 200 * 3);
+  EXPECT_EQ(controlWords(saved, "\\clmrg"), 0);
+  EXPECT_EQ(controlWords(saved, "\\clbrdrt"), 5);
+  EXPECT_LE(saved.size(), rtf.size());
 }
 
 }  // namespace

@@ -471,6 +471,208 @@ TEST_F(RtfTablesAndPictures, PastedHtmlJpegIsShownAndKeptAsJpegAndUnreadableImag
   EXPECT_NE(saved.find("{\\pict\\jpegblip"), std::string::npos) << saved.substr(0, 200);
   const std::vector<std::string> pictures = writtenPictures(saved);
   EXPECT_EQ(pictures, std::vector<std::string>{jpeg.toStdString()});
+// A row of a word processor's table with the row words such writers put
+// before its cells; `cells` holds each cell's words up to its \cellx.
+std::string wordProcessorRow(const std::vector<std::string>& cells) {
+  std::string row =
+      "\\trowd\\trql\\trleft-55\\ltrrow\\trpaddft3\\trpaddt55\\trpaddfl3\\trpaddl55\\trpaddfb3"
+      "\\trpaddb55\\trpaddfr3\\trpaddr55";
+  for (const std::string& cell : cells) row += cell;
+  return row + "\r\n";
+}
+
+// A cell's paragraph as such writers put it, with its text in a group.
+std::string wordProcessorCell(const std::string& text) {
+  return "\\pard\\plain \\s20\\rtlch\\af7\\afs24\\alang1081 \\ltrch\\lang1031\\langfe2052\\hich"
+         "\\af3\\loch\\ql\\intbl\\ltrpar\\widctlpar\\cf0\\f3\\fs24\\lang1031{\\rtlch \\ltrch\\loch " +
+         text + "}\\cell";
+}
+
+const std::string kAllBorders =
+    "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clbrdrl\\brdrs\\brdrw10\\brdrcf1"
+    "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1";
+
+int countWord(const std::string& rtf, const std::string& word) {
+  int n = 0;
+  for (size_t at = rtf.find(word); at != std::string::npos; at = rtf.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if (end >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[end]))) ++n;
+  }
+  return n;
+}
+
+// The note's control loads `rtf` and saves it: the bytes its save writes.
+std::string loadedAndSaved(const std::string& rtf, RichTextBox& box) {
+  box.setRtfLayout(RtfLayout::Full);
+  box.setTextRtfBytes(rtf);
+  return rtfBytesFromString(box.textRtf());
+}
+
+// A word processor writes a cell that spans columns as a row of fewer,
+// wider cells; the table's columns are the edges of all its rows.
+TEST_F(RtfTablesAndPictures, CellsStandWhereTheirEdgesPutThemAndAreSavedSo) {
+  const std::string c1 = "\\cellx3213", c2 = "\\cellx6426", c3 = "\\cellx9638";
+  struct Case {
+    const char* name;
+    std::string rtf;
+    QString shape;
+    int cells;  // in the saved note
+  };
+  const std::vector<Case> cases = {
+      {"wider cells in the second and third rows",
+       doc(wordProcessorRow({kAllBorders + c1, kAllBorders + c2, kAllBorders + c3}) +
+           wordProcessorCell("A1") + wordProcessorCell("B1") + wordProcessorCell("C1") + "\\row" +
+           wordProcessorRow({kAllBorders + c2, kAllBorders + c3}) +
+           wordProcessorCell("A2 breit") + wordProcessorCell("{\\b C2 fett}") + "\\row" +
+           wordProcessorRow({kAllBorders + c1, kAllBorders + c3}) + wordProcessorCell("A3") +
+           wordProcessorCell("B3 breit") + "\\row\\pard Danach\\par"),
+       "\n[A1|B1|C1/A2 breit{2}|*C2 fett*/A3|B3 breit{2}]\nDanach\n", 7},
+      {"a heading over the whole table, its columns split by the rows below",
+       doc(wordProcessorRow({c3}) + wordProcessorCell("\\u220?berschrift") + "\\row" +
+           wordProcessorRow({c1, c2, c3}) + wordProcessorCell("A") + wordProcessorCell("B") +
+           wordProcessorCell("C") + "\\row\\pard Danach\\par"),
+       "\n[\u00DCberschrift{3}/A|B|C]\nDanach\n", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichTextBox box;
+    const std::string saved = loadedAndSaved(c.rtf, box);
+    EXPECT_EQ(shape(*box.document()).toStdString(), c.shape.toStdString());
+    // Saved as it came: a spanning cell is one wider cell, nothing is added.
+    EXPECT_EQ(countWord(saved, "\\cell"), c.cells) << saved;
+    EXPECT_EQ(countWord(saved, "\\cellx"), c.cells) << saved;
+    EXPECT_EQ(countWord(saved, "\\clmgf") + countWord(saved, "\\clmrg"), 0) << saved;
+    EXPECT_EQ(shape(*readFull(saved)).toStdString(), c.shape.toStdString());
+  }
+}
+
+// Borders are read per cell and side and written only where a cell has
+// them: a note of tables without borders stays as small as it came.
+TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
+  const std::string bottomOnly = "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrt\\brdrnone";
+  const std::string source =
+      doc(wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
+          wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
+          "\\row\\pard Danach\\par");
+  RichTextBox box;
+  const std::string saved = loadedAndSaved(source, box);
+  EXPECT_EQ(countWord(saved, "\\clbrdrt"), 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrl"), 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrb"), 2) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrr"), 1) << saved;
+  // Read again and saved, each cell keeps the sides it had.
+  RichTextBox again;
+  EXPECT_EQ(loadedAndSaved(saved, again), saved);
+
+  // A long table without borders as a word processor writes it: saved,
+  // the note is not larger than its source.
+  std::string rows;
+  for (int r = 0; r < 300; ++r)
+    rows += wordProcessorRow({"\\cellx3213", "\\cellx6426", "\\cellx9638"}) +
+            wordProcessorCell("Zeile " + std::to_string(r)) + wordProcessorCell("Lied") +
+            wordProcessorCell("Ps 23") + "\\row";
+  const std::string borderless = doc(rows + "\\pard Danach\\par");
+  RichTextBox other;
+  const std::string small = loadedAndSaved(borderless, other);
+  EXPECT_EQ(countWord(small, "\\clbrdrt"), 0);
+  EXPECT_LE(small.size(), borderless.size());
+}
+
+// A row of more cells than a table may have columns goes on in rows below;
+// no cell gathers the rest, and no text is lost.
+TEST_F(RtfTablesAndPictures, ARowOfTooManyCellsGoesOnInRowsBelow) {
+  std::string row = "\\trowd";
+  for (int c = 1; c <= 200; ++c) row += "\\cellx" + std::to_string(c * 100);
+  row += "\\pard\\intbl ";
+  QStringList texts;
+  for (int c = 1; c <= 200; ++c) {
+    row += "Z" + std::to_string(c) + "\\cell ";
+    texts << QStringLiteral("Z%1").arg(c);
+  }
+  RichTextBox box;
+  loadedAndSaved(doc(row + "\\row\\pard Danach\\par"), box);
+  QTextTable* table = nullptr;
+  for (QTextBlock b = box.document()->begin(); b.isValid() && !table; b = b.next())
+    table = tableOf(b);
+  ASSERT_TRUE(table);
+  EXPECT_LE(table->columns(), 64);
+  // Every cell holds one text, in the row's order.
+  QStringList cells;
+  for (int r = 0; r < table->rows(); ++r)
+    for (int c = 0; c < table->columns(); ++c) {
+      const QTextTableCell cell = table->cellAt(r, c);
+      if (cell.row() != r || cell.column() != c) continue;
+      EXPECT_EQ(box.document()->findBlock(cell.firstPosition()),
+                box.document()->findBlock(cell.lastPosition()))
+          << "cell " << r << "," << c;
+      const QString text = box.document()->findBlock(cell.firstPosition()).text();
+      if (!text.isEmpty()) cells << text;
+    }
+  EXPECT_EQ(cells, texts);
+  EXPECT_TRUE(box.text().endsWith(QStringLiteral("Danach\r\n")));
+}
+
+// Where tables end and what is in them, for the table's own words.
+TEST_F(RtfTablesAndPictures, TableEndsAsItsWordsSay) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+    QString shape;
+  };
+  const std::vector<Case> cases = {
+      {"a table that ends the document",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\pard\\intbl A\\cell\\row}",
+       "\n[A]\n"},
+      {"a row in a group and a paragraph after it",
+       doc("{\\trowd\\cellx1000\\pard\\intbl A\\cell\\row}\\par Danach"), "\n[A]\n\nDanach"},
+      {"paragraphs of nesting level 0",
+       doc("\\trowd\\cellx1000\\intbl A\\cell\\row\\itap0 Danach\\par"), "\n[A]\nDanach\n"},
+      {"a paragraph reset in a nested row",
+       doc("\\trowd\\cellx3000\\cellx6000\\pard\\intbl Links\\cell\\pard\\intbl\\itap2 "
+           "Innen\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\pard\\nestrow}"
+           "{\\nonesttables\\par}\\pard\\intbl\\itap1 Rechts\\cell\\row\\pard Danach\\par"),
+       "\n[Links|Innen\t\nRechts]\nDanach\n"},
+      {"edges beyond the numbers' range",
+       doc("\\trowd\\cellx-100\\cellx2147483647\\pard\\intbl A\\cell B\\cell\\row\\pard Danach"),
+       "\n[A|B]\nDanach"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichTextBox box;
+    const std::string saved = loadedAndSaved(c.rtf, box);
+    EXPECT_EQ(shape(*box.document()).toStdString(), c.shape.toStdString());
+    // Saved and read again, nothing is added.
+    EXPECT_EQ(shape(*readFull(saved)).toStdString(), c.shape.toStdString()) << saved;
+  }
+}
+
+// An embedded object (an equation, a chart) shows the picture of its
+// result; the note keeps that picture, the article shows neither.
+TEST_F(RtfTablesAndPictures, AnEmbeddedObjectShowsAndKeepsItsResultPicture) {
+  const std::string object =
+      doc("Formel: {\\object\\objemb{\\*\\objclass Equation.3}\\objw240\\objh160"
+          "{\\*\\objdata 01050000020000000b0000004571756174696f6e2e33}"
+          "{\\result {\\*\\shppict" +
+          pict("\\pngblip\\picw12\\pich8", testkit::smallPng()) +
+          "}{\\nonshppict{\\pict\\wmetafile8 0100}}}} Ende\\par");
+  RichTextBox box;
+  const std::string saved = loadedAndSaved(object, box);
+  EXPECT_EQ(shape(*box.document()).toStdString(), "Formel: <pngblip 12x8> Ende\n");
+  EXPECT_EQ(writtenPictures(saved), std::vector<std::string>{testkit::smallPng()});
+  EXPECT_EQ(shape(*readFull(saved)).toStdString(), "Formel: <pngblip 12x8> Ende\n");
+
+  // Pasted from another program, it stays too.
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QStringLiteral("text/rtf"), QByteArray::fromStdString(object));
+  RichTextBox pasted;
+  pasted.setRtfLayout(RtfLayout::Full);
+  ASSERT_TRUE(pasted.insertRtfFrom(data.get()));
+  EXPECT_EQ(writtenPictures(pasted.textRtf().toStdString()),
+            std::vector<std::string>{testkit::smallPng()});
+
+  QTextDocument flat;
+  readRtf(object, flat);
+  EXPECT_EQ(testing::legacyText(flat).toStdString(), "Formel:  Ende\r\n");
 }
 
 QString run(const QString& program, const QStringList& arguments) {
