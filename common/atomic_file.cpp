@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -93,6 +94,92 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
     return giveUp(errno);
   // Make the rename itself durable.
   const std::string folder = folderOf(path);
+  if (mayRun(FileStep::SyncFolder, folder)) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+      ::fsync(dirFd);
+      ::close(dirFd);
+    }
+  }
+  return true;
+}
+
+std::string stageFileCopy(const std::string& from, const std::string& target, size_t chunkBytes,
+                          const std::function<bool(std::string_view piece)>& seen,
+                          std::string* error) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    fail(error, from, errno);
+    return {};
+  }
+  std::string pattern = target + std::string(kTemporarySuffix) + "XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mayRun(FileStep::CreateTemp, target) ? ::mkstemp(name.data()) : -1;
+  if (fd < 0) {
+    fail(error, target, errno);
+    ::close(in);
+    return {};
+  }
+  const std::string tempPath(name.data());
+  auto giveUp = [&](int err) {
+    ::close(fd);
+    ::close(in);
+    ::unlink(tempPath.c_str());
+    fail(error, target, err);
+    return std::string();
+  };
+  ::fchmod(fd, 0644);
+  if (!mayRun(FileStep::WriteTemp, tempPath)) return giveUp(errno);
+  std::string piece(std::max<size_t>(chunkBytes, 1), '\0');
+  for (;;) {
+    const ssize_t got = ::read(in, piece.data(), piece.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return giveUp(errno);
+    }
+    if (got == 0) break;
+    const std::string_view bytes(piece.data(), static_cast<size_t>(got));
+    if (seen && !seen(bytes)) return giveUp(ECANCELED);
+    size_t written = 0;
+    while (written < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return giveUp(errno);
+      }
+      written += static_cast<size_t>(n);
+    }
+  }
+  ::close(in);
+  // The disk starts on the copy now; syncFile later only waits for it.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(tempPath.c_str());
+    fail(error, target, err);
+    return {};
+  }
+  return tempPath;
+}
+
+bool syncFile(const std::string& path, std::string* error) {
+  if (!mayRun(FileStep::SyncTemp, path)) return fail(error, path, errno);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(error, path, errno);
+  if (::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail(error, path, err);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool renameFile(const std::string& from, const std::string& to, std::string* error) {
+  if (!mayRun(FileStep::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
+    return fail(error, to, errno);
+  const std::string folder = folderOf(to);
   if (mayRun(FileStep::SyncFolder, folder)) {
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {

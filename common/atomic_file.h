@@ -20,6 +20,21 @@ inline constexpr std::string_view kTemporarySuffix = ".tmp-";
 // file named `base` (names only, no folders).
 bool isTemporaryNameOf(std::string_view name, std::string_view base);
 
+// A copy of the file `from` made in a new temporary file beside `target`
+// (named as replaceFileAtomically names its own), piece by piece: at most
+// `chunkBytes` of it are held at once, and each piece is shown to `seen`,
+// which breaks the copy off by answering false. The copy is not yet flushed
+// to disk: syncFile, then renameFile make it the target. Answers the
+// temporary file's path; empty when the copy failed or was broken off, and
+// then nothing is left behind.
+std::string stageFileCopy(const std::string& from, const std::string& target, size_t chunkBytes,
+                          const std::function<bool(std::string_view piece)>& seen,
+                          std::string* error = nullptr);
+// Flushes the file's bytes to disk.
+bool syncFile(const std::string& path, std::string* error = nullptr);
+// Renames the file and makes the rename durable.
+bool renameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
 // Removes the file, or a link itself (never what it points to); a folder is
 // refused. False when nothing was removed, a missing file included.
 bool removeFile(const std::string& path, std::string* error = nullptr);

@@ -4,8 +4,11 @@
 #include "common/lines.h"
 #include "common/paths.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace common {
 namespace {
@@ -58,8 +61,27 @@ std::optional<size_t> number(std::string_view bytes, size_t& at, char end) {
   return value;
 }
 
+// Whether `from` is a temporary name of `name` in the same folder.
+bool isStagedNameOf(std::string_view from, std::string_view name) {
+  const size_t slash = name.rfind('/');
+  const size_t cut = slash == std::string_view::npos ? 0 : slash + 1;
+  return from.substr(0, cut) == name.substr(0, cut) &&
+         isTemporaryNameOf(from.substr(std::min(cut, from.size())), name.substr(cut));
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 bool apply(const std::string& folder, const FileChange& change, const FileUnitOps& ops) {
   const std::string path = joinPath(folder, change.name);
+  if (!change.movedFrom.empty()) {
+    const std::string from = joinPath(folder, change.movedFrom);
+    if (ops.rename(from, path)) return true;
+    // Renamed before a crash: the copy is in place already.
+    return !exists(from) && exists(path);
+  }
   if (change.bytes) return ops.write(path, *change.bytes);
   // A file already gone is what the removal wants.
   return ops.remove(path) || !ops.read(path);
@@ -72,17 +94,20 @@ FileUnitOps FileUnitOps::standard() {
           [](const std::string& path, std::string_view bytes) {
             return replaceFileAtomically(path, bytes);
           },
-          [](const std::string& path) { return removeFile(path); }};
+          [](const std::string& path) { return removeFile(path); },
+          [](const std::string& from, const std::string& to) { return renameFile(from, to); }};
 }
 
 std::string encodeCommitRecord(const std::vector<FileChange>& changes) {
   std::string out(kHeader);
   for (const FileChange& c : changes) {
-    out += c.bytes ? 'W' : 'R';
+    const bool moved = !c.movedFrom.empty();
+    const std::string* payload = moved ? &c.movedFrom : c.bytes ? &*c.bytes : nullptr;
+    out += moved ? 'M' : c.bytes ? 'W' : 'R';
     out += ' ' + std::to_string(c.name.size()) + ' ' +
-           std::to_string(c.bytes ? c.bytes->size() : 0) + '\n';
+           std::to_string(payload ? payload->size() : 0) + '\n';
     out += c.name;
-    if (c.bytes) out += *c.bytes;
+    if (payload) out += *payload;
     out += '\n';
   }
   out += std::string(kTrailer) + hex(checkSum(out)) + '\n';
@@ -100,7 +125,8 @@ std::optional<std::vector<FileChange>> decodeCommitRecord(std::string_view bytes
   size_t at = kHeader.size();
   while (at < body.size()) {
     const char kind = body[at];
-    if ((kind != 'W' && kind != 'R') || at + 2 > body.size() || body[at + 1] != ' ')
+    if ((kind != 'W' && kind != 'R' && kind != 'M') || at + 2 > body.size() ||
+        body[at + 1] != ' ')
       return std::nullopt;
     at += 2;
     const auto nameLength = number(body, at, ' ');
@@ -115,6 +141,10 @@ std::optional<std::vector<FileChange>> decodeCommitRecord(std::string_view bytes
     if (kind == 'W') {
       change.bytes = std::string(body.substr(at, *byteLength));
       at += *byteLength;
+    } else if (kind == 'M') {
+      change.movedFrom = std::string(body.substr(at, *byteLength));
+      at += *byteLength;
+      if (!isStagedNameOf(change.movedFrom, change.name)) return std::nullopt;
     } else if (*byteLength != 0) {
       return std::nullopt;
     }
@@ -128,12 +158,16 @@ bool commitFiles(const std::string& folder, const std::vector<FileChange>& chang
                  const FileUnitOps& ops) {
   if (changes.empty()) return true;
   for (const FileChange& c : changes)
-    if (!isNameBelow(c.name)) return false;
+    if (!isNameBelow(c.name) || (!c.movedFrom.empty() && !isStagedNameOf(c.movedFrom, c.name)))
+      return false;
   if (changes.size() == 1) return apply(folder, changes.front(), ops);
 
-  // What each file held, to put back when a later one fails.
+  // What each file held, to put back when a later one fails. A staged copy
+  // takes the place of a file that is not there (the unit's maker sees to
+  // it): it is removed again.
   std::vector<std::optional<std::string>> old;
-  for (const FileChange& c : changes) old.push_back(ops.read(joinPath(folder, c.name)));
+  for (const FileChange& c : changes)
+    old.push_back(c.movedFrom.empty() ? ops.read(joinPath(folder, c.name)) : std::nullopt);
   const std::string record = joinPath(folder, kCommitRecordName);
   if (!ops.write(record, encodeCommitRecord(changes))) return false;
 

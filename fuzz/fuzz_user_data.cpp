@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,8 +76,36 @@ class SandboxOps : public output::UserFileOps {
     written_[path] = std::string(bytes);
     return true;
   }
-  // Only the commit record of a unit is ever removed.
+  // A note is copied piece by piece beside its place, then renamed there.
+  QString stageCopy(const QString& from, const QString& target, qint64 pieceBytes,
+                    const std::function<bool(std::string_view piece)>& seen) override {
+    require(target.startsWith(user_) && pieceBytes > 0);
+    const auto bytes = UserFileOps::read(from);
+    if (!bytes) return {};
+    for (size_t at = 0; at < bytes->size(); at += size_t(pieceBytes)) {
+      const std::string_view piece = std::string_view(*bytes).substr(at, size_t(pieceBytes));
+      require(piece.size() <= size_t(pieceBytes));
+      if (!seen(piece)) return {};
+    }
+    const QString staged = target + QStringLiteral(".tmp-fuzz00");
+    staged_[staged] = *bytes;
+    return staged;
+  }
+  bool sync(const QString& path) override { return staged_.contains(path); }
+  bool rename(const QString& from, const QString& to) override {
+    const auto it = staged_.find(from);
+    if (it == staged_.end()) return false;
+    // Only a copy made beside its place, a note of rich text and nothing of
+    // a linked file.
+    require(from == to + QStringLiteral(".tmp-fuzz00"));
+    require(it->second.starts_with("{\\rtf") && it->second.find("GEHEIM") == std::string::npos);
+    written_[to] = it->second;
+    staged_.erase(it);
+    return true;
+  }
+  // Only the commit record of a unit and a staged copy are ever removed.
   bool remove(const QString& path) override {
+    if (staged_.erase(path) > 0) return true;
     require(path == user_ + QString::fromLatin1(common::kCommitRecordName.data(),
                                                 qsizetype(common::kCommitRecordName.size())));
     return written_.erase(path) > 0;
@@ -86,6 +115,7 @@ class SandboxOps : public output::UserFileOps {
  private:
   QString user_;
   std::map<QString, std::string> written_;
+  std::map<QString, std::string> staged_;
 };
 
 std::vector<std::string_view> sections(std::string_view bytes, size_t count) {

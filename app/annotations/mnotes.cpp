@@ -8,11 +8,13 @@
 #include "core/module_def.h"
 #include "core/table_of_contents.h"
 #include "platform/cp1252_text.h"
+#include "platform/rich_text_limits.h"
 #include "platform/tool_registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace annotations {
@@ -25,6 +27,11 @@ void setListTools(core::AppState& state, platform::ToolRegistry* tools, bool ena
   if (!tools) return;
   tools->setEnabled(QStringLiteral("NoteList"), enabled);
   tools->setEnabled(QStringLiteral("MenuNotesLoad"), enabled);
+}
+
+// A size in MB as the user reads it ("6,4").
+QString megabytes(qint64 bytes) {
+  return QLocale(QLocale::German).toString(double(bytes) / double(1 << 20), 'f', 1);
 }
 
 QString indexPath(const core::AppState& state) {
@@ -214,6 +221,15 @@ MNotes::Stored MNotes::StoreNote(core::AppState& state, const QString& title,
   // is listed with its text, or neither is new.
   // RichTextBox::textRtf gives the document's bytes one per character.
   const QByteArray bytes = rtf.toLatin1();
+  // The note window reads no larger file: a note saved beyond it could
+  // neither be opened again nor be brought back from a backup.
+  if (size_t(bytes.size()) > platform::kMaxRichTextFileBytes)
+    return refuse(core::Outcome::failure(
+        QStringLiteral("Die Notiz ist zu groß, um gespeichert zu werden: Sie umfasst %1 MB, eine "
+                       "Notiz darf höchstens %2 MB umfassen. Bitte entfernen Sie Bilder oder "
+                       "Text aus der Notiz.")
+            .arg(megabytes(bytes.size()))
+            .arg(platform::kMaxRichTextFileBytes >> 20)));
   if (core::Outcome saved = stores.commit(state, StoreKind::Notes,
                                           {{core::joinPath(state.NotesPath, file),
                                             std::string(bytes.constData(), size_t(bytes.size()))},

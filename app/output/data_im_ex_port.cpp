@@ -8,7 +8,6 @@
 #include "output/user_file_ops.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,6 +45,18 @@ QString exportFailedText() {
       "Das Zielverzeichnis könnte bereits Daten enthalten die schreibgeschützt sind. "
       "Weiterhin könnte der Datenträger voll sein. Versuchen Sie bitte die Daten in ein "
       "anderes Verzeichnis/Laufwerk zu exportieren.)");
+}
+
+// Items of a message one a line, the first twenty; `quoted`: each in
+// quotation marks (titles).
+QString namedList(const QStringList& items, bool quoted) {
+  constexpr qsizetype kShown = 20;
+  QStringList lines;
+  for (qsizetype i = 0; i < std::min(items.size(), kShown); ++i)
+    lines << (quoted ? u'"' + items[i] + u'"' : items[i]);
+  if (items.size() > kShown)
+    lines << QStringLiteral("… und %1 weitere.").arg(items.size() - kShown);
+  return lines.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -281,27 +292,32 @@ void DataImExPort::Command5_Click() {
   progress.setMinimumDuration(1000);
   progress.setAutoClose(false);
   progress.setAutoReset(false);
+  // Work is counted in bytes of notes: the bar shows parts of a thousand.
+  progress.setMaximum(1000);
   engine.progress = [&progress](qint64 done, qint64 total) {
-    progress.setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
-    progress.setValue(static_cast<int>(std::min(done, total)));
+    progress.setValue(total > 0 ? static_cast<int>(std::min(done, total) * 1000 / total) : 0);
   };
   const auto result = engine.run(npfad->text(), groups);
   progress.close();
-  if (result.noteAlreadyThere)
+  if (!result.notesAlreadyThere.isEmpty())
     tell(QStringLiteral("Hinweis: Einige Notizen konnten nicht importiert werden, da zu dem "
-                        "dazugehörigen Aritkel bereits eine Notiz existiert."),
+                        "dazugehörigen Artikel bereits eine Notiz existiert:\r\n\r\n") +
+             namedList(result.notesAlreadyThere, true),
          platform::MessageIcon::Exclamation);
-  if (result.notTaken == 0)
+  if (result.notTaken == 0 && result.leftOut.isEmpty()) {
     tell(QStringLiteral("Der Import der gewählten Anwenderdaten wurde erfolgreich durchgeführt. ") +
              closingSentences(),
          platform::MessageIcon::Exclamation);
-  else
-    tell(QStringLiteral("Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. ") +
-             (result.notTaken == 1
-                  ? QStringLiteral("1 Eintrag wurde nicht übernommen. ")
-                  : QStringLiteral("%1 Einträge wurden nicht übernommen. ").arg(result.notTaken)) +
-             closingSentences(),
-         platform::MessageIcon::Critical);
+  } else {
+    QString text = QStringLiteral("Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. ");
+    if (result.notTaken == 1) text += QStringLiteral("1 Eintrag wurde nicht übernommen. ");
+    if (result.notTaken > 1)
+      text += QStringLiteral("%1 Einträge wurden nicht übernommen. ").arg(result.notTaken);
+    if (!result.leftOut.isEmpty())
+      text += QStringLiteral("\r\n\r\n") + namedList(result.leftOut, false) +
+              QStringLiteral("\r\n\r\n");
+    tell(text + closingSentences(), platform::MessageIcon::Critical);
+  }
   state_.ExitWithoutAsking = true;
   accept();
   if (closeMainWindow) closeMainWindow();

@@ -12,12 +12,15 @@
 #include "core/user_data_recovery.h"
 #include "output/user_file_ops.h"
 #include "platform/cp1252_text.h"
+#include "platform/rich_text_limits.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace output {
 
@@ -27,13 +30,13 @@ namespace {
 // when it is a regular file right in the folder. A link is refused, also one
 // to a file beside it: an export made by the program holds none.
 // A file larger than the program writes of its kind is not read at all.
-enum class ExportFile { Missing, Refused, Read };
+enum class ExportFile { Missing, Refused, TooLarge, Read };
 ExportFile readExportFile(UserFileOps& files, const QString& folder, const QString& name,
-                          std::string& bytes, qint64 maxBytes = UserDataImport::kMaxFileBytes) {
+                          std::string& bytes) {
   const auto path = findFileIgnoringCase(folder, name);
   if (!path) return ExportFile::Missing;
   if (!isRegularFileNotLink(*path)) return ExportFile::Refused;
-  if (QFileInfo(*path).size() > maxBytes) return ExportFile::Missing;
+  if (QFileInfo(*path).size() > UserDataImport::kMaxFileBytes) return ExportFile::TooLarge;
   auto read = files.read(*path);
   if (!read) return ExportFile::Missing;
   bytes = std::move(*read);
@@ -52,6 +55,21 @@ std::vector<QString> indexLines(const std::string& bytes) {
   for (const std::string& line : common::splitLines(bytes))
     lines.push_back(platform::fromCp1252(line));
   return lines;
+}
+
+// A size in MB as the user reads it ("6,4").
+QString megabytes(qint64 bytes) {
+  return QLocale(QLocale::German).toString(double(bytes) / double(1 << 20), 'f', 1);
+}
+
+// What a file of the export holds, in the user's words.
+QString contentOf(const QString& name) {
+  if (name.startsWith(QLatin1String("zh_u_1"))) return QStringLiteral("Lesezeichen");
+  if (name.startsWith(QLatin1String("zh_u_2"))) return QStringLiteral("Textmarker");
+  if (name.startsWith(QLatin1String("zh_u_3"))) return QStringLiteral("Textmarkerfarben");
+  if (name.startsWith(QLatin1String("zh_n"))) return QStringLiteral("Notizverzeichnis");
+  if (name.startsWith(QLatin1String("cindex"))) return QStringLiteral("Modulverzeichnis");
+  return QStringLiteral("Programmeinstellungen");
 }
 
 bool isNumberLine(const std::string& line) {
@@ -77,8 +95,20 @@ bool isPlausibleUserFile(const QString& userName, std::string_view bytes) {
   return false;
 }
 
+std::optional<QString> UserDataImport::importFolder(const QString& folderText) {
+  const auto chosen = existingAbsoluteFolder(folderText);
+  if (!chosen) return std::nullopt;
+  UserFileOps files;
+  if (readIndex(files, *chosen)) return chosen;
+  // The export went into "ZH_Export" of the folder the user chose for it.
+  const QString inside = core::joinPath(*chosen, QStringLiteral("ZH_Export"));
+  if (QFileInfo(inside).isDir() && !QFileInfo(inside).isSymLink() && readIndex(files, inside))
+    return inside;
+  return std::nullopt;
+}
+
 std::optional<UserDataGroups> UserDataImport::offeredGroups(const QString& folderText) {
-  const auto folder = existingAbsoluteFolder(folderText);
+  const auto folder = importFolder(folderText);
   if (!folder) return std::nullopt;
   UserFileOps files;
   const auto bytes = readIndex(files, *folder);
@@ -142,22 +172,35 @@ std::optional<QString> UserDataImport::translateKey(const QString& key, QChar se
   return u'b' + QString::number(*mapped) + separator + key.mid(key.indexOf(separator) + 1);
 }
 
-void UserDataImport::step() {
-  ++progressDone_;
+void UserDataImport::step(qint64 work) {
+  progressDone_ += work;
   if (progress) progress(progressDone_, progressTotal_);
 }
 
-bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string>>& changes) {
+bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string>>& changes,
+                                const std::vector<std::pair<QString, QString>>& staged) {
   const QString folder = state_.UserPath;
-  std::vector<common::FileChange> unit;
-  for (const auto& [path, bytes] : changes) {
+  auto below = [&folder](const QString& path) {
     const QString name = path.startsWith(folder) ? path.mid(folder.size()) : QString();
-    if (folder.isEmpty() || !core::isUnitFileName(name)) break;
-    unit.push_back({QFile::encodeName(name).toStdString(), bytes});
+    return QFile::encodeName(name).toStdString();
+  };
+  std::vector<common::FileChange> unit;
+  bool ownNames = !folder.isEmpty();
+  // The staged copies take their places first: the index that lists them
+  // comes last.
+  for (const auto& [from, to] : staged) {
+    const QString name = QFile::decodeName(below(to).c_str());
+    ownNames = ownNames && core::isUnitFileName(name);
+    unit.push_back({below(to), std::nullopt, below(from)});
   }
-  if (unit.size() != changes.size()) {
+  for (const auto& [path, bytes] : changes) {
+    ownNames = ownNames && core::isUnitFileName(QFile::decodeName(below(path).c_str()));
+    unit.push_back({below(path), bytes});
+  }
+  if (!ownNames) {
     // Not below the user folder's own names: one file after the other.
     bool written = true;
+    for (const auto& [from, to] : staged) written = files_.rename(from, to) && written;
     for (const auto& [path, bytes] : changes) written = files_.write(path, bytes) && written;
     return written;
   }
@@ -171,17 +214,30 @@ bool UserDataImport::commitUnit(const std::vector<std::pair<QString, std::string
   ops.remove = [this](const std::string& path) {
     return files_.remove(QFile::decodeName(path.c_str()));
   };
+  ops.rename = [this](const std::string& from, const std::string& to) {
+    return files_.rename(QFile::decodeName(from.c_str()), QFile::decodeName(to.c_str()));
+  };
   return common::commitFiles(QFile::encodeName(folder).toStdString(), unit, ops);
 }
 
 std::optional<std::string> UserDataImport::readExport(const QString& importFolder,
-                                                      const QString& name, Result& result,
-                                                      qint64 maxBytes) {
+                                                      const QString& name, Result& result) {
   std::string bytes;
-  switch (readExportFile(files_, importFolder, name, bytes, maxBytes)) {
+  switch (readExportFile(files_, importFolder, name, bytes)) {
     case ExportFile::Read: return bytes;
     case ExportFile::Refused: ++result.linksRefused; break;
     case ExportFile::Missing: break;
+    case ExportFile::TooLarge: {
+      // How many entries it held is unknown: the file is named instead.
+      const auto path = findFileIgnoringCase(importFolder, name);
+      const qint64 size = path ? QFileInfo(*path).size() : 0;
+      result.leftOut << QStringLiteral(
+                            "Die Datei \"%1\" (%2) ist zu groß und wurde nicht gelesen: Sie "
+                            "umfasst %3 MB, gelesen werden höchstens %4 MB.")
+                            .arg(name, contentOf(name), megabytes(size))
+                            .arg(kMaxFileBytes >> 20);
+      return std::nullopt;
+    }
   }
   ++result.notTaken;
   return std::nullopt;
@@ -198,6 +254,21 @@ void UserDataImport::importSettingsFile(const QString& importFolder, const QStri
     ++result.notTaken;
 }
 
+namespace {
+
+// A note of the export that is to come in.
+struct IncomingNote {
+  QString title;    // as the message names it
+  QString from;     // in the export folder
+  QString name;     // the new file name
+  QString line;     // its line of the notes index
+  qint64 size = 0;
+  QString staged;   // the copy beside its place
+  bool refused = false;  // not rich text, or grown too large
+};
+
+}  // namespace
+
 void UserDataImport::importNotes(const QString& importFolder, Result& result) {
   const auto bytes = readExport(importFolder, QStringLiteral("zh_n.tqx"), result);
   if (!bytes) return;
@@ -208,56 +279,148 @@ void UserDataImport::importNotes(const QString& importFolder, Result& result) {
   present.parse(index);
   if (!index.empty() && index.back() != '\n') index += "\r\n";
 
-  QSet<QString> taken;
-  for (const auto& e : present.entries()) taken.insert(e.file2);
+  // The notes here: those listed and those whose file the next start lists
+  // again. A staged copy never takes the place of a file that is there.
+  QSet<QString> here;
+  for (const auto& e : present.entries()) here.insert(e.file2);
+  for (const QString& name : files_.listFiles(state_.NotesPath))
+    if (annotations::NoteIndexTable::isNoteFileName(name)) here.insert(name);
   int count = present.count();
-  // The note files and the longer index are written as one unit, held here
-  // until then: their sum is bounded too.
-  std::vector<std::pair<QString, std::string>> unit;
-  qint64 held = 0;
+  auto leaveOut = [&result](const IncomingNote& note, const QString& why) {
+    ++result.notTaken;
+    result.leftOut << QStringLiteral("Notiz \"%1\": %2").arg(note.title, why);
+  };
+  auto held = [this](qint64 bytes) {
+    if (noteBytesHeld) noteBytesHeld(bytes);
+  };
+  // Whether the note is already here with the same bytes: no conflict.
+  auto sameAs = [&](const QString& from, const QString& path) {
+    return sameFileBytes(from, path, kHeldNoteBytes, held).value_or(false);
+  };
+
+  // First which notes come in, so that the progress knows their bytes.
+  std::vector<IncomingNote> incoming;
+  std::map<QString, QString> comingFrom;  // new name -> export file
   const std::vector<std::string> lines = common::splitLines(*bytes);
-  progressTotal_ += static_cast<qint64>(lines.size());
   for (const std::string& raw : lines) {
-    step();
     const QString line = platform::fromCp1252(raw);
     if (line.trimmed().isEmpty()) continue;
     const annotations::NoteEntry entry = annotations::NoteIndexTable::ParseIndexLine(line);
+    IncomingNote note;
     const QString& name = entry.file2;
+    note.title = entry.title.trimmed().isEmpty() ? name : entry.title;
     const bool fit = annotations::NoteIndexTable::isNoteFileName(name) &&
                      common::isPlainFileName(name.toStdString());
-    const auto key = fit ? translateKey(name.chopped(4), u'_') : std::nullopt;
-    if (!key) {
-      ++result.notTaken;
+    if (!fit) {
+      leaveOut(note, QStringLiteral("Der Dateiname \"%1\" ist ungültig.").arg(name));
       continue;
     }
-    const QString newName = *key + QStringLiteral(".rtf");
-    if (taken.contains(newName)) {
-      result.noteAlreadyThere = true;
+    const auto key = translateKey(name.chopped(4), u'_');
+    if (!key) {
+      leaveOut(note, QStringLiteral("Das zugehörige Buch ist hier nicht installiert."));
+      continue;
+    }
+    note.name = *key + QStringLiteral(".rtf");
+    const auto path = findFileIgnoringCase(importFolder, name);
+    if (!path) {
+      ++result.notTaken;
+      result.leftOut << QStringLiteral("Notiz \"%1\": Die Datei \"%2\" fehlt im "
+                                       "Exportverzeichnis.")
+                            .arg(note.title, name);
+      continue;
+    }
+    if (!isRegularFileNotLink(*path)) {
+      ++result.linksRefused;
+      leaveOut(note, QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei.").arg(name));
+      continue;
+    }
+    note.from = *path;
+    if (here.contains(note.name) || comingFrom.contains(note.name)) {
+      const QString other = comingFrom.contains(note.name)
+                                ? comingFrom[note.name]
+                                : core::joinPath(state_.NotesPath, note.name);
+      if (!sameAs(note.from, other)) result.notesAlreadyThere << note.title;
       continue;
     }
     if (count >= annotations::NoteIndexTable::kMaxNotes) {
-      ++result.notTaken;
+      leaveOut(note, QStringLiteral("Es können höchstens %1 Notizen gespeichert werden.")
+                         .arg(annotations::NoteIndexTable::kMaxNotes));
       continue;
     }
-    // Only rich text becomes a note: the note window shows nothing else.
-    // A larger note than kMaxNoteBytes would keep the note window from
-    // answering for a long time when it is opened.
-    const auto note = readExport(importFolder, name, result, kMaxNoteBytes);
-    if (!note) continue;
-    if (!note->starts_with("{\\rtf") || held + qint64(note->size()) > kMaxNotesBytes) {
-      ++result.notTaken;
+    note.size = QFileInfo(note.from).size();
+    // What the note window would not open, the import does not take.
+    if (note.size > qint64(platform::kMaxRichTextFileBytes)) {
+      leaveOut(note, QStringLiteral("Die Datei ist zu groß: Sie umfasst %1 MB, eine Notiz darf "
+                                    "höchstens %2 MB umfassen.")
+                         .arg(megabytes(note.size))
+                         .arg(platform::kMaxRichTextFileBytes >> 20));
       continue;
     }
-    held += qint64(note->size());
-    taken.insert(newName);
+    note.line = entry.title + u'|' + note.name + u'|' + note.name + u'|';
+    comingFrom[note.name] = note.from;
     ++count;
-    unit.emplace_back(core::joinPath(state_.NotesPath, newName), *note);
-    index += platform::toCp1252(entry.title + u'|' + newName + u'|' + newName + u'|') + "\r\n";
+    progressTotal_ += note.size;
+    incoming.push_back(std::move(note));
   }
-  if (unit.empty()) return;
-  const int notes = static_cast<int>(unit.size());
-  unit.emplace_back(indexPath, index);
-  if (!commitUnit(unit)) result.notTaken += notes;
+
+  // Each note copied beside its place piece by piece: only rich text
+  // becomes a note, the note window shows nothing else. The bar moves by
+  // each note's bytes, also for one that fails half way.
+  const QString notWritten = QStringLiteral("Sie konnte nicht in den Notizordner geschrieben werden.");
+  const QString notRich = QStringLiteral("Die Datei ist keine Notiz im RTF-Format.");
+  bool writeFailed = false;
+  for (IncomingNote& note : incoming) {
+    if (writeFailed) {
+      step(note.size);
+      continue;
+    }
+    bool rich = true;
+    qint64 copied = 0;
+    note.staged = files_.stageCopy(
+        note.from, core::joinPath(state_.NotesPath, note.name), kHeldNoteBytes,
+        [&](std::string_view piece) {
+          held(qint64(piece.size()));
+          if (copied == 0 && !piece.starts_with("{\\rtf")) rich = false;
+          const qint64 before = copied;
+          copied += qint64(piece.size());
+          if (!rich || copied > qint64(platform::kMaxRichTextFileBytes)) return false;
+          step(std::max<qint64>(0, std::min(copied, note.size) - before));
+          return true;
+        });
+    held(0);
+    step(std::max<qint64>(0, note.size - copied));
+    if (!note.staged.isEmpty() && copied > 0) continue;
+    // Copied, but nothing: an empty file is no note either.
+    const bool empty = !note.staged.isEmpty();
+    if (empty) files_.remove(note.staged);
+    note.staged.clear();
+    note.refused = !rich || empty || copied > qint64(platform::kMaxRichTextFileBytes);
+    if (!rich || empty)
+      leaveOut(note, notRich);
+    else if (note.refused)
+      leaveOut(note, QStringLiteral("Die Datei ist zu groß."));
+    else
+      writeFailed = true;
+  }
+  // The copies reach the disk together, not one after the other.
+  for (IncomingNote& note : incoming)
+    if (!writeFailed && !note.staged.isEmpty()) writeFailed = !files_.sync(note.staged);
+  std::vector<std::pair<QString, QString>> staged;
+  for (IncomingNote& note : incoming) {
+    if (note.staged.isEmpty()) continue;
+    staged.emplace_back(note.staged, core::joinPath(state_.NotesPath, note.name));
+    index += platform::toCp1252(note.line) + "\r\n";
+  }
+  // The copies and the longer index as one unit: after a crash all notes
+  // are listed with their files, or none is new. A copy left staged goes at
+  // the next start, or takes its place there when the unit is finished then.
+  if (!writeFailed && (staged.empty() || commitUnit({{indexPath, index}}, staged))) return;
+  // Nothing of the notes is new: each that was to come in is told.
+  for (const IncomingNote& note : incoming) {
+    if (note.refused) continue;
+    if (writeFailed && !note.staged.isEmpty()) files_.remove(note.staged);
+    leaveOut(note, notWritten);
+  }
 }
 
 namespace {
@@ -400,7 +563,7 @@ int UserDataImport::mergeAnnotations(Result& result) {
 UserDataImport::Result UserDataImport::run(const QString& folderText,
                                            const UserDataGroups& groups) {
   Result result;
-  const auto folder = existingAbsoluteFolder(folderText);
+  const auto folder = importFolder(folderText);
   const auto index = folder ? readIndex(files_, *folder) : std::nullopt;
   if (!index) return result;
   result.indexFound = true;

@@ -5,6 +5,7 @@
 #include "output/user_data_export.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -27,8 +28,13 @@ class UserFileOps;
 // installation's folders. No widget; the dialog asks and tells.
 class UserDataImport {
  public:
-  // "Einlesen": the groups the index of the folder offers; nothing when the
-  // folder has no index (an empty, relative or missing folder included).
+  // The folder an import reads: the chosen one when it holds an index, else
+  // its folder "ZH_Export" when that holds one (the folder chosen for the
+  // export); nothing for an empty, relative or missing folder.
+  static std::optional<QString> importFolder(const QString& folderText);
+
+  // "Einlesen": the groups the index of the folder offers; nothing when
+  // importFolder finds no index.
   static std::optional<UserDataGroups> offeredGroups(const QString& folderText);
 
   struct Result {
@@ -37,25 +43,35 @@ class UserDataImport {
     // an unfit file, a record of a module not installed here, a key that
     // would not fit, a record beyond a table's capacity.
     int notTaken = 0;
-    // A note was left out because its article already has one.
-    bool noteAlreadyThere = false;
+    // What was left out that can be named, each in a sentence of its own:
+    // a note with its title and why (counted in notTaken too), a file of
+    // the export too large to be read (not counted: what it held is unknown).
+    QStringList leftOut;
+    // The titles of notes left out because their article has another note
+    // here. A note that is here already with the same bytes is no conflict:
+    // it counts as taken.
+    QStringList notesAlreadyThere;
     // Links in the export folder that were not followed (counted in
     // notTaken too).
     int linksRefused = 0;
   };
 
   // The largest file of an export the import reads (record files, indexes,
-  // settings): many times what the program writes of any of them.
+  // settings): many times what the program writes of any of them. A note
+  // may be as large as the note window reads (RichTextBox::kMaxFileBytes).
   static constexpr qint64 kMaxFileBytes = qint64{4} << 20;
-  // The largest note it takes, and the most bytes of notes in one import.
-  static constexpr qint64 kMaxNoteBytes = qint64{4} << 20;
-  static constexpr qint64 kMaxNotesBytes = qint64{256} << 20;
+  // The most note data held in memory at once: notes are copied and
+  // compared piece by piece, whatever their size and number.
+  static constexpr qint64 kHeldNoteBytes = qint64{1} << 20;
 
   UserDataImport(core::AppState& state, UserFileOps& files) : state_(state), files_(files) {}
 
-  // Told as the import goes on: steps done and steps known so far (the
-  // total grows once the notes index of the export is read).
+  // Told as the import goes on: work done and work known so far, a note as
+  // its bytes, every other step as one (the total grows once the notes of
+  // the export are known).
   std::function<void(qint64 done, qint64 total)> progress;
+  // Told the bytes of note data held in memory, each time they change hands.
+  std::function<void(qint64 bytes)> noteBytesHeld;
 
   // "Importieren" after the question: reads the index of the folder again
   // and imports the checked groups it lists.
@@ -87,11 +103,13 @@ class UserDataImport {
   int mergeAnnotations(Result& result);
   // The bytes of a regular file of the export folder; a link is counted.
   std::optional<std::string> readExport(const QString& importFolder, const QString& name,
-                                        Result& result, qint64 maxBytes = kMaxFileBytes);
-  void step();
+                                        Result& result);
+  void step(qint64 work = 1);
   // Writes the files as one unit of the user folder (all old or all new
   // after a crash); true when all were written.
-  bool commitUnit(const std::vector<std::pair<QString, std::string>>& changes);
+  // `staged`: copies made beside their targets (temporary path, target).
+  bool commitUnit(const std::vector<std::pair<QString, std::string>>& changes,
+                  const std::vector<std::pair<QString, QString>>& staged = {});
 
   core::AppState& state_;
   UserFileOps& files_;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +31,23 @@ bool UserFileOps::copy(const QString& from, const QString& to) {
 }
 
 bool UserFileOps::remove(const QString& path) { return common::removeFile(path.toStdString()); }
+
+QString UserFileOps::stageCopy(const QString& from, const QString& target, qint64 pieceBytes,
+                               const std::function<bool(std::string_view piece)>& seen) {
+  return QFile::decodeName(common::stageFileCopy(QFile::encodeName(from).toStdString(),
+                                                 QFile::encodeName(target).toStdString(),
+                                                 static_cast<size_t>(pieceBytes), seen)
+                               .c_str());
+}
+
+bool UserFileOps::sync(const QString& path) {
+  return common::syncFile(QFile::encodeName(path).toStdString());
+}
+
+bool UserFileOps::rename(const QString& from, const QString& to) {
+  return common::renameFile(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString());
+}
 
 bool UserFileOps::makeFolder(const QString& path) { return QDir().mkpath(path); }
 
@@ -63,6 +81,23 @@ std::optional<QString> existingAbsoluteFolder(const QString& text) {
   if (trimmed.isEmpty() || !QDir::isAbsolutePath(trimmed)) return std::nullopt;
   if (!QFileInfo(trimmed).isDir()) return std::nullopt;
   return QDir::cleanPath(trimmed);
+}
+
+std::optional<bool> sameFileBytes(const QString& a, const QString& b, qint64 heldBytes,
+                                  const std::function<void(qint64 bytes)>& held) {
+  QFile first(a);
+  QFile second(b);
+  if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (first.size() != second.size()) return false;
+  const qint64 piece = std::max<qint64>(heldBytes / 2, 1);
+  for (;;) {
+    const QByteArray x = first.read(piece);
+    const QByteArray y = second.read(piece);
+    if (held) held(x.size() + y.size());
+    if (x != y) return false;
+    if (x.isEmpty()) return first.atEnd() && second.atEnd() ? std::optional<bool>(true)
+                                                            : std::nullopt;
+  }
 }
 
 bool isRegularFileNotLink(const QString& path) {

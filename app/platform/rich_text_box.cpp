@@ -5,6 +5,7 @@
 #include "platform/bookmark_symbol_font.h"
 #include "platform/fitted_pictures.h"
 #include "platform/list_label_painter.h"
+#include "platform/rich_text_limits.h"
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -706,7 +707,7 @@ void RichTextBox::reportSelection() {
 
 bool RichTextBox::loadFile(const QString& path) {
   const std::optional<std::string> bytes =
-      common::readFileBytes(QFile::encodeName(path).toStdString());
+      common::readFileBytes(QFile::encodeName(path).toStdString(), kMaxRichTextFileBytes);
   if (!bytes) return false;
   setTextRtfBytes(*bytes);
   return true;

@@ -129,6 +129,41 @@ TEST(UserDataStart, ACommitRecordIsFinishedOrDroppedWhole) {
   }
 }
 
+// A note copied beside its place before the record was written takes its
+// place; a record that would move any other file over a note is dropped.
+TEST(UserDataStart, ACommitRecordMovesOnlyACopyMadeBesideItsPlace) {
+  const struct {
+    const char* what;
+    const char* from;
+    bool finished;
+  } cases[] = {
+      {"a copy beside its place", "anm/b1_2.rtf.tmp-a1B2c3", true},
+      {"another note", "anm/b1_1.rtf", false},
+      {"a copy of another name", "anm/b1_1.rtf.tmp-a1B2c3", false},
+      {"a copy in another folder", "b1_2.rtf.tmp-a1B2c3", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CoreFixture f;
+    testkit::writeSeedFolder(f.program);
+    testkit::writeSeededUserFolder(f.appData);
+    testkit::writeFile(f.userFolder + "anm/ndata.cbs", "alt");
+    testkit::writeFile(f.userFolder + "anm/b1_1.rtf", "{\\rtf1 eigen}");
+    testkit::writeFile(f.userFolder + c.from, "{\\rtf1 neu}");
+    common::FileChange moved{"anm/b1_2.rtf", std::nullopt, c.from};
+    testkit::writeFile(f.userFolder + "KQ_Corvana.commit",
+                       common::encodeCommitRecord({moved, {"anm/ndata.cbs", "neu"}}));
+
+    ASSERT_TRUE(core::MTextModul::InitApplicationPaths(f.state));
+    EXPECT_FALSE(fs::exists(f.userFolder + "KQ_Corvana.commit"));
+    EXPECT_EQ(testkit::readFile(f.userFolder + "anm/ndata.cbs"), c.finished ? "neu" : "alt");
+    EXPECT_EQ(fs::exists(f.userFolder + "anm/b1_2.rtf"), c.finished);
+    if (c.finished) EXPECT_EQ(testkit::readFile(f.userFolder + "anm/b1_2.rtf"), "{\\rtf1 neu}");
+    EXPECT_EQ(testkit::readFile(f.userFolder + "anm/b1_1.rtf"),
+              std::string(c.from) == "anm/b1_1.rtf" ? "{\\rtf1 neu}" : "{\\rtf1 eigen}");
+  }
+}
+
 TEST(UserDataStart, ARecordOfAFolderAnotherProgramHoldsIsLeftToIt) {
   CoreFixture f;
   const std::string user = f.dir.file("user/");

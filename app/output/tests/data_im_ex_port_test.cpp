@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using platform::MessageResult;
 
 namespace {
@@ -192,4 +194,53 @@ TEST_F(DialogTest, MoreThanOneEntryNotTakenIsToldInThePlural) {
       "|Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. 2 Einträge "
       "wurden nicht übernommen. Damit"))
       << inst.dialogs.messages().last().toStdString();
+}
+
+// Imported from the folder chosen for the export (its "ZH_Export" holds the
+// index), the closing messages name each note left out and why, a file too
+// large to be read, and the note whose article has another note here; a
+// note here with the same bytes is no conflict.
+TEST_F(DialogTest, TheMessagesNameWhatWasLeftOutAndWhy) {
+  const std::string e = chosen.toStdString() + "/ZH_Export";
+  const std::string mine = "{\\rtf1\\ansi mein}";
+  testkit::writeFile(inst.user + "/anm/ndata.cbs",
+                     testkit::notesIndexBytes({{"Gleich", "b0_1.rtf"}, {"Eigen", "b0_2.rtf"}}));
+  testkit::writeFile(inst.user + "/anm/b0_1.rtf", mine);
+  testkit::writeFile(inst.user + "/anm/b0_2.rtf", mine);
+  testkit::writeFile(e + "/_findex.tqx", "ZH4;\r\nCIndex.tqx\r\nzh_n.tqx\r\nzh_u_1.tqx\r\n");
+  testkit::writeFile(e + "/zh_n.tqx", testkit::notesIndexBytes({{"Gleich", "b0_1.rtf"},
+                                                                {"Andacht", "b0_2.rtf"},
+                                                                {"Predigt", "b0_3.rtf"},
+                                                                {"Lied", "b0_4.rtf"}}));
+  testkit::writeFile(e + "/b0_1.rtf", mine);
+  testkit::writeFile(e + "/b0_2.rtf", "{\\rtf1\\ansi anders}");
+  testkit::writeFile(e + "/b0_4.rtf", "kein RTF");
+  testkit::writeFile(e + "/zh_u_1.tqx", "");
+  std::filesystem::resize_file(e + "/zh_u_1.tqx", 5 << 20);
+
+  auto d = open();
+  d->npfad->setText(chosen);
+  d->Command4_Click();
+  ASSERT_TRUE(d->Command5->isEnabled()) << inst.dialogs.messages().join("\n").toStdString();
+  EXPECT_TRUE(d->importI[1]->isChecked() && d->importI[2]->isChecked());
+  inst.dialogs.answerMessage(MessageResult::Yes);
+  d->Command5_Click();
+  const QStringList told = inst.dialogs.messages();
+  ASSERT_GE(told.size(), 2);
+  EXPECT_EQ(told[told.size() - 2],
+            title +
+                "|Hinweis: Einige Notizen konnten nicht importiert werden, da zu dem "
+                "dazugehörigen Artikel bereits eine Notiz existiert:\r\n\r\n\"Andacht\"");
+  EXPECT_EQ(told.last(),
+            title +
+                "|Beim Importieren der Anwenderdaten ist ein Fehler aufgetreten. 2 Einträge "
+                "wurden nicht übernommen. \r\n\r\n"
+                "Notiz \"Predigt\": Die Datei \"b0_3.rtf\" fehlt im Exportverzeichnis.\r\n"
+                "Notiz \"Lied\": Die Datei ist keine Notiz im RTF-Format.\r\n"
+                "Die Datei \"zh_u_1.tqx\" (Lesezeichen) ist zu groß und wurde nicht gelesen: "
+                "Sie umfasst 5,0 MB, gelesen werden höchstens 4 MB.\r\n\r\n"
+                "Damit die Änderungen wirksam werden, wird nun das Programm geschlossen. Bitte "
+                "starten Sie das Programm anschließend erneut.");
+  EXPECT_EQ(testkit::readFile(inst.user + "/anm/b0_2.rtf"), mine);
+  EXPECT_EQ(closedMain, 1);
 }

@@ -4,6 +4,8 @@
 #include "annotations/annotation_stores.h"
 #include "annotations/bookmark.h"
 #include "annotations/mnotes.h"
+#include "annotations/note_window.h"
+#include "annotations/notes.h"
 #include "annotations/text_marker.h"
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
@@ -22,14 +24,22 @@
 #include "testkit/demo_content.h"
 #include "testkit/temp_dir.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -73,11 +83,12 @@ QStringList bookmarkLabels(core::AppState& state) {
   return labels;
 }
 
-article::TextWindow* openFirstArticle(shell::MainWindow& window) {
+article::TextWindow* openArticle(shell::MainWindow& window, int article) {
   const auto row = window.state().Modules->moduleTable().FindModuleByFolder(QStringLiteral("b0"));
   if (!row) return nullptr;
-  return article::MTextModul::OpenArticle(window.state(), window.mdiArea(), 1, *row);
+  return article::MTextModul::OpenArticle(window.state(), window.mdiArea(), article, *row);
 }
+article::TextWindow* openFirstArticle(shell::MainWindow& window) { return openArticle(window, 1); }
 
 // Puts a bookmark by hand at the caret before the words.
 void bookmarkBefore(shell::MainWindow& window, article::TextWindow& w, const QString& label,
@@ -176,6 +187,70 @@ TEST(UserDataOnTheDemo, AfterAnImportEveryMarkerLiesOnItsWords) {
   EXPECT_EQ(signedWords(*again, *w),
             "Eröffnung:2Eröffnung\r | Fürbitten:2Fürbitten\r | Lesung:2<3> Erste  | "
             "Titel:2Licht in d");
+  EXPECT_TRUE(bernd.dialogs.problems().isEmpty())
+      << bernd.dialogs.problems().join("\n").toStdString();
+}
+
+// A photo pasted into a note makes the note window save several MB of rich
+// text. A backup into a chosen folder takes the note to another user, who
+// imports from that same folder: the note arrives byte for byte.
+TEST(UserDataOnTheDemo, ANoteWithAPhotoComesBackFromTheFolderChosenForTheBackup) {
+  testkit::TempDir dir;
+  DemoProgram anna(dir, "anna");
+  DemoProgram bernd(dir, "bernd");
+  const QString backup = QString::fromStdString(dir.file("sicherung"));
+  QDir().mkpath(backup);
+  std::string saved;
+  QString file;
+  {
+    auto window = anna.start(true);
+    ASSERT_TRUE(window->MDIForm_Load());
+    window->show();
+    article::TextWindow* w = openArticle(*window, 2);
+    ASSERT_TRUE(w);
+    annotations::NoteWindow* note = annotations::Notes::OpenNoteForArticle(
+        window->state(), window->mdiArea(), w->State.thisRef, w->caption());
+    ASSERT_TRUE(note);
+    QImage photo(1100, 1000, QImage::Format_RGB32);
+    std::mt19937 random(9);
+    for (int y = 0; y < photo.height(); ++y)
+      for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, random() & 0xFFFFFF);
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(photo);
+    QApplication::clipboard()->setMimeData(data.release());
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(note->notizfeld(), &paste);
+    ASSERT_TRUE(note->notizfeld()->text().contains(QChar(0xFFFC)));
+    note->Toolbar1Click(QStringLiteral("Speichern"));
+    ASSERT_FALSE(note->unsaved);
+    file = note->thisRef + QStringLiteral(".rtf");
+    saved = testkit::readFile((window->state().NotesPath + file).toStdString());
+    ASSERT_GT(saved.size(), size_t{4} << 20);
+    ASSERT_TRUE(note->subWindow()->close());
+
+    output::DataImExPort exporter(window->state(), window->mdiArea(), window.get());
+    anna.dialogs.answerFolder(backup);
+    exporter.bcm_Click();
+    exporter.Command1_Click();
+    ASSERT_TRUE(anna.dialogs.messages().last().endsWith("erfolgreich exportiert."));
+  }
+  {
+    auto window = bernd.start(true);
+    ASSERT_TRUE(window->MDIForm_Load());
+    output::DataImExPort importer(window->state(), window->mdiArea(), window.get());
+    importer.closeMainWindow = [&window] { window->close(); };
+    importer.npfad->setText(backup);
+    importer.Command4_Click();
+    ASSERT_TRUE(importer.Command5->isEnabled()) << bernd.dialogs.messages().join("\n").toStdString();
+    bernd.dialogs.answerMessage(platform::MessageResult::Yes);
+    importer.Command5_Click();
+    EXPECT_TRUE(bernd.dialogs.messages().last().contains("erfolgreich durchgeführt"))
+        << bernd.dialogs.messages().last().toStdString();
+  }
+  auto again = bernd.start();
+  ASSERT_TRUE(again->MDIForm_Load());
+  EXPECT_GT(annotations::MNotes::FindNoteByFile(again->state(), file), 0);
+  EXPECT_EQ(testkit::readFile((again->state().NotesPath + file).toStdString()), saved);
   EXPECT_TRUE(bernd.dialogs.problems().isEmpty())
       << bernd.dialogs.problems().join("\n").toStdString();
 }

@@ -101,7 +101,8 @@ TEST_F(UserDataTest, RoundTripToAnotherInstallationMapsEveryRecord) {
   const auto result = UserDataImport(b.state, files).run(exportFolder, {true, true, true});
   EXPECT_TRUE(result.indexFound);
   EXPECT_EQ(result.notTaken, 0);
-  EXPECT_FALSE(result.noteAlreadyThere);
+  EXPECT_TRUE(result.notesAlreadyThere.isEmpty());
+  EXPECT_TRUE(result.leftOut.isEmpty());
 
   b.reload();
   EXPECT_EQ(noteNames(b), (QStringList{"b3_1.rtf", "b4_2.rtf", "b0_1.rtf"}));
@@ -194,14 +195,22 @@ TEST_F(UserDataTest, RestoreOntoEmptiedAndOntoUnchangedUserData) {
   const auto bookmarksBefore = bookmarkKeys(a);
   const auto markersBefore = markerKeys(a);
 
-  // Importing into the same data takes nothing twice.
+  // Importing into the same data takes nothing twice; a note here with the
+  // same bytes is no conflict and no hint.
   auto again = UserDataImport(a.state, files).run(exportFolder, {true, true, true});
   EXPECT_EQ(again.notTaken, 0);
-  EXPECT_TRUE(again.noteAlreadyThere);
+  EXPECT_TRUE(again.notesAlreadyThere.isEmpty());
   a.reload();
   EXPECT_EQ(noteNames(a), notesBefore);
   EXPECT_EQ(bookmarkKeys(a), bookmarksBefore);
   EXPECT_EQ(markerKeys(a), markersBefore);
+
+  // A note changed since the export keeps its text here; the hint names it.
+  testkit::writeFile(a.user + "/anm/b3_1.rtf", noteRtf("Neu"));
+  again = UserDataImport(a.state, files).run(exportFolder, {false, true, false});
+  EXPECT_EQ(again.notTaken, 0);
+  EXPECT_EQ(again.notesAlreadyThere, QStringList{"Vorwort"});
+  EXPECT_EQ(testkit::readFile(a.user + "/anm/b3_1.rtf"), noteRtf("Neu"));
 
   // The user data lost: no bookmark file at all, an empty notes index.
   QFile::remove(Installation::q(a.user + "/bookmark.cbs"));
@@ -212,7 +221,7 @@ TEST_F(UserDataTest, RestoreOntoEmptiedAndOntoUnchangedUserData) {
   a.reload();
   const auto restored = UserDataImport(a.state, files).run(exportFolder, {true, true, true});
   EXPECT_EQ(restored.notTaken, 0);
-  EXPECT_FALSE(restored.noteAlreadyThere);
+  EXPECT_TRUE(restored.notesAlreadyThere.isEmpty());
   a.reload();
   EXPECT_EQ(noteNames(a), notesBefore);
   EXPECT_EQ(bookmarkKeys(a), bookmarksBefore);
@@ -228,7 +237,7 @@ TEST_F(UserDataTest, AnExportWithTheResetLineOnlyKeepsTheFolders) {
                      "ZH4;\r\nCIndex.tqx\r\nzh_n.tqx\r\nb2_7.rtf\r\n"
                      "zh_u_1.tqx\r\nzh_u_2.tqx\r\nzh_u_3.tqx\r\n");
   testkit::writeFile(e + "/cindex.tqx", "NULL|NULL.bmp|b3|NULL|NULL|\r\n");
-  // The same note twice: the second would overwrite the first one's file.
+  // The same note twice: the second is the first one's file, already taken.
   testkit::writeFile(e + "/zh_n.tqx",
                      testkit::notesIndexBytes({{"Alt", "b2_7.rtf"}, {"Doppelt", "b2_7.rtf"}}));
   testkit::writeFile(e + "/B2_7.RTF", noteRtf("Alt"));
@@ -240,7 +249,7 @@ TEST_F(UserDataTest, AnExportWithTheResetLineOnlyKeepsTheFolders) {
 
   const auto result = UserDataImport(a.state, files).run(exportFolder, {true, true, true});
   EXPECT_EQ(result.notTaken, 0);
-  EXPECT_TRUE(result.noteAlreadyThere);
+  EXPECT_TRUE(result.notesAlreadyThere.isEmpty());
   a.reload();
   EXPECT_EQ(noteNames(a), QStringList{"b2_7.rtf"});
   EXPECT_EQ(a.stores().notes.entries()[0].title, "Alt");

@@ -6,8 +6,11 @@
 #include "output/user_data_import.h"
 #include "user_data_fixture.h"
 
+#include "platform/rich_text_limits.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -73,6 +76,7 @@ TEST_F(UntrustedImport, MarkersComeOnlyWithTheWholeBookmarkFile) {
     const char* name;
     std::function<void()> damage;
     int notTaken;  // the file or its records, and the two markers
+    const char* named = nullptr;  // what the message names, when anything
   };
   const Case cases[] = {
       {"intact", [] {}, 0},
@@ -90,7 +94,7 @@ TEST_F(UntrustedImport, MarkersComeOnlyWithTheWholeBookmarkFile) {
          while (big.size() <= size_t(UserDataImport::kMaxFileBytes)) big += bookmarks;
          testkit::writeFile(folder + "zh_u_1.tqx", big);
        },
-       3},
+       2, "Die Datei \"zh_u_1.tqx\" (Lesezeichen) ist zu groß und wurde nicht gelesen"},
       {"cut inside a record", [&] { testkit::writeFile(folder + "zh_u_1.tqx", bookmarks.substr(0, 500)); },
        3},
   };
@@ -102,6 +106,13 @@ TEST_F(UntrustedImport, MarkersComeOnlyWithTheWholeBookmarkFile) {
     auto b = importer();
     const auto result = UserDataImport(b->state, files).run(exportFolder, {false, false, true});
     EXPECT_EQ(result.notTaken, c.notTaken);
+    if (c.named) {
+      ASSERT_EQ(result.leftOut.size(), 1);
+      EXPECT_TRUE(result.leftOut[0].startsWith(QString::fromUtf8(c.named)))
+          << result.leftOut[0].toStdString();
+    } else {
+      EXPECT_TRUE(result.leftOut.isEmpty());
+    }
     if (c.notTaken == 0) {
       // The sign comes in before the words, the marker stays on them.
       EXPECT_EQ(markers(*b), (QStringList{"mein 31-35", "wachsam 10-20", "Wort 5-9"}));
@@ -137,33 +148,85 @@ TEST_F(UntrustedImport, RecordsTheFormatsDoNotAllowAreLeftOutAndCounted) {
   EXPECT_EQ(markers(*b), (QStringList{"mein 31-35", "wachsam 10-20"}));
 }
 
-TEST_F(UntrustedImport, ANoteLargerThanTheLimitIsCountedAndTheRestIsTaken) {
-  const std::string head = "{\\rtf1\\ansi ";
-  const std::string small = head + "klein}";
-  std::string large = head + std::string(size_t(UserDataImport::kMaxNoteBytes), 'x') + "}";
+// A note larger than the note window reads is named with its reason; the
+// rest comes in.
+TEST_F(UntrustedImport, ANoteLargerThanTheNoteWindowReadsIsNamedAndTheRestIsTaken) {
+  const std::string small = "{\\rtf1\\ansi klein}";
   testkit::writeFile(a.user + "/anm/ndata.cbs",
                      testkit::notesIndexBytes({{"Klein", "b0_1.rtf"}, {"Gross", "b1_1.rtf"}}));
   testkit::writeFile(a.user + "/anm/b0_1.rtf", small);
-  testkit::writeFile(a.user + "/anm/b1_1.rtf", large);
+  testkit::writeFile(a.user + "/anm/b1_1.rtf", small);
   a.reload();
   ASSERT_EQ(output::UserDataExport(a.state, files).run(exportFolder, {false, true, false}).failures,
             0);
+  // One byte more than the note window reads, without its bytes on disk.
+  std::filesystem::resize_file(folder + "b1_1.rtf", platform::kMaxRichTextFileBytes + 1);
   auto b = importer();
-  UserDataImport engine(b->state, files);
-  std::vector<std::pair<qint64, qint64>> told;
-  engine.progress = [&told](qint64 done, qint64 total) { told.emplace_back(done, total); };
-  const auto result = engine.run(exportFolder, {false, true, false});
+  const auto result = UserDataImport(b->state, files).run(exportFolder, {false, true, false});
   EXPECT_EQ(result.notTaken, 1);
+  ASSERT_EQ(result.leftOut.size(), 1);
+  EXPECT_TRUE(result.leftOut[0].startsWith("Notiz \"Gross\": Die Datei ist zu groß"))
+      << result.leftOut[0].toStdString();
   b->reload();
   ASSERT_EQ(b->stores().notes.count(), 1);
   EXPECT_EQ(b->stores().notes.entries()[0].title, "Klein");
+  EXPECT_EQ(testkit::readFile(b->user + "/anm/b0_1.rtf"), small);
   EXPECT_FALSE(QFileInfo::exists(Installation::q(b->user + "/anm/b1_1.rtf")));
+}
 
-  // The progress goes up step by step to its end, one step for each note.
-  ASSERT_FALSE(told.empty());
-  for (size_t i = 1; i < told.size(); ++i) EXPECT_EQ(told[i].first, told[i - 1].first + 1);
-  EXPECT_EQ(told.back().first, told.back().second);
-  EXPECT_GE(told.back().second, 2);
+// Notes of several MB each come in whole while the import never holds more
+// than 1 MB of note data, also when it compares them with the notes there;
+// the progress moves with the bytes copied.
+TEST_F(UntrustedImport, NotesLargerThanTheImportHoldsComeInPieceByPiece) {
+  constexpr qint64 kBound = qint64{1} << 20;
+  std::mt19937 random(50);
+  auto noteOf = [&random](size_t bytes) {
+    std::string note = "{\\rtf1\\ansi {\\pict\\pngblip ";
+    while (note.size() + 2 < bytes) note += "0123456789abcdef"[random() % 16];
+    return note + "}}";
+  };
+  const std::vector<std::string> notes = {noteOf(2'600'000), noteOf(1'500'000), noteOf(300'000)};
+  testkit::writeFile(a.user + "/anm/ndata.cbs",
+                     testkit::notesIndexBytes(
+                         {{"Eins", "b0_1.rtf"}, {"Zwei", "b0_2.rtf"}, {"Drei", "b1_3.rtf"}}));
+  testkit::writeFile(a.user + "/anm/b0_1.rtf", notes[0]);
+  testkit::writeFile(a.user + "/anm/b0_2.rtf", notes[1]);
+  testkit::writeFile(a.user + "/anm/b1_3.rtf", notes[2]);
+  a.reload();
+  ASSERT_EQ(output::UserDataExport(a.state, files).run(exportFolder, {false, true, false}).failures,
+            0);
+
+  auto b = importer();
+  for (const char* run : {"first", "again"}) {
+    SCOPED_TRACE(run);
+    UserDataImport engine(b->state, files);
+    qint64 most = 0;
+    engine.noteBytesHeld = [&most](qint64 bytes) { most = std::max(most, bytes); };
+    std::vector<std::pair<qint64, qint64>> told;
+    engine.progress = [&told](qint64 done, qint64 total) { told.emplace_back(done, total); };
+    const auto result = engine.run(exportFolder, {false, true, false});
+    EXPECT_EQ(result.notTaken, 0);
+    EXPECT_TRUE(result.notesAlreadyThere.isEmpty());
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, kBound);
+    b->reload();
+    ASSERT_EQ(b->stores().notes.count(), 3);
+    EXPECT_EQ(testkit::readFile(b->user + "/anm/b0_1.rtf"), notes[0]);
+    EXPECT_EQ(testkit::readFile(b->user + "/anm/b0_2.rtf"), notes[1]);
+    EXPECT_EQ(testkit::readFile(b->user + "/anm/b1_3.rtf"), notes[2]);
+
+    // Never back, to its end; while notes are copied it moves several times.
+    ASSERT_FALSE(told.empty());
+    for (size_t i = 1; i < told.size(); ++i) EXPECT_GE(told[i].first, told[i - 1].first);
+    EXPECT_EQ(told.back().first, told.back().second);
+    if (std::string(run) == "first") {
+      EXPECT_GE(told.back().second, qint64(4'400'000));
+      int moves = 0;  // by a piece of a note, not by a step
+      for (size_t i = 1; i < told.size(); ++i)
+        if (told[i].first - told[i - 1].first >= 100'000) ++moves;
+      EXPECT_GE(moves, 5);
+    }
+  }
 }
 
 }  // namespace
