@@ -43,7 +43,9 @@ UserDataExport::Target UserDataExport::exportFolder(const QString& chosen) {
     if (!fs::create_directory(prefix, ec) && ec)
       return {std::nullopt,
               QStringLiteral("Das Verzeichnis \"%1\" konnte nicht angelegt werden. ").arg(shown) +
-                  platform::folderFailureCause(shown, ec.value())};
+                  // The folder above is the one that did not take it.
+                  platform::folderFailureCause(
+                      QString::fromStdString(prefix.parent_path().string()), ec.value())};
   }
   return {target, QString()};
 }

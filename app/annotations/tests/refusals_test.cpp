@@ -168,6 +168,35 @@ TEST_F(Refusals, AReadOnlyUserFolderKeepsTheOldFiles) {
     fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
 }
 
+// A lock file left by a program that has ended stays in a folder that
+// cannot be written; no other program holds the folder, so a save names the
+// folder's own cause instead of another program window.
+TEST_F(Refusals, ALockLeftInAReadOnlyFolderIsNoOtherProgram) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    QLockFile lock(q(user(AnnotationStores::lockFileName().toStdString())));
+    std::_Exit(lock.tryLock(0) ? 0 : 1);  // ends without letting the lock go
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  namespace fs = std::filesystem;
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::remove);
+  load();
+  EXPECT_TRUE(stores().lockUserFolder(state.UserPath));
+  EXPECT_FALSE(stores().lockRefused());
+  (void)TextMarker::SaveMarkerColors(state);
+  ASSERT_FALSE(dialogs.asked().empty());
+  EXPECT_EQ(dialogs.asked().back().text,
+            u8(kNotSaved.at(StoreKind::Palette)) +
+                u8(" Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben.").arg(q(user(""))));
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
+}
+
 // The program's own writer under a file-size limit: a store whose new file
 // outgrows the limit must keep its old file byte for byte, leave nothing
 // beside it and say so. Each write runs in a child process, so the limit
