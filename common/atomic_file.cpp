@@ -17,16 +17,21 @@ FileStepWatch& watch() {
   return w;
 }
 
-// Whether the step may run; a refused step fails with EIO.
+// Whether the step may run; a refused step fails with the error number the
+// watch set, else with EIO.
 bool mayRun(FileStep step, const std::string& path) {
   const FileStepWatch& w = watch();
-  if (!w || w(step, path)) return true;
-  errno = EIO;
+  if (!w) return true;
+  errno = 0;
+  if (w(step, path)) return true;
+  if (errno == 0) errno = EIO;
   return false;
 }
 
+// Leaves the cause in errno for the caller, whatever the clean-up did to it.
 bool fail(std::string* error, const std::string& what, int err) {
   if (error) *error = what + ": " + std::strerror(err);
+  errno = err;
   return false;
 }
 

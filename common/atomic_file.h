@@ -9,8 +9,9 @@ namespace common {
 // Replaces the file at `path` with `bytes`: writes a temporary file in the
 // same folder, flushes it to disk and renames it over the target, so a
 // reader sees the old file or the new one, never half of one. On failure the
-// old file is untouched, the temporary file is gone, false is returned and
-// `error` (when given) says why. The temporary file is named `path` +
+// old file is untouched, the temporary file is gone, false is returned,
+// errno holds the error number of the step that failed and `error` (when
+// given) says why. The temporary file is named `path` +
 // kTemporarySuffix + six letters or digits.
 bool replaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::string* error = nullptr);
@@ -36,12 +37,14 @@ bool syncFile(const std::string& path, std::string* error = nullptr);
 bool renameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
 
 // Removes the file, or a link itself (never what it points to); a folder is
-// refused. False when nothing was removed, a missing file included.
+// refused. False when nothing was removed, a missing file included; errno
+// then says why.
 bool removeFile(const std::string& path, std::string* error = nullptr);
 
 // The single steps of the writes and removals above. A watch set here sees
 // each step before it is taken; answering false makes the step fail as a
-// full or failing disk would. Tests use it to fail or to end the program at
+// failing disk would (EIO), or with the error number the watch put in errno
+// (ENOSPC for a full disk, EROFS, EACCES). Tests use it to fail or to end the program at
 // a chosen step. Without a watch every step runs.
 enum class FileStep { CreateTemp, WriteTemp, SyncTemp, Rename, SyncFolder, Remove };
 using FileStepWatch = std::function<bool(FileStep step, const std::string& path)>;

@@ -1,6 +1,8 @@
 // The user files the start-up reads into the application state: the display
 // settings "settings.dat", the background colour "bdata.cbs" and the program
-// options "pdata.cbs" (its whole loop of lines). The first byte picks the file.
+// options "pdata.cbs" (its whole loop of lines). The first byte picks the file;
+// a fourth choice hands "settings.dat" or "bdata.cbs" to the start's repair,
+// after which the file must be sound.
 #include "core/app_state.h"
 #include "core/application.h"
 #include "core/mtextmodul.h"
@@ -34,6 +36,40 @@ const std::string& folder() {
   return path;
 }
 
+// The start's repair of a damaged display settings file in a user folder
+// below a seed folder with sound standard files.
+void repair(const uint8_t* data, size_t size) {
+  namespace fs = std::filesystem;
+  const std::string seed = folder() + "std/";
+  const std::string user = folder() + "user/";
+  static const bool made = [&] {
+    fs::create_directories(seed);
+    fs::create_directories(user);
+    std::ofstream(seed + "install.inf") << "x";
+    std::ofstream(seed + "bdata.cbs", std::ios::binary) << "255\r\n255\r\n212\r\n";
+    return true;
+  }();
+  (void)made;
+  if (size == 0) return;
+  const char* name = data[0] % 2 ? "bdata.cbs" : "settings.dat";
+  {
+    std::ofstream out(user + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
+  }
+  core::AppState state(core::Environment{QString::fromStdString(folder()), QString()},
+                       core::Services{});
+  state.ContentPath = state.ProgramPath = QString::fromStdString(folder());
+  state.UserPath = QString::fromStdString(user);
+  (void)core::Application::RepairDisplaySettingsFiles(state);
+  const bool sound = data[0] % 2 ? bool(core::Application::LoadBackgroundColour(state))
+                                 : !core::Application::CheckDisplaySettingsFile(state);
+  if (!sound) __builtin_trap();
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(user, ec))
+    if (entry.path().filename().string().find(".besch") != std::string::npos)
+      fs::remove(entry.path(), ec);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -44,6 +80,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
+  if (data[0] % 4 == 3) {
+    repair(data + 1, size - 1);
+    return 0;
+  }
   static const char* const kFiles[] = {"settings.dat", "bdata.cbs", "pdata.cbs"};
   const int which = data[0] % 3;
   {

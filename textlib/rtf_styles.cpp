@@ -1,5 +1,7 @@
 #include "textlib/rtf_styles.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string_view>
 
@@ -40,8 +42,15 @@ DisplayValues readSettingsFile(const std::string& path) {
 
 DisplayValues readUsableSettings(const std::string& path) {
   if (path.empty()) return {};
-  const std::optional<std::string> bytes = common::readFileBytes(path, size_t{16} << 20);
-  if (!bytes) return {};
+  std::optional<std::string> bytes = common::readFileBytes(path, size_t{16} << 20);
+  if (!bytes) {
+    // A file that is there but cannot be read (larger than read here) is
+    // damaged as a whole: every line takes its standard value, so the
+    // articles keep their styles.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    bytes.emplace();
+  }
   common::SettingsValues lines = common::settingsValues(*bytes);
   for (const size_t n : common::unusableSettingsLines(*bytes))
     lines[n] = std::string(common::standardSettingsValue(n));

@@ -49,8 +49,9 @@ struct RtfStyles {
 DisplayValues readSettingsFile(const std::string& path);
 // The same, for building the RTF: a line whose value would break the RTF
 // (a "}" in a font name, a colour that is no number) or that is missing
-// takes its standard value. A file that cannot be read leaves every value
-// empty.
+// takes its standard value. A file that is there but cannot be read (larger
+// than 16 MB, a folder) takes the standard values whole; a missing file
+// leaves every value empty.
 DisplayValues readUsableSettings(const std::string& path);
 
 RtfStyles buildRtfStyles(const DisplayValues& values);

@@ -10,10 +10,18 @@
 #include "core/user_data_recovery.h"
 #include "platform/cp1252_text.h"
 #include "platform/dialogs.h"
+#include "platform/write_failure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
 
 namespace annotations {
 
@@ -31,6 +39,21 @@ AnnotationStores& AnnotationStores::of(core::AppState& state) {
 
 QString AnnotationStores::lockFileName() { return core::userFolderLockName(); }
 
+namespace {
+
+// Whether the program named in the lock file still runs. A lock of another
+// machine (a shared folder) counts as held.
+bool heldByRunningProgram(const QLockFile& lock) {
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (!lock.getLockInfo(&pid, &host, &application)) return true;
+  if (host != QSysInfo::machineHostName() || pid <= 0) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
 bool AnnotationStores::lockUserFolder(const QString& userPath) {
   const QString folder = QDir::cleanPath(userPath);
   if (lock_ && lockedFolder_ == folder) return true;
@@ -43,7 +66,9 @@ bool AnnotationStores::lockUserFolder(const QString& userPath) {
   if (!lock->tryLock(0)) {
     // Only a lock held by another program refuses the writes; a folder that
     // takes no lock file takes no other file either, and each write says so.
-    lockRefused_ = lock->error() == QLockFile::LockFailedError;
+    // That includes a lock left by a program that has ended, which a
+    // read-only folder does not let go: no other program holds it.
+    lockRefused_ = lock->error() == QLockFile::LockFailedError && heldByRunningProgram(*lock);
     return !lockRefused_;
   }
   lock_ = std::move(lock);
@@ -64,7 +89,10 @@ void AnnotationStores::setWriter(Writer writer) {
 core::Outcome AnnotationStores::write(const core::AppState& state, StoreKind kind,
                                       const QString& path, std::string_view bytes) const {
   if (core::Outcome may = mayWrite(state); !may) return may;
-  if (!writer_(path, bytes)) return core::Outcome::failure(accessDeniedMessage(kind));
+  errno = 0;
+  if (!writer_(path, bytes))
+    return core::Outcome::failure(
+        saveFailedMessage(kind, platform::writeFailureCause(path, errno)));
   return core::Outcome::success();
 }
 
@@ -81,9 +109,25 @@ core::Outcome AnnotationStores::commit(const core::AppState& state, StoreKind ki
     }
     unit.push_back({QFile::encodeName(name).toStdString(), c.bytes});
   }
+  // The first step that fails names the cause; putting files back after it
+  // may fail as well and must not hide it.
+  struct FirstFailure {
+    QString path;
+    int error = 0;
+  };
+  auto first = std::make_shared<std::optional<FirstFailure>>();
   common::FileUnitOps ops = common::FileUnitOps::standard();
-  ops.write = [this](const std::string& path, std::string_view bytes) {
-    return writer_(QFile::decodeName(path.c_str()), bytes);
+  ops.write = [this, first](const std::string& path, std::string_view bytes) {
+    errno = 0;
+    if (writer_(QFile::decodeName(path.c_str()), bytes)) return true;
+    if (!*first) *first = FirstFailure{QFile::decodeName(path.c_str()), errno};
+    return false;
+  };
+  ops.remove = [first](const std::string& path) {
+    if (common::removeFile(path)) return true;
+    // A file already gone is what a removal wants; it is no cause.
+    if (errno != ENOENT && !*first) *first = FirstFailure{QFile::decodeName(path.c_str()), errno};
+    return false;
   };
   bool written = true;
   if (unit.size() == changes.size()) {
@@ -91,28 +135,30 @@ core::Outcome AnnotationStores::commit(const core::AppState& state, StoreKind ki
   } else {
     // Files outside the user folder's own names: one after the other.
     for (const StoreChange& c : changes)
-      written = written && (c.bytes ? writer_(c.path, *c.bytes)
+      written = written && (c.bytes ? ops.write(QFile::encodeName(c.path).toStdString(), *c.bytes)
                                     : ops.remove(QFile::encodeName(c.path).toStdString()));
   }
-  if (!written) return core::Outcome::failure(accessDeniedMessage(kind));
-  return core::Outcome::success();
+  if (written) return core::Outcome::success();
+  const FirstFailure failure = first->value_or(FirstFailure{folder, 0});
+  return core::Outcome::failure(
+      saveFailedMessage(kind, platform::writeFailureCause(failure.path, failure.error)));
 }
 
-QString accessDeniedMessage(StoreKind kind) {
-  const QString head = QStringLiteral(
-      "Der Zugriff auf diese Datei wurde verweigert. Die Datei wird wahrscheinlich von einem "
-      "anderen Programm verwendet. ");
+QString saveFailedMessage(StoreKind kind, const QString& cause) {
+  QString head;
   switch (kind) {
-    case StoreKind::Notes:
-      return head + QStringLiteral("Die Notiz konnte nicht gespeichert werden.");
+    case StoreKind::Notes: head = QStringLiteral("Die Notiz konnte nicht gespeichert werden."); break;
     case StoreKind::Bookmarks:
-      return head + QStringLiteral("Das Lesezeichen konnte nicht gespeichert werden.");
+      head = QStringLiteral("Das Lesezeichen konnte nicht gespeichert werden.");
+      break;
     case StoreKind::Markers:
-      return head + QStringLiteral("Der Textmarker konnte nicht gespeichert werden.");
+      head = QStringLiteral("Der Textmarker konnte nicht gespeichert werden.");
+      break;
     case StoreKind::Palette:
-      return head + QStringLiteral("Die Textmarkerfarbe konnte nicht gespeichert werden.");
+      head = QStringLiteral("Die Textmarkerfarbe konnte nicht gespeichert werden.");
+      break;
   }
-  return head;
+  return cause.isEmpty() ? head : head + u' ' + cause;
 }
 
 QString userDataBusyMessage() {

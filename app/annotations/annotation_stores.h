@@ -61,7 +61,8 @@ class AnnotationStores {
   // writer that fails.
   using Writer = std::function<bool(const QString& path, std::string_view bytes)>;
   void setWriter(Writer writer);
-  // mayWrite, then the writer; the failure names the store.
+  // mayWrite, then the writer; the failure names the store and the cause
+  // (the writer leaves its error number in errno).
   core::Outcome write(const core::AppState& state, StoreKind kind, const QString& path,
                       std::string_view bytes) const;
 
@@ -81,8 +82,9 @@ class AnnotationStores {
   Writer writer_;
 };
 
-// The message of a failed rewrite of the store's file.
-QString accessDeniedMessage(StoreKind kind);
+// The message of a failed rewrite of the store's file: what was not saved,
+// then the cause (platform::writeFailureCause).
+QString saveFailedMessage(StoreKind kind, const QString& cause);
 // The message of a write refused because another program or an import has
 // the user data.
 QString userDataBusyMessage();

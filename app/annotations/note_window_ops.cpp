@@ -9,11 +9,14 @@
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/tool_registry.h"
+#include "platform/write_failure.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <cerrno>
 
 namespace annotations {
 namespace {
@@ -125,10 +128,13 @@ void MNotes::SaveNoteAs(core::AppState& state, NoteWindow& window) {
     path += QStringLiteral(".rtf");
   const platform::RichTextBox& box = *window.notizfeld();
   const bool saved = asText ? box.saveTextFile(path) : box.saveRtfFile(path);
-  if (!saved)
+  if (!saved) {
+    const QString cause = platform::writeFailureCause(path, errno);
     information(state, &window,
-                QStringLiteral("Die Notiz konnte nicht unter \"%1\" gespeichert werden.").arg(path),
+                QStringLiteral("Die Notiz konnte nicht unter \"%1\" gespeichert werden.").arg(path) +
+                    (cause.isEmpty() ? QString() : u' ' + cause),
                 platform::MessageIcon::Exclamation, hint());
+  }
 }
 
 void MNotes::FillNotesList(core::AppState& state, QListWidget& NList) {

@@ -38,10 +38,11 @@ struct Environment {
   // The user's roaming application-data folder (no trailing "/"); empty when
   // it cannot be determined.
   QString appDataFolder;
-  // Whether a file can be made in a folder; unset, the folder is tried with
-  // a file that is removed at once (permissions alone do not tell: root,
+  // Whether a file can be made in a folder: 0, else the error number of the
+  // attempt (EACCES, EROFS, ENOSPC ...); unset, the folder is tried with a
+  // file that is removed at once (permissions alone do not tell: root,
   // read-only mounts).
-  std::function<bool(const QString& folder)> canWriteFolder = nullptr;
+  std::function<int(const QString& folder)> folderWriteError = nullptr;
 
   // The environment of the running program.
   static Environment fromSystem();
@@ -93,6 +94,8 @@ struct AppState {
   // The failure of the background file that a start of this run last told,
   // so that a start run again does not tell it twice.
   QString BackgroundFailureTold;
+  // The same for the damage of "settings.dat".
+  QString SettingsFailureTold;
   // The answer of the reset question of the display options: 1 the chosen
   // element, 2 all elements, -1 none.
   int FoptionsResetScope = -1;

@@ -1,5 +1,6 @@
 #include "core/application.h"
 
+#include "common/atomic_file.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/numbers.h"
@@ -11,16 +12,20 @@
 #include "platform/cp1252_text.h"
 #include "platform/dialogs.h"
 #include "platform/tool_registry.h"
+#include "platform/write_failure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTemporaryFile>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <vector>
 
@@ -231,11 +236,12 @@ bool ProgramFolderHasContent(const AppState& state) {
   return false;
 }
 
-QString InitUserFolder(AppState& state) {
-  return SetupUserFolder(state, state.ContentPath, SeedFolder(state));
+QString InitUserFolder(AppState& state, QString* cause) {
+  return SetupUserFolder(state, state.ContentPath, SeedFolder(state), cause);
 }
 
-QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder) {
+QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder,
+                        QString* cause) {
   const QString dataFolder = state.environment.appDataFolder;
   QString reason;
   if (usableDataFolder(dataFolder)) {
@@ -253,11 +259,13 @@ QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QS
     if (!canRead(options)) {
       useFallbackFolder(state, fallbackFolder, seedFolder);
       const QFileInfo user(folder);
-      if (!user.isDir() || !user.isWritable())
+      const std::optional<QString> problem = FolderWriteProblem(state, folder);
+      if (!user.isDir() || !user.isWritable() || problem) {
         reason = QStringLiteral("weil der Ordner \"%1\" nicht angelegt oder nicht beschrieben "
                                 "werden kann")
                      .arg(folder);
-      else
+        if (cause) *cause = problem.value_or(QString());
+      } else
         reason = QStringLiteral("weil die Programmeinstellungen \"pdata.cbs\" nicht aus \"%1\" "
                                 "in den Ordner \"%2\" kopiert werden konnten")
                      .arg(seedFolder, folder);
@@ -270,11 +278,22 @@ QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QS
   return reason;
 }
 
+namespace {
+int folderWriteError(const AppState& state, const QString& folder) {
+  if (!QFileInfo(folder).isDir()) return ENOENT;
+  if (state.environment.folderWriteError) return state.environment.folderWriteError(folder);
+  return platform::tryWriteInFolder(folder);
+}
+}  // namespace
+
 bool CanWriteFolder(const AppState& state, const QString& folder) {
-  if (state.environment.canWriteFolder) return state.environment.canWriteFolder(folder);
-  if (!QFileInfo(folder).isDir()) return false;
-  QTemporaryFile probe(joinPath(folder, QStringLiteral(".schreibprobe-XXXXXX")));
-  return probe.open();
+  return folderWriteError(state, folder) == 0;
+}
+
+std::optional<QString> FolderWriteProblem(const AppState& state, const QString& folder) {
+  const int error = folderWriteError(state, folder);
+  if (error == 0) return std::nullopt;
+  return platform::folderFailureCause(folder, error);
 }
 
 QStringList RestoreDisplaySettingsFiles(const AppState& state) {
@@ -286,6 +305,113 @@ QStringList RestoreDisplaySettingsFiles(const AppState& state) {
     if (QFile::copy(joinPath(seed, name), target)) restored << target;
   }
   return restored;
+}
+
+namespace {
+
+// The most "settings.dat" the program and the text library read.
+constexpr size_t kLongestSettingsFile = size_t{16} << 20;
+// A background file is three short lines; anything near this is no such file.
+constexpr size_t kLongestBackgroundFile = size_t{1} << 20;
+
+bool isSoundSettingsFile(const std::optional<std::string>& bytes) {
+  return bytes && common::unusableSettingsLines(*bytes).empty();
+}
+
+bool isSoundBackgroundFile(const std::optional<std::string>& bytes) {
+  if (!bytes) return false;
+  QStringList lines;
+  common::LineReader reader(*bytes);
+  while (auto line = reader.next()) lines << platform::fromCp1252(*line);
+  return readBackgroundLines(lines).damaged.empty();
+}
+
+std::optional<std::string> fileBytes(const QString& path, size_t longest) {
+  if (QFileInfo(path).isDir()) return std::nullopt;
+  return common::readFileBytes(QFile::encodeName(path).toStdString(), longest);
+}
+
+std::string standardSettingsBytes() {
+  std::string bytes;
+  for (size_t n = 0; n < common::kSettingsLines; ++n)
+    bytes += std::string(common::standardSettingsValue(n)) + "\r\n";
+  return bytes;
+}
+
+std::string standardBackgroundBytes() {
+  const BackColour c = standardBackColour();
+  return platform::toCp1252(c.R + QStringLiteral("\r\n") + c.G + QStringLiteral("\r\n") + c.B +
+                            QStringLiteral("\r\n"));
+}
+
+// Moves the damaged file to a free name beside it and puts `standard` in its
+// place; on failure everything stays as it was. Answers the kept name.
+std::optional<QString> replaceDamagedFile(const QString& path, const std::string& standard) {
+  const std::string target = QFile::encodeName(path).toStdString();
+  for (int n = 1; n <= 99; ++n) {
+    const QString keptAs = path + QStringLiteral(".beschädigt") +
+                           (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+    const std::string kept = QFile::encodeName(keptAs).toStdString();
+    // A second name for the damaged file, never over an existing one; the
+    // standard file then replaces the first name whole.
+    if (::link(target.c_str(), kept.c_str()) == 0) {
+      if (common::replaceFileAtomically(target, standard)) return keptAs;
+      ::unlink(kept.c_str());
+      return std::nullopt;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without second names, or a folder in the file's place:
+    // it is moved instead, and moved back when the standard cannot follow.
+    struct stat st {};
+    if (::lstat(kept.c_str(), &st) == 0) continue;
+    if (::rename(target.c_str(), kept.c_str()) != 0) return std::nullopt;
+    if (common::replaceFileAtomically(target, standard)) return keptAs;
+    ::rename(kept.c_str(), target.c_str());
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<RepairedFile> RepairDisplaySettingsFiles(const AppState& state) {
+  std::vector<RepairedFile> repaired;
+  if (state.UserPath.isEmpty()) return repaired;
+  const QString seed = SeedFolder(state);
+  if (QDir(state.UserPath).canonicalPath() == QDir(seed).canonicalPath()) return repaired;
+  struct Kind {
+    QString name;
+    size_t longest;
+    bool (*sound)(const std::optional<std::string>&);
+    std::string (*builtIn)();
+  };
+  const Kind kinds[] = {
+      {kSettingsFile, kLongestSettingsFile, isSoundSettingsFile, standardSettingsBytes},
+      {kBackgroundFile, kLongestBackgroundFile, isSoundBackgroundFile, standardBackgroundBytes}};
+  for (const Kind& kind : kinds) {
+    const QString path = joinPath(state.UserPath, kind.name);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) continue;  // missing
+    if (kind.sound(fileBytes(path, kind.longest))) continue;
+    const auto seedBytes = fileBytes(joinPath(seed, kind.name), kind.longest);
+    const std::string standard = kind.sound(seedBytes) ? *seedBytes : kind.builtIn();
+    if (const auto keptAs = replaceDamagedFile(path, standard)) repaired.push_back({path, *keptAs});
+  }
+  return repaired;
+}
+
+QString repairedSettingsMessage(const std::vector<RepairedFile>& files) {
+  QStringList parts;
+  for (const RepairedFile& f : files) {
+    const QString what = QFileInfo(f.path).fileName() == kBackgroundFile
+                             ? QStringLiteral("der Hintergrundfarbe")
+                             : QStringLiteral("den Schriften und Farben");
+    parts << QStringLiteral(
+                 "Die Datei \"%1\" mit %2 der Artikel war beschädigt. Es gelten jetzt die "
+                 "Standardeinstellungen. Die beschädigte Datei wurde als \"%3\" aufbewahrt.")
+                 .arg(f.path, what, QFileInfo(f.keptAs).fileName());
+  }
+  return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
 QString missingSettingsMessage(const QStringList& paths) {
@@ -323,27 +449,22 @@ Outcome LoadDisplaySettings(AppState& state) {
     damaged.push_back(n);
   }
   for (int k = 0; k < 30; ++k) state.DisplayColours[k] = state.DisplaySettings[2 + k / 10][k % 10];
-  if (!damaged.empty()) return Outcome::failure(damagedSettingsMessage(path, damaged));
+  if (!damaged.empty()) return Outcome::failure(damagedSettingsMessage(path));
   return Outcome::success();
 }
 
-QString damagedSettingsMessage(const QString& path, const std::vector<size_t>& lines) {
-  QStringList numbers;
-  for (const size_t n : lines) numbers << QString::number(n + 1);
+QString damagedSettingsMessage(const QString& path) {
   return QStringLiteral(
-             "Die Bildschirmeinstellungen \"%1\" sind beschädigt (%2 %3). Dafür werden die "
+             "Die Bildschirmeinstellungen \"%1\" sind beschädigt. Dafür werden die "
              "Standardeinstellungen verwendet.")
-      .arg(path, lines.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
-           numbers.join(QStringLiteral(", ")));
+      .arg(path);
 }
 
 std::optional<QString> CheckDisplaySettingsFile(const AppState& state) {
   const QString path = joinPath(state.UserPath, kSettingsFile);
-  const auto bytes = common::readFileBytes(QFile::encodeName(path).toStdString(), size_t{16} << 20);
-  if (!bytes) return std::nullopt;
-  const std::vector<size_t> damaged = common::unusableSettingsLines(*bytes);
-  if (damaged.empty()) return std::nullopt;
-  return damagedSettingsMessage(path, damaged);
+  if (!QFileInfo::exists(path)) return std::nullopt;
+  if (isSoundSettingsFile(fileBytes(path, kLongestSettingsFile))) return std::nullopt;
+  return damagedSettingsMessage(path);
 }
 
 Outcome SaveDisplaySettings(const AppState& state) {
@@ -369,7 +490,7 @@ Outcome LoadBackgroundColour(AppState& state) {
     // One damaged value makes the whole colour the standard one: a
     // colour mixed of the user's and the standard values was never chosen.
     state.TextBackColour = standardBackground(state);
-    return Outcome::failure(damagedSettingsMessage(path, file.damaged));
+    return Outcome::failure(damagedSettingsMessage(path));
   }
   state.TextBackColour = file.colour;
   return Outcome::success();

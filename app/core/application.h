@@ -38,7 +38,9 @@ bool ProgramFolderHasContent(const AppState& state);
 
 // Chooses the seed folder and sets up the user folder; answers why the
 // user's data is kept in the program folder (empty when it is not).
-QString InitUserFolder(AppState& state);
+// `cause` (when given) gets why the user folder cannot be made or written,
+// as a sentence of its own; empty when it can or no cause is known.
+QString InitUserFolder(AppState& state, QString* cause = nullptr);
 
 // Sets UserPath to <app data>/Tamrisoft/KQ_Corvana/user/ (creating it and
 // its "anm" folder), seeds it at the first start and falls back to
@@ -55,11 +57,15 @@ QString InitUserFolder(AppState& state);
 // fallback without options that cannot be written is not used: UserPath is
 // then the seed folder itself, whose standard values are read and where no
 // change can be kept.
-QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder);
+QString SetupUserFolder(AppState& state, const QString& fallbackFolder, const QString& seedFolder,
+                        QString* cause = nullptr);
 
-// Whether a file can be made in `folder` (Environment::canWriteFolder when
+// Whether a file can be made in `folder` (Environment::folderWriteError when
 // it is set).
 bool CanWriteFolder(const AppState& state, const QString& folder);
+// Why no file can be made in `folder`, as platform::folderFailureCause
+// tells it (possibly empty); nothing when one can.
+std::optional<QString> FolderWriteProblem(const AppState& state, const QString& folder);
 
 // Puts the standard "settings.dat" and "bdata.cbs" of the seed folder into
 // the user folder where the user folder has no file of that name (a file
@@ -68,6 +74,26 @@ QStringList RestoreDisplaySettingsFiles(const AppState& state);
 // The program's message for display settings files that were missing and
 // now hold the standard values.
 QString missingSettingsMessage(const QStringList& paths);
+
+// A display settings file of the user folder that was damaged and is
+// replaced by the standard one; the damaged file is kept beside it.
+struct RepairedFile {
+  QString path;    // the file that holds the standard values now
+  QString keptAs;  // where the damaged file is
+};
+// Replaces a "settings.dat" or "bdata.cbs" of the user folder that cannot
+// be read (larger than the program reads included) or holds a value the
+// program cannot take: the damaged file is renamed to "<name>.beschädigt"
+// ("<name>.beschädigt-2" ... when that name is taken: an earlier damaged
+// file is never replaced) and the standard file of the seed folder (the
+// built-in values when that one is damaged too) takes its place. Both
+// happen or neither; a folder that cannot be written keeps the damaged
+// file, which the loads then report. Nothing happens in the seed folder
+// itself or to a missing file. Answers the files replaced.
+std::vector<RepairedFile> RepairDisplaySettingsFiles(const AppState& state);
+// The program's message for the replaced files: which file, that the
+// standard values are used now, where the damaged copy is.
+QString repairedSettingsMessage(const std::vector<RepairedFile>& files);
 
 // "settings.dat" <-> DisplaySettings (and DisplayColours on loading). A
 // missing or short file fails: the values read so far are set, the others
@@ -78,10 +104,11 @@ QString missingSettingsMessage(const QStringList& paths);
 // fails with damagedSettingsMessage after all values are set.
 Outcome LoadDisplaySettings(AppState& state);
 Outcome SaveDisplaySettings(const AppState& state);
-// The program's message for a damaged "settings.dat" (lines from 0).
-QString damagedSettingsMessage(const QString& path, const std::vector<size_t>& lines);
-// That message when "settings.dat" of the user folder holds a line the text
-// library replaces by its standard value; nothing for a sound or missing file.
+// The program's message for a damaged display settings file.
+QString damagedSettingsMessage(const QString& path);
+// That message when "settings.dat" of the user folder cannot be read (too
+// large included) or holds a line the text library replaces by its standard
+// value; nothing for a sound or missing file.
 std::optional<QString> CheckDisplaySettingsFile(const AppState& state);
 
 // "bdata.cbs" <-> TextBackColour (three lines, leading blanks removed on loading).

@@ -58,24 +58,37 @@ Outcome InitApplicationPaths(AppState& state) {
                        "seinem Installationsordner oder nennen Sie diesen Ordner in der "
                        "Umgebungsvariablen CORVANA_HOME.")
             .arg(state.ContentPath));
-  const QString reason = Application::InitUserFolder(state);
+  QString cause;
+  const QString reason = Application::InitUserFolder(state, &cause);
+  auto withCause = [&cause](QString text) {
+    if (!cause.isEmpty()) text += u' ' + cause;
+    return text;
+  };
   if (!reason.isEmpty()) {
     QString text;
     if (Application::CanWriteFolder(state, state.UserPath)) {
-      text = QStringLiteral(
-                 "Ihre Notizen, Lesezeichen, Textmarker und Einstellungen werden im "
-                 "Programmordner \"%1\" gespeichert, %2.")
-                 .arg(state.UserPath, reason);
+      text = withCause(QStringLiteral(
+                           "Ihre Notizen, Lesezeichen, Textmarker und Einstellungen werden im "
+                           "Programmordner \"%1\" gespeichert, %2.")
+                           .arg(state.UserPath, reason));
     } else {
-      text = QStringLiteral(
-                 "Änderungen an Ihren Notizen, Lesezeichen, Textmarkern und "
-                 "Einstellungen können nicht gespeichert werden, %1 und auch der "
-                 "Programmordner \"%2\" nicht beschrieben werden kann.")
-                 .arg(reason, state.ContentPath);
+      text = withCause(QStringLiteral(
+                           "Änderungen an Ihren Notizen, Lesezeichen, Textmarkern und "
+                           "Einstellungen können nicht gespeichert werden, %1 und auch der "
+                           "Programmordner \"%2\" nicht beschrieben werden kann.")
+                           .arg(reason, state.ContentPath));
       if (state.UserPath == Application::SeedFolder(state))
         text += QStringLiteral(" Es gelten die Standardeinstellungen des Programms.");
     }
     inform(state, text);
+  } else if (const auto problem = Application::FolderWriteProblem(state, state.UserPath)) {
+    // The user's data are read from their folder as they are; only changes
+    // cannot be kept.
+    cause = *problem;
+    inform(state, withCause(QStringLiteral("Änderungen an Ihren Notizen, Lesezeichen, Textmarkern "
+                                           "und Einstellungen können nicht gespeichert werden, "
+                                           "weil der Ordner \"%1\" nicht beschrieben werden kann.")
+                                .arg(state.UserPath)));
   }
   if (!state.services.textLibrary) return libraryMissing();
   if (Outcome set = state.services.textLibrary->SetAppPath(state.UserPath); !set) return set;
@@ -90,6 +103,12 @@ Outcome InitApplicationPaths(AppState& state) {
   RecoverUserFolder(state.UserPath, state.NotesPath);
   // The same for what the start writes into the program folder.
   RemoveProgramFolderLeftovers(state.ContentPath);
+  // A damaged display settings file would be told at every start and
+  // leave the articles in half their styles: it is put aside and the
+  // standard one takes its place, told once.
+  if (const auto repaired = Application::RepairDisplaySettingsFiles(state); !repaired.empty())
+    inform(state, Application::repairedSettingsMessage(repaired),
+           platform::MessageIcon::Exclamation);
   // A display settings file the user deleted would leave every article
   // without colours and fonts: the standard one takes its place.
   if (const QStringList restored = Application::RestoreDisplaySettingsFiles(state);
@@ -131,10 +150,9 @@ Outcome LoadProgramOptions(AppState& state) {
       state.services.textLibrary ? state.services.textLibrary->ReadSetting() : libraryMissing();
   // The text library has put the standard value in place of each damaged
   // line; the user hears of it once per damage.
-  static QString told;  // the damage last told in this run
   if (const auto damaged = Application::CheckDisplaySettingsFile(state);
-      damaged && *damaged != told && state.services.dialogs) {
-    told = *damaged;
+      damaged && *damaged != state.SettingsFailureTold && state.services.dialogs) {
+    state.SettingsFailureTold = *damaged;
     state.services.dialogs->message(nullptr, *damaged, platform::MessageIcon::Exclamation,
                                     platform::MessageButtons::Ok,
                                     productTitle() + QStringLiteral(" - Hinweis"));

@@ -1,12 +1,16 @@
 #include "core/text_file.h"
 #include "core/global_fe_functions.h"
 #include "platform/cp1252_text.h"
+#include "platform/write_failure.h"
 
 #include "common/atomic_file.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace core {
 
@@ -32,10 +36,10 @@ Outcome writeTextLines(const QString& path, const QStringList& lines) {
     }
     bytes += "\r\n";
   }
-  std::string error;
-  if (!common::replaceFileAtomically(path.toStdString(), bytes, &error))
-    return Outcome::failure(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden (%2).")
-                                .arg(path, QString::fromStdString(error)));
+  if (!common::replaceFileAtomically(QFile::encodeName(path).toStdString(), bytes))
+    return Outcome::failure(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden. ")
+                                .arg(path) +
+                            platform::writeFailureCause(path, errno));
   return Outcome::success();
 }
 

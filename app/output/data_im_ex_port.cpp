@@ -6,6 +6,7 @@
 #include "core/product_title.h"
 #include "output/user_data_import.h"
 #include "output/user_file_ops.h"
+#include "platform/write_failure.h"
 
 #include <algorithm>
 
@@ -233,6 +234,9 @@ void DataImExPort::Command1_Click() {
   if (result.failures == 0)
     tell(QStringLiteral("Die gewählten Anwenderdaten wurden erfolgreich exportiert."),
          platform::MessageIcon::Exclamation);
+  else if (const QString cause = platform::folderFailureCause(folder, 0); !cause.isEmpty())
+    tell(QStringLiteral("Beim Exportieren der Dateien ist ein Fehler aufgetreten.\r\n\r\n") + cause,
+         platform::MessageIcon::Critical);
   else
     tell(exportFailedText(), platform::MessageIcon::Critical);
 }

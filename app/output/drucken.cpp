@@ -110,17 +110,17 @@ bool Drucken::PrintsInColour(const core::AppState& state) {
 
 QString Drucken::PictureFooter(bool isMrO) { return core::Order::address(isMrO ? 0 : 3); }
 
-bool Drucken::PrintRichText(const core::AppState& state, const QTextDocument& document,
-                            const QString& thisRef, int L, int T, int R, int B,
-                            const platform::PrintJobFactory& factory, const QPageRanges& pages) {
-  if (!factory) return false;
+TextPrintResult Drucken::PrintRichText(const core::AppState& state, const QTextDocument& document,
+                                       const QString& thisRef, int L, int T, int R, int B,
+                                       const platform::PrintJobFactory& factory,
+                                       const QPageRanges& pages) {
+  if (!factory) return {TextPrintResult::NotBegun};
   const PrintHeader header = PrintHeaderLines(state, thisRef);
   const QString footer = core::productTitle();
 
   const std::unique_ptr<platform::PrintJob> job = factory();
-  if (!job) return false;
+  if (!job) return {TextPrintResult::NotBegun};
   job->setFont(headerFont());
-  if (!job->begin()) return false;
 
   const QSizeF page = job->pageSizeTwips();
   const QSizeF offset = job->printableOffsetTwips();
@@ -139,10 +139,15 @@ bool Drucken::PrintRichText(const core::AppState& state, const QTextDocument& do
   copy->setDocumentMargin(0);
   if (!PrintsInColour(state)) blacken(*copy);
 
-  const double th = job->TH();
   // The layout's own page count ends the loop: every page shows what the
-  // one before left over, and an empty text is one page.
+  // one before left over, and an empty text is one page. It is known
+  // before the job begins, so a range beyond the article prints nothing.
   const int count = std::max(1, job->paginate(*copy, textRect.size()));
+  if (!pages.isEmpty() && pages.firstPage() > count)
+    return {TextPrintResult::OutsideText, count};
+  if (!job->begin()) return {TextPrintResult::NotBegun, count};
+
+  const double th = job->TH();
   bool firstSheet = true;
   for (int p = 1; p <= count; ++p) {
     // A page outside the chosen range is skipped; the printed ones keep
@@ -159,7 +164,21 @@ bool Drucken::PrintRichText(const core::AppState& state, const QTextDocument& do
     job->drawText(W - job->textWidth(number) - left, footerY, number);
   }
   job->end();
-  return true;
+  return {TextPrintResult::Printed, count};
+}
+
+QString Drucken::OutsideTextMessage(const QPageRanges& pages, int articlePages) {
+  const QString has = articlePages == 1
+                          ? QStringLiteral("Der Artikel hat nur eine Seite.")
+                          : QStringLiteral("Der Artikel hat nur %1 Seiten.").arg(articlePages);
+  QString chosen;
+  if (pages.firstPage() == pages.lastPage())
+    chosen = QStringLiteral("Die gewählte Seite %1 gibt es darin nicht").arg(pages.firstPage());
+  else
+    chosen = QStringLiteral("Die gewählten Seiten %1 bis %2 gibt es darin nicht")
+                 .arg(pages.firstPage())
+                 .arg(pages.lastPage());
+  return has + u' ' + chosen + QStringLiteral(", darum wurde nichts gedruckt.");
 }
 
 bool Drucken::PrintPicture(const core::AppState& state, const QImage& picture,

@@ -19,6 +19,18 @@ namespace output {
 
 class GraphicWindow;
 
+// What became of an article's printout.
+struct TextPrintResult {
+  enum Kind {
+    Printed,
+    NotBegun,     // no printer, or the printer is not ready
+    OutsideText,  // none of the chosen pages is in the article: nothing printed
+  };
+  Kind kind = Printed;
+  int articlePages = 0;  // the article's pages on this printer
+  explicit operator bool() const { return kind == Printed; }
+};
+
 // The three header lines of a printout and whether the article belongs to
 // the periodical MrO (whose pictures name its own web site).
 struct PrintHeader {
@@ -58,8 +70,9 @@ class Drucken {
   // above and the product title and "Seite p" below every page. The text is
   // black unless PrintsInColour; the document itself stays as it is. With
   // `pages` (the range chosen in the print dialog) only those pages are
-  // printed, each with its own number. False when the job could not begin.
-  static bool PrintRichText(const core::AppState& state, const QTextDocument& document,
+  // printed, each with its own number; when the article has none of them the
+  // job does not begin, so not even an empty sheet comes out.
+  static TextPrintResult PrintRichText(const core::AppState& state, const QTextDocument& document,
                             const QString& thisRef, int L, int T, int R, int B,
                             const platform::PrintJobFactory& factory,
                             const QPageRanges& pages = {});
@@ -79,6 +92,9 @@ class Drucken {
   // The footer of a picture: the periodical's web address for MrO, else the
   // product's.
   static QString PictureFooter(bool isMrO);
+
+  // The message when none of the chosen pages is in the article.
+  static QString OutsideTextMessage(const QPageRanges& pages, int articlePages);
 };
 
 }  // namespace output

@@ -5,6 +5,8 @@
 #include "core/drucken.h"
 #include "output/drucken.h"
 #include "output/graphics.h"
+#include "core/product_title.h"
+#include "platform/dialogs.h"
 #include "platform/rtf_reader.h"
 
 #include <QMdiArea>
@@ -36,8 +38,17 @@ Graphics* InstallOutput(core::AppState& state, QMdiArea* area) {
     const QPageRanges pages = printer && printer->printRange() == QPrinter::PageRange
                                   ? printer->pageRanges()
                                   : QPageRanges();
-    if (Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs, pages))
-      return true;
+    const TextPrintResult printed =
+        Drucken::PrintRichText(state, document, ref, left, top, right, bottom, jobs, pages);
+    if (printed) return true;
+    if (printed.kind == TextPrintResult::OutsideText) {
+      // No further copy: each would say the same.
+      if (state.services.dialogs)
+        state.services.dialogs->message(window, Drucken::OutsideTextMessage(pages, printed.articlePages),
+                                        platform::MessageIcon::Exclamation,
+                                        platform::MessageButtons::Ok, core::productTitle());
+      return false;
+    }
     core::Drucken::ReportPrintFailure(state, window);
     return false;
   };

@@ -6,35 +6,17 @@
 #include "core/module_def.h"
 #include "output/user_file_ops.h"
 #include "platform/cp1252_text.h"
+#include "platform/write_failure.h"
 
 #include "common/atomic_file.h"
 #include "common/paths.h"
 
 #include <QDir>
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 namespace output {
-
-namespace {
-
-// Why a folder could not be made, in the user's words.
-QString folderFailure(const std::error_code& ec) {
-  switch (ec.value()) {
-    case EACCES:
-    case EPERM: return QStringLiteral("Es fehlt die Berechtigung, dort ein Verzeichnis anzulegen.");
-    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("Der Datenträger ist voll.");
-    case ENAMETOOLONG: return QStringLiteral("Der Name ist zu lang.");
-    default:
-      return QStringLiteral("Das System meldet: %1.").arg(QString::fromLocal8Bit(ec.message()));
-  }
-}
-
-}  // namespace
 
 UserDataExport::Target UserDataExport::exportFolder(const QString& chosen) {
   const QString trimmed = chosen.trimmed();
@@ -61,7 +43,9 @@ UserDataExport::Target UserDataExport::exportFolder(const QString& chosen) {
     if (!fs::create_directory(prefix, ec) && ec)
       return {std::nullopt,
               QStringLiteral("Das Verzeichnis \"%1\" konnte nicht angelegt werden. ").arg(shown) +
-                  folderFailure(ec)};
+                  // The folder above is the one that did not take it.
+                  platform::folderFailureCause(
+                      QString::fromStdString(prefix.parent_path().string()), ec.value())};
   }
   return {target, QString()};
 }

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
+#include "platform/write_failure.h"
 #include "core/child_access.h"
 #include "shell/child_kind.h"
 
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 
 namespace shell {
@@ -149,9 +151,12 @@ void ActiveWindowCommands::Export() {
         QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
     const auto text = annotations::withoutBookmarkSigns(article->textfeld());
     const bool saved = plain ? text->saveTextFile(path) : text->saveRtfFile(path);
-    if (!saved)
+    if (!saved) {
+      const QString cause = platform::writeFailureCause(path, errno);
       failed(QStringLiteral("Der Text konnte nicht unter \"%1\" gespeichert werden.")
-                 .arg(QDir::toNativeSeparators(path)));
+                 .arg(QDir::toNativeSeparators(path)) +
+             (cause.isEmpty() ? QString() : u' ' + cause));
+    }
     return;
   }
   if (kind == ChildKind::Picture) {

@@ -190,6 +190,15 @@ TEST(SettingsFile, UnusableLinesTakeTheirStandardValue) {
   EXPECT_EQ(shortFile.fonts[0], "fswiss Arial");
   EXPECT_EQ(shortFile.sizes[9], "22");
   EXPECT_EQ(textlib::readUsableSettings(dir.file("fehlt.dat")).fonts[0], "");
+
+  // A file larger than the library reads is damaged as a whole: the
+  // articles keep the standard styles instead of losing every one.
+  testkit::writeFile(dir.file("settings.dat"),
+                     "fswiss Arial\r\n" + std::string((size_t{16} << 20) + 1, 'x'));
+  const textlib::DisplayValues huge = textlib::readUsableSettings(dir.file("settings.dat"));
+  EXPECT_EQ(huge.fonts[0], "fswiss Verdana");
+  EXPECT_EQ(huge.colours[3], "128");
+  EXPECT_EQ(huge.sizes[9], "22");
 }
 
 }  // namespace

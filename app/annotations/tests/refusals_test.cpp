@@ -5,10 +5,12 @@
 #include "testkit/annotation_files.h"
 #include "testkit/user_folder.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -111,9 +113,43 @@ class Refusals : public ::testing::Test, public testing::StoreFixture {
   FakeArticleView view{ref(u8("b7"), 1), u8("T")};
 };
 
-TEST_F(Refusals, AFailingDiskKeepsTheOldFiles) {
-  stores().setWriter([](const QString&, std::string_view) { return false; });
-  expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
+// What each kind of store says it could not save.
+const std::map<StoreKind, const char*> kNotSaved = {
+    {StoreKind::Notes, "Die Notiz konnte nicht gespeichert werden."},
+    {StoreKind::Bookmarks, "Das Lesezeichen konnte nicht gespeichert werden."},
+    {StoreKind::Markers, "Der Textmarker konnte nicht gespeichert werden."},
+    {StoreKind::Palette, "Die Textmarkerfarbe konnte nicht gespeichert werden."},
+};
+
+// The failed write's cause follows what was not saved; a write into "anm"
+// names that folder, the others the user folder itself.
+TEST_F(Refusals, AFailingDiskKeepsTheOldFilesAndNamesTheCause) {
+  const struct {
+    int error;
+    const char* cause;  // %1: the folder written into
+  } disks[] = {
+      {ENOSPC, "Der Datenträger des Ordners \"%1\" ist voll."},
+      {EROFS, "Der Datenträger des Ordners \"%1\" ist schreibgeschützt."},
+      {EACCES, "Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben."},
+  };
+  for (const auto& d : disks) {
+    SCOPED_TRACE(d.cause);
+    QString folder;
+    stores().setWriter([&](const QString& path, std::string_view) {
+      folder = QFileInfo(path).absolutePath() + u'/';
+      errno = d.error;
+      return false;
+    });
+    expectEveryOperationRefused([&](StoreKind kind) {
+      return u8(kNotSaved.at(kind)) + u' ' + u8(d.cause).arg(folder);
+    });
+  }
+  // A writer that gives no cause: the message says what was not saved.
+  stores().setWriter([](const QString&, std::string_view) {
+    errno = 0;
+    return false;
+  });
+  expectEveryOperationRefused([](StoreKind kind) { return u8(kNotSaved.at(kind)); });
 }
 
 TEST_F(Refusals, AReadOnlyUserFolderKeepsTheOldFiles) {
@@ -121,7 +157,42 @@ TEST_F(Refusals, AReadOnlyUserFolderKeepsTheOldFiles) {
   namespace fs = std::filesystem;
   for (const char* folder : {"", "anm"})
     fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::remove);
-  expectEveryOperationRefused([](StoreKind kind) { return accessDeniedMessage(kind); });
+  expectEveryOperationRefused([this](StoreKind kind) {
+    const QString message = dialogs.asked().back().text;
+    const bool anm = message.contains(q(user("anm/")));
+    return u8(kNotSaved.at(kind)) +
+           u8(" Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben.")
+               .arg(q(anm ? user("anm/") : user("")));
+  });
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A lock file left by a program that has ended stays in a folder that
+// cannot be written; no other program holds the folder, so a save names the
+// folder's own cause instead of another program window.
+TEST_F(Refusals, ALockLeftInAReadOnlyFolderIsNoOtherProgram) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    QLockFile lock(q(user(AnnotationStores::lockFileName().toStdString())));
+    std::_Exit(lock.tryLock(0) ? 0 : 1);  // ends without letting the lock go
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  namespace fs = std::filesystem;
+  for (const char* folder : {"", "anm"})
+    fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::remove);
+  load();
+  EXPECT_TRUE(stores().lockUserFolder(state.UserPath));
+  EXPECT_FALSE(stores().lockRefused());
+  (void)TextMarker::SaveMarkerColors(state);
+  ASSERT_FALSE(dialogs.asked().empty());
+  EXPECT_EQ(dialogs.asked().back().text,
+            u8(kNotSaved.at(StoreKind::Palette)) +
+                u8(" Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben.").arg(q(user(""))));
   for (const char* folder : {"", "anm"})
     fs::permissions(user(folder), fs::perms::owner_write, fs::perm_options::add);
 }
@@ -172,8 +243,10 @@ TEST_F(Refusals, AWriteCutShortByAFileSizeLimitKeepsTheOldFile) {
       ::alarm(60);
       const size_t asked = dialogs.asked().size();
       op.run();
-      const bool told = dialogs.asked().size() == asked + 1 &&
-                        dialogs.asked().back().text == accessDeniedMessage(op.kind);
+      const bool told =
+          dialogs.asked().size() == asked + 1 &&
+          dialogs.asked().back().text ==
+              u8(kNotSaved.at(op.kind)) + u8(" Die Datei wäre größer, als das System erlaubt.");
       std::_Exit(told ? 0 : 1);
     }
     int status = 0;

@@ -135,8 +135,10 @@ TEST(DisplaySettingsFile, AFontNameThatWouldBreakTheArticlesTakesTheStandardAndI
 
   const core::Outcome loaded = core::Application::LoadDisplaySettings(f.state);
   EXPECT_FALSE(loaded);
-  EXPECT_TRUE(loaded.error.contains(QStringLiteral("beschädigt (Zeilen 1, 5, 34)")))
-      << loaded.error.toStdString();
+  // In the user's words: which file and what is used instead, no line numbers.
+  EXPECT_EQ(loaded.error, QStringLiteral("Die Bildschirmeinstellungen \"%1\" sind beschädigt. "
+                                         "Dafür werden die Standardeinstellungen verwendet.")
+                              .arg(f.state.UserPath + QStringLiteral("settings.dat")));
   EXPECT_EQ(f.state.DisplaySettings[0][0], QStringLiteral("fswiss Verdana"));
   EXPECT_EQ(f.state.DisplaySettings[0][4], QStringLiteral("fcharset0 Verdana"));
   EXPECT_EQ(f.state.DisplayColours[13], QStringLiteral("0"));

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,13 +30,20 @@ void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.what; }
 
 class Seeding : public testing::TestWithParam<SeedCase> {};
 
+// The user's own display settings: sound, and unlike the seed's.
+std::string ownSettings() {
+  std::vector<std::string> lines = testkit::standardDisplaySettingsLines();
+  lines[50] = "30";
+  return testkit::crlfLines(lines);
+}
+
 TEST_P(Seeding, CopiesOnlyWhatIsMissingAndFallsBackWithoutOptions) {
   const SeedCase& c = GetParam();
   CoreFixture f;
   testkit::writeSeedFolder(f.program, {c.seedInStd, c.seedHasOptions, true});
   if (c.userHasOwnFiles) {
     testkit::writeFile(f.userFolder + "bookmark.cbs", std::string(794, 'B'));
-    testkit::writeFile(f.userFolder + "settings.dat", "eigene Einstellung\r\n");
+    testkit::writeFile(f.userFolder + "settings.dat", ownSettings());
   }
   if (c.userHasNotes) testkit::writeFile(f.userFolder + "anm/eigene.rtf", "{\\rtf1 eigen}");
 
@@ -53,7 +62,7 @@ TEST_P(Seeding, CopiesOnlyWhatIsMissingAndFallsBackWithoutOptions) {
     if (c.userHasOwnFiles && n == "bookmark.cbs")
       EXPECT_EQ(testkit::readFile(user + n), std::string(794, 'B')) << c.what;
     else if (c.userHasOwnFiles && n == "settings.dat")
-      EXPECT_EQ(testkit::readFile(user + n), "eigene Einstellung\r\n") << c.what;
+      EXPECT_EQ(testkit::readFile(user + n), ownSettings()) << c.what;
     else
       EXPECT_EQ(testkit::readFile(user + n), testkit::readFile(seed + n)) << c.what << " " << n;
   }

@@ -3,11 +3,13 @@
 // recording job and in a PDF file written through the dialog.
 #include "article/mtextmodul.h"
 #include "article/text_window.h"
+#include "core/product_title.h"
 #include "output/graphics.h"
 #include "output/output_hooks.h"
 #include "platform/recording_print_job.h"
 #include "testkit/program_state.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -143,6 +145,44 @@ TEST(ArticlePageRange, OnlyTheChosenPagesArePrintedWithTheirOwnNumbers) {
       << f.dialogs.problems().join(QLatin1Char(';')).toStdString();
 }
 
+// A range that starts behind the article's last page prints nothing, not
+// even an empty sheet, and says why; no second copy repeats it.
+TEST(ArticlePageRange, ARangeBeyondTheArticlePrintsNothingAndSaysSo) {
+  LongArticle f;
+  f.recordJobs();
+  article::TextWindow* w = f.open();
+  ASSERT_NE(w, nullptr);
+  f.dialogs.answerPrinter(1);
+  w->PrintText();
+  ASSERT_EQ(f.jobs.size(), 1u);
+  const int all = f.jobs[0]->pages;
+  ASSERT_GE(all, 2);
+
+  const struct {
+    int from, to;
+    QString chosen;
+  } cases[] = {
+      {all + 4, all + 6,
+       QStringLiteral("Die gewählten Seiten %1 bis %2").arg(all + 4).arg(all + 6)},
+      {all + 1, all + 1, QStringLiteral("Die gewählte Seite %1").arg(all + 1)},
+  };
+  for (const auto& c : cases) {
+    f.jobs.clear();
+    const qsizetype told = f.dialogs.messages().size();
+    f.dialogs.answerPrinter(2, QString(), c.from, c.to);
+    w->PrintText();
+    for (const auto& job : f.jobs) {
+      EXPECT_EQ(job->begun, 0) << c.from;
+      EXPECT_EQ(job->pages, 0) << c.from;
+    }
+    ASSERT_EQ(f.dialogs.messages().size(), told + 1) << c.from;
+    EXPECT_EQ(f.dialogs.messages().last(),
+              core::productTitle() + QStringLiteral("|Der Artikel hat nur %1 Seiten. ").arg(all) +
+                  c.chosen +
+                  QStringLiteral(" gibt es darin nicht, darum wurde nichts gedruckt."));
+  }
+}
+
 QString runTool(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
@@ -187,6 +227,17 @@ TEST(ArticlePageRange, APdfFileThroughThePrintDialogHoldsThePagesOfTheRange) {
   }
   EXPECT_TRUE(f.dialogs.problems().isEmpty())
       << f.dialogs.problems().join(QLatin1Char(';')).toStdString();
+
+  // A range behind the article's end writes no file at all.
+  const QString beyond = f.q(f.dir.file("dahinter.pdf"));
+  const int pages = pdfPages(whole);
+  f.dialogs.answerPrinter(1, beyond, pages + 1, pages + 3);
+  w->PrintText();
+  EXPECT_FALSE(QFileInfo::exists(beyond));
+  ASSERT_FALSE(f.dialogs.messages().isEmpty());
+  EXPECT_TRUE(f.dialogs.messages().last().startsWith(
+      core::productTitle() + QStringLiteral("|Der Artikel hat nur %1 Seiten.").arg(pages)))
+      << f.dialogs.messages().last().toStdString();
 }
 
 }  // namespace

@@ -19,11 +19,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,10 +58,12 @@ struct StartFixture {
     testkit::writeFile(userFolder + "appdata.tqx", "AppStart = 1\r\n");
   }
 
-  bool start(std::function<bool(const QString&)> canWriteFolder = nullptr) {
+  // `folderWriteError` stands in for what the file system answers when a
+  // file is made in a folder (0: it can be).
+  bool start(std::function<int(const QString&)> folderWriteError = nullptr) {
     window = std::make_unique<shell::MainWindow>(
         core::Environment{QString::fromStdString(program), QString::fromStdString(appData),
-                          std::move(canWriteFolder)},
+                          std::move(folderWriteError)},
         core::Services{&dialogs, &launcher, &library, &printer, nullptr});
     window->setSplashMilliseconds(0);
     window->setProductInformation([] {});
@@ -98,39 +102,35 @@ std::string background(article::TextWindow& w) {
   return w.textfeld().backColor().name().toStdString();
 }
 
+// The texts of the messages shown, without their titles.
+QStringList texts(const platform::ScriptedDialogs& dialogs) {
+  QStringList shown;
+  for (const QString& m : dialogs.messages()) shown << m.mid(m.indexOf(u'|') + 1);
+  return shown;
+}
+
 // The file's bytes; a missing file fails the comparison instead of throwing.
 std::string bytesOf(const std::string& path) {
   return fs::is_regular_file(path) ? testkit::readFile(path) : "(keine Datei)";
 }
 
-TEST(StandardValuesAtStart, AMissingShortOrDamagedBackgroundIsShownInTheStandardColourAndToldOnce) {
+TEST(StandardValuesAtStart, AMissingBackgroundIsShownInTheStandardColourAndToldOnce) {
   const struct {
     const char* what;
-    const char* bdata;    // nullptr: deleted
     bool deleteSettings;  // "settings.dat" deleted as well
-    const char* told;     // in the one message of the start
-  } cases[] = {
-      {"deleted", nullptr, false, "fehlen"},
-      {"deleted with the settings", nullptr, true, "fehlen"},
-      {"not a number", "abc", false, "beschädigt (Zeilen 1, 2, 3)"},
-      {"two lines", "255\r\n255\r\n", false, "beschädigt (Zeile 3)"},
-      {"a value out of range", "255\r\n256\r\n212\r\n", false, "beschädigt (Zeile 2)"},
-  };
+  } cases[] = {{"deleted", false}, {"deleted with the settings", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StartFixture f;
     f.seedUserFolder();
-    if (c.bdata)
-      testkit::writeFile(f.userFolder + "bdata.cbs", c.bdata);
-    else
-      fs::remove(f.userFolder + "bdata.cbs");
+    fs::remove(f.userFolder + "bdata.cbs");
     if (c.deleteSettings) fs::remove(f.userFolder + "settings.dat");
 
     ASSERT_TRUE(f.start());
     const QStringList told = f.dialogs.messages();
     ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
     EXPECT_TRUE(told[0].contains(QStringLiteral("bdata.cbs"))) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains(QString::fromUtf8(c.told))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("fehlen"))) << told[0].toStdString();
     EXPECT_TRUE(
         told[0].contains(QStringLiteral("Dafür werden die Standardeinstellungen verwendet.")));
     EXPECT_EQ(told[0].contains(QStringLiteral("settings.dat")), c.deleteSettings);
@@ -143,13 +143,84 @@ TEST(StandardValuesAtStart, AMissingShortOrDamagedBackgroundIsShownInTheStandard
       EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
     else
       EXPECT_NE(StartFixture::firstCharacterPoints(*w), 22.0);
-    // A damaged file stays as it is until the user sets a colour; a deleted
-    // one is back with the installation's values.
-    if (c.bdata)
-      EXPECT_EQ(bytesOf(f.userFolder + "bdata.cbs"), c.bdata);
-    else
-      EXPECT_EQ(bytesOf(f.userFolder + "bdata.cbs"), bytesOf(f.program + "/std/bdata.cbs"));
+    EXPECT_EQ(bytesOf(f.userFolder + "bdata.cbs"), bytesOf(f.program + "/std/bdata.cbs"));
   }
+}
+
+// A damaged display settings file is put aside under a name that says so,
+// the installation's takes its place, and the user hears it once, in words
+// without line numbers; the next start is silent.
+TEST(StandardValuesAtStart, ADamagedSettingsFileIsKeptAsideAndReplacedByTheStandardOnce) {
+  std::vector<std::string> settings = testkit::standardDisplaySettingsLines();
+  const std::string sound = testkit::crlfLines(settings);
+  settings.resize(30);
+  const std::string cut = testkit::crlfLines(settings);
+  // Sound lines, then more than the program reads.
+  const std::string huge = sound + std::string((size_t{16} << 20) + 1, ' ');
+  const char* fonts = "den Schriften und Farben";
+  const char* colour = "der Hintergrundfarbe";
+  const struct {
+    const char* what;
+    const char* name;
+    std::string bytes;
+    const char* kind;
+  } cases[] = {
+      {"empty settings", "settings.dat", "", fonts},
+      {"cut settings", "settings.dat", cut, fonts},
+      {"garbage settings", "settings.dat", std::string("\x00\xff{}\\rtf\r\n", 11), fonts},
+      {"settings over 16 MB", "settings.dat", huge, fonts},
+      {"empty background", "bdata.cbs", "", colour},
+      {"background not a number", "bdata.cbs", "abc", colour},
+      {"background of two lines", "bdata.cbs", "255\r\n255\r\n", colour},
+      {"background out of range", "bdata.cbs", "255\r\n256\r\n212\r\n", colour},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFixture f;
+    f.seedUserFolder();
+    const std::string path = f.userFolder + c.name;
+    testkit::writeFile(path, c.bytes);
+
+    ASSERT_TRUE(f.start());
+    const QStringList told = texts(f.dialogs);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("Die Datei \"%1\" mit %2 der Artikel war beschädigt. Es "
+                                      "gelten jetzt die Standardeinstellungen. Die beschädigte "
+                                      "Datei wurde als \"%3.beschädigt\" aufbewahrt.")
+                           .arg(QString::fromStdString(path), QString::fromUtf8(c.kind),
+                                QString::fromUtf8(c.name)));
+    EXPECT_EQ(bytesOf(path), bytesOf(f.program + "/std/" + c.name));
+    EXPECT_EQ(bytesOf(path + ".beschädigt").size(), c.bytes.size());
+    EXPECT_TRUE(bytesOf(path + ".beschädigt") == c.bytes);
+
+    article::TextWindow* w = f.openFirstArticle();
+    ASSERT_NE(w, nullptr);
+    if (std::string(c.name) == "settings.dat") {
+      EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
+    } else {
+      EXPECT_EQ(background(*w), kStdBackground);
+    }
+
+    // The next start finds a sound file and says nothing.
+    ASSERT_TRUE(f.start());
+    EXPECT_EQ(f.dialogs.messages().size(), 1) << f.dialogs.messages().join(u'\n').toStdString();
+  }
+}
+
+TEST(StandardValuesAtStart, AnEarlierDamagedCopyIsNeverReplaced) {
+  StartFixture f;
+  f.seedUserFolder();
+  const std::string path = f.userFolder + "settings.dat";
+  testkit::writeFile(path + ".beschädigt", "die erste");
+  testkit::writeFile(path, "die zweite");
+  ASSERT_TRUE(f.start());
+  ASSERT_EQ(f.dialogs.messages().size(), 1);
+  EXPECT_TRUE(texts(f.dialogs)[0].endsWith(
+      QStringLiteral("als \"settings.dat.beschädigt-2\" aufbewahrt.")))
+      << texts(f.dialogs)[0].toStdString();
+  EXPECT_EQ(bytesOf(path + ".beschädigt"), "die erste");
+  EXPECT_EQ(bytesOf(path + ".beschädigt-2"), "die zweite");
+  EXPECT_EQ(bytesOf(path), bytesOf(f.program + "/std/settings.dat"));
 }
 
 TEST(StandardValuesAtStart, ADeletedSettingsFileComesBackFromTheInstallation) {
@@ -197,7 +268,9 @@ TEST(StandardValuesAtStart,
   StartFixture f;
   testkit::writeFile(f.appData, "kein Ordner");
   const QString programFolder = QString::fromStdString(f.program + "/");
-  ASSERT_TRUE(f.start([&](const QString& folder) { return !folder.startsWith(programFolder); }));
+  ASSERT_TRUE(f.start([&](const QString& folder) {
+    return folder.startsWith(programFolder) ? EACCES : 0;
+  }));
   EXPECT_EQ(f.window->state().UserPath.toStdString(), f.program + "/std/");
   for (const char* name : {"pdata.cbs", "settings.dat", "bdata.cbs"})
     EXPECT_FALSE(fs::exists(f.program + "/" + name)) << name;
@@ -211,6 +284,97 @@ TEST(StandardValuesAtStart,
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(background(*w), kStdBackground);
   EXPECT_EQ(StartFixture::firstCharacterPoints(*w), 22.0);
+}
+
+// When neither the user folder nor the program folder can be written, the
+// message says why; it ends by saying that the program's standard values
+// hold only where they do: the seed folder is read, not a program folder
+// with options of its own.
+TEST(StandardValuesAtStart, TheMessageWhenNoFolderCanBeWrittenSaysWhatHolds) {
+  const struct {
+    const char* what;
+    bool programFolderHasOptions;
+    bool standardValues;
+  } cases[] = {{"the installation's values are read", false, true},
+               {"the program folder's own options are read", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFixture f;
+    testkit::writeFile(f.appData, "kein Ordner");
+    if (c.programFolderHasOptions)
+      for (const char* name : {"pdata.cbs", "settings.dat", "bdata.cbs"})
+        testkit::writeFile(f.program + "/" + name, testkit::readFile(f.program + "/std/" + name));
+    const QString programFolder = QString::fromStdString(f.program + "/");
+    ASSERT_TRUE(f.start([&](const QString& folder) {
+      return folder.startsWith(programFolder) ? EACCES : 0;
+    }));
+    const QStringList told = texts(f.dialogs);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    QString expected =
+        QStringLiteral("Änderungen an Ihren Notizen, Lesezeichen, Textmarkern und Einstellungen "
+                       "können nicht gespeichert werden, weil der Ordner \"%1\" nicht angelegt "
+                       "oder nicht beschrieben werden kann und auch der Programmordner \"%2\" "
+                       "nicht beschrieben werden kann. \"%3\" ist eine Datei und kein Ordner.")
+            .arg(QString::fromStdString(f.userFolder), programFolder,
+                 QString::fromStdString(f.appData));
+    if (c.standardValues) expected += QStringLiteral(" Es gelten die Standardeinstellungen des Programms.");
+    EXPECT_EQ(told[0], expected);
+    EXPECT_EQ(f.window->state().UserPath.toStdString(),
+              c.standardValues ? f.program + "/std/" : f.program + "/");
+  }
+}
+
+// A user folder that is there but cannot be written is still read (the
+// user's notes and settings stay visible); the start says that changes
+// cannot be kept, and why.
+TEST(StandardValuesAtStart, AUserFolderThatCannotBeWrittenIsToldWithItsCause) {
+  const struct {
+    int error;
+    const char* cause;  // %1: the user folder
+  } cases[] = {
+      {EACCES, "Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben."},
+      {EROFS, "Der Datenträger des Ordners \"%1\" ist schreibgeschützt."},
+      {ENOSPC, "Der Datenträger des Ordners \"%1\" ist voll."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    StartFixture f;
+    f.seedUserFolder();
+    const QString user = QString::fromStdString(f.userFolder);
+    ASSERT_TRUE(f.start([&](const QString& folder) {
+      return QDir::cleanPath(folder) == QDir::cleanPath(user) ? c.error : 0;
+    }));
+    EXPECT_EQ(f.window->state().UserPath, user);
+    const QStringList told = texts(f.dialogs);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("Änderungen an Ihren Notizen, Lesezeichen, Textmarkern und "
+                                      "Einstellungen können nicht gespeichert werden, weil der "
+                                      "Ordner \"%1\" nicht beschrieben werden kann. ")
+                               .arg(user) +
+                           QString::fromUtf8(c.cause).arg(user));
+  }
+}
+
+// A damaged background file that cannot be replaced (here the installation's
+// own, read because no folder can be written) is told once per program run,
+// also when the start runs again after modules were installed or removed.
+TEST(StandardValuesAtStart, ADamagedBackgroundThatStaysIsToldOncePerRun) {
+  StartFixture f;
+  testkit::writeFile(f.appData, "kein Ordner");
+  testkit::writeFile(f.program + "/std/bdata.cbs", "abc");
+  const QString programFolder = QString::fromStdString(f.program + "/");
+  ASSERT_TRUE(f.start([&](const QString& folder) {
+    return folder.startsWith(programFolder) ? EACCES : 0;
+  }));
+  const QString damaged =
+      QStringLiteral("Die Bildschirmeinstellungen \"%1std/bdata.cbs\" sind beschädigt. Dafür "
+                     "werden die Standardeinstellungen verwendet.")
+          .arg(programFolder);
+  EXPECT_EQ(texts(f.dialogs).count(damaged), 1) << f.dialogs.messages().join(u'\n').toStdString();
+  ASSERT_TRUE(f.window->MDIForm_LoadG());
+  ASSERT_TRUE(f.window->MDIForm_LoadG());
+  EXPECT_EQ(texts(f.dialogs).count(damaged), 1) << f.dialogs.messages().join(u'\n').toStdString();
+  EXPECT_EQ(bytesOf(f.program + "/std/bdata.cbs"), "abc");
 }
 
 // F1, "Hilfe > Hilfe ..." and the help icon: a help file that is not there
