@@ -471,6 +471,8 @@ TEST_F(RtfTablesAndPictures, PastedHtmlJpegIsShownAndKeptAsJpegAndUnreadableImag
   EXPECT_NE(saved.find("{\\pict\\jpegblip"), std::string::npos) << saved.substr(0, 200);
   const std::vector<std::string> pictures = writtenPictures(saved);
   EXPECT_EQ(pictures, std::vector<std::string>{jpeg.toStdString()});
+}
+
 // A row of a word processor's table with the row words such writers put
 // before its cells; `cells` holds each cell's words up to its \cellx.
 std::string wordProcessorRow(const std::vector<std::string>& cells) {
