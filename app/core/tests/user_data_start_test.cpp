@@ -158,7 +158,9 @@ TEST(UserDataStart, ACommitRecordMovesOnlyACopyMadeBesideItsPlace) {
     EXPECT_FALSE(fs::exists(f.userFolder + "KQ_Corvana.commit"));
     EXPECT_EQ(testkit::readFile(f.userFolder + "anm/ndata.cbs"), c.finished ? "neu" : "alt");
     EXPECT_EQ(fs::exists(f.userFolder + "anm/b1_2.rtf"), c.finished);
-    if (c.finished) EXPECT_EQ(testkit::readFile(f.userFolder + "anm/b1_2.rtf"), "{\\rtf1 neu}");
+    if (c.finished) {
+      EXPECT_EQ(testkit::readFile(f.userFolder + "anm/b1_2.rtf"), "{\\rtf1 neu}");
+    }
     EXPECT_EQ(testkit::readFile(f.userFolder + "anm/b1_1.rtf"),
               std::string(c.from) == "anm/b1_1.rtf" ? "{\\rtf1 neu}" : "{\\rtf1 eigen}");
   }
