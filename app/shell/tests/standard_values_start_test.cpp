@@ -150,7 +150,14 @@ TEST(StandardValuesAtStart, AMissingBackgroundIsShownInTheStandardColourAndToldO
 // A damaged display settings file is put aside under a name that says so,
 // the installation's takes its place, and the user hears it once, in words
 // without line numbers; the next start is silent.
-TEST(StandardValuesAtStart, ADamagedSettingsFileIsKeptAsideAndReplacedByTheStandardOnce) {
+struct DamagedFile {
+  const char* what;
+  const char* name;
+  std::string bytes;
+  const char* kind;
+};
+
+std::vector<DamagedFile> damagedFiles() {
   std::vector<std::string> settings = testkit::standardDisplaySettingsLines();
   const std::string sound = testkit::crlfLines(settings);
   settings.resize(30);
@@ -159,23 +166,24 @@ TEST(StandardValuesAtStart, ADamagedSettingsFileIsKeptAsideAndReplacedByTheStand
   const std::string huge = sound + std::string((size_t{16} << 20) + 1, ' ');
   const char* fonts = "den Schriften und Farben";
   const char* colour = "der Hintergrundfarbe";
-  const struct {
-    const char* what;
-    const char* name;
-    std::string bytes;
-    const char* kind;
-  } cases[] = {
-      {"empty settings", "settings.dat", "", fonts},
-      {"cut settings", "settings.dat", cut, fonts},
-      {"garbage settings", "settings.dat", std::string("\x00\xff{}\\rtf\r\n", 11), fonts},
-      {"settings over 16 MB", "settings.dat", huge, fonts},
-      {"empty background", "bdata.cbs", "", colour},
-      {"background not a number", "bdata.cbs", "abc", colour},
-      {"background of two lines", "bdata.cbs", "255\r\n255\r\n", colour},
-      {"background out of range", "bdata.cbs", "255\r\n256\r\n212\r\n", colour},
+  return {
+      {"EmptySettings", "settings.dat", "", fonts},
+      {"CutSettings", "settings.dat", cut, fonts},
+      {"GarbageSettings", "settings.dat", std::string("\x00\xff{}\\rtf\r\n", 11), fonts},
+      {"SettingsOver16MB", "settings.dat", huge, fonts},
+      {"EmptyBackground", "bdata.cbs", "", colour},
+      {"BackgroundNotANumber", "bdata.cbs", "abc", colour},
+      {"BackgroundOfTwoLines", "bdata.cbs", "255\r\n255\r\n", colour},
+      {"BackgroundOutOfRange", "bdata.cbs", "255\r\n256\r\n212\r\n", colour},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+}
+
+// One test a damaged file, so that their starts run side by side.
+class DamagedFileAtStart : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(DamagedFileAtStart, IsKeptAsideAndReplacedByTheStandardOnce) {
+  const DamagedFile c = damagedFiles().at(GetParam());
+  {
     StartFixture f;
     f.seedUserFolder();
     const std::string path = f.userFolder + c.name;
@@ -206,6 +214,12 @@ TEST(StandardValuesAtStart, ADamagedSettingsFileIsKeptAsideAndReplacedByTheStand
     EXPECT_EQ(f.dialogs.messages().size(), 1) << f.dialogs.messages().join(u'\n').toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileAtStart,
+                         ::testing::Range(size_t{0}, damagedFiles().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::string(damagedFiles().at(info.param).what);
+                         });
 
 TEST(StandardValuesAtStart, AnEarlierDamagedCopyIsNeverReplaced) {
   StartFixture f;
