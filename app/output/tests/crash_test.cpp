@@ -106,7 +106,7 @@ int runInChild(const std::function<int()>& body, int at, bool fail) {
 struct KillPoints {
   bool fail = false;
   int part = 0;
-  static constexpr int kParts = 4;
+  static constexpr int kParts = 8;
   bool takes(int at) const { return (at - 1) % kParts == part; }
 };
 
