@@ -42,6 +42,17 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Makes a rename in the file's folder durable.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = folderOf(path);
+  if (!mayRun(FileStep::SyncFolder, folder)) return;
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
 }  // namespace
 
 void setFileStepWatch(FileStepWatch w) { watch() = std::move(w); }
@@ -54,6 +65,7 @@ bool isTemporaryNameOf(std::string_view name, std::string_view base) {
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
 }
+
 
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
   std::string pattern = path + std::string(kTemporarySuffix) + "XXXXXX";
@@ -97,15 +109,7 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
   if (::close(fd) != 0) return giveUp(errno);
   if (!mayRun(FileStep::Rename, path) || ::rename(tempPath.c_str(), path.c_str()) != 0)
     return giveUp(errno);
-  // Make the rename itself durable.
-  const std::string folder = folderOf(path);
-  if (mayRun(FileStep::SyncFolder, folder)) {
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-      ::fsync(dirFd);
-      ::close(dirFd);
-    }
-  }
+  syncFolderOf(path);
   return true;
 }
 
@@ -184,14 +188,7 @@ bool syncFile(const std::string& path, std::string* error) {
 bool renameFile(const std::string& from, const std::string& to, std::string* error) {
   if (!mayRun(FileStep::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
     return fail(error, to, errno);
-  const std::string folder = folderOf(to);
-  if (mayRun(FileStep::SyncFolder, folder)) {
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-      ::fsync(dirFd);
-      ::close(dirFd);
-    }
-  }
+  syncFolderOf(to);
   return true;
 }
 
