@@ -115,13 +115,13 @@ void BM_QTextDocumentPrint(benchmark::State& state) {
 }
 BENCHMARK(BM_QTextDocumentPrint)->Unit(benchmark::kMillisecond);
 
-// A note of `tables` tables of 20 rows, each row three lines in its first
-// cell; or, without tables, the same paragraphs one after the other.
-std::string noteOfTables(int tables, bool asTables) {
+// A note of `tables` tables of `rowsEach` rows, each row three lines in its
+// first cell; or, without tables, the same paragraphs one after the other.
+std::string noteOfTables(int tables, bool asTables, int rowsEach = 20) {
   std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs24 ";
   for (int t = 0; t < tables; ++t) {
     out += "\\pard Tabelle " + std::to_string(t) + "\\par ";
-    for (int r = 0; r < 20; ++r) {
+    for (int r = 0; r < rowsEach; ++r) {
       const std::string n = std::to_string(t) + "." + std::to_string(r);
       if (asTables)
         out += "\\trowd\\cellx4000\\cellx8000\\pard\\intbl Lied " + n + "\\par Lesung " + n +
@@ -147,9 +147,9 @@ void printNote(const std::string& rtf, const QString& path) {
   platform::printKeepingRowsAndPictures(doc, printer);
 }
 
-void BM_PrintNoteOfTables(benchmark::State& state) {
-  const bool asTables = state.range(1) != 0;
-  const std::string rtf = noteOfTables(static_cast<int>(state.range(0)), asTables);
+// Prints `rtf` as a note as often as the benchmark asks, and counts the
+// pages of the PDF.
+void printNoteCountingPages(benchmark::State& state, const std::string& rtf) {
   const QString path = pdfPath("corvana_bench_note_tables.pdf");
   for (auto _ : state) printNote(rtf, path);
   QFile file(path);
@@ -158,6 +158,11 @@ void BM_PrintNoteOfTables(benchmark::State& state) {
   state.counters["pages"] = static_cast<double>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
   QFile::remove(path);
 }
+
+void BM_PrintNoteOfTables(benchmark::State& state) {
+  const bool asTables = state.range(1) != 0;
+  printNoteCountingPages(state, noteOfTables(static_cast<int>(state.range(0)), asTables));
+}
 // 135 and 680 tables: about 200 and 1,000 pages; the same text without
 // tables (second argument 0) is the peer.
 BENCHMARK(BM_PrintNoteOfTables)
@@ -165,6 +170,17 @@ BENCHMARK(BM_PrintNoteOfTables)
     ->Args({135, 0})
     ->Args({680, 1})
     ->Args({680, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One table of as many rows as 135 and 680 tables of 20 have: its rows go
+// on to about 200 and 1,000 pages, all in one table.
+void BM_PrintNoteOfOneLongTable(benchmark::State& state) {
+  printNoteCountingPages(state, noteOfTables(1, true, static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_PrintNoteOfOneLongTable)
+    ->Arg(2700)
+    ->Arg(13600)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

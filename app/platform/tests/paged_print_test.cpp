@@ -1,0 +1,127 @@
+// Printing a note of many pages of tables: every row whole on one page and
+// printed once, every paragraph once and in its place, no page without text.
+#include "platform/paged_print.h"
+#include "platform/rtf_reader.h"
+#include "platform/tests/rich_text_test_support.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace platform {
+namespace {
+
+class PagedPrint : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::ensureApplication(); }
+};
+
+// The text of each page of a PDF, as pdftotext gives it (pages end with a
+// form feed).
+QStringList pagesOf(const QString& pdftotext, const QString& pdf) {
+  QProcess p;
+  p.start(pdftotext, {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(120000));
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// Tables of rows one, two or three lines high (the first cell's lines,
+// "L<row>a".."L<row>c", and a word "W<row>" in the second cell), with a
+// paragraph "Absatz <table>" before each table; the rows' heights differ so
+// that rows end at every distance from the end of a page.
+std::string noteOfTables(int tables, int rowsEach) {
+  std::string body = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs24 ";
+  int row = 0;
+  for (int t = 0; t < tables; ++t) {
+    body += "\\pard Absatz " + std::to_string(t) + "\\par ";
+    for (int r = 0; r < rowsEach; ++r, ++row) {
+      const std::string n = std::to_string(row);
+      body += "\\trowd\\cellx4000\\cellx8000\\pard\\intbl L" + n + "a";
+      if (row % 3 >= 1) body += "\\par L" + n + "b";
+      if (row % 3 >= 2) body += "\\par L" + n + "c";
+      body += "\\cell W" + n + "\\cell\\row ";
+    }
+  }
+  return body + "\\pard Ende\\par }";
+}
+
+TEST_F(PagedPrint, EveryRowOfManyPagesOfTablesIsPrintedWholeAndOnce) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils fehlen";
+  struct Case {
+    const char* name;
+    int tables;
+    int rowsEach;
+  };
+  const Case cases[] = {
+      {"many tables, each over a page end", 14, 25},
+      {"one table of many pages", 1, 330},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    readRtf(noteOfTables(c.tables, c.rowsEach), doc, RtfLayout::Full);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printKeepingRowsAndPictures(doc, printer);
+
+    const QStringList pages = pagesOf(pdftotext, pdf);
+    // About 330 rows of two lines on average: more than ten pages.
+    ASSERT_GE(pages.size(), 10);
+    // The pages each word of a row is printed on, and the paragraphs in the
+    // order they are printed in.
+    std::map<int, std::multiset<int>> pagesOfRow;
+    std::map<int, int> wordsOfRow;
+    QStringList paragraphs;
+    static const QRegularExpression word(
+        QStringLiteral("\\b(?:L(\\d+)[abc]|W(\\d+))\\b|\\b(Absatz \\d+|Ende)\\b"));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+      const QString text = pages[p].simplified();
+      // Each page ends with its number, and holds more than that.
+      EXPECT_TRUE(text.endsWith(u' ' + QString::number(p + 1)))
+          << "page " << p + 1 << ": " << text.toStdString();
+      int words = 0;
+      for (auto m = word.globalMatch(text); m.hasNext(); ++words) {
+        const auto match = m.next();
+        if (!match.captured(3).isEmpty()) {
+          paragraphs << match.captured(3);
+          continue;
+        }
+        const int row =
+            (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1)).toInt();
+        pagesOfRow[row].insert(int(p) + 1);
+        ++wordsOfRow[row];
+      }
+      EXPECT_GT(words, 0) << "page " << p + 1 << " is empty";
+    }
+    const int rows = c.tables * c.rowsEach;
+    ASSERT_EQ(int(pagesOfRow.size()), rows);
+    for (const auto& [row, onPages] : pagesOfRow) {
+      // The first cell's lines and the second cell's word: each once.
+      EXPECT_EQ(wordsOfRow[row], row % 3 + 2) << "row " << row;
+      EXPECT_EQ(onPages.count(*onPages.begin()), onPages.size())
+          << "row " << row << " is cut by the end of page " << *onPages.begin();
+    }
+    QStringList expected;
+    for (int t = 0; t < c.tables; ++t) expected << QStringLiteral("Absatz %1").arg(t);
+    expected << QStringLiteral("Ende");
+    EXPECT_EQ(paragraphs, expected);
+  }
+}
+
+}  // namespace
+}  // namespace platform
