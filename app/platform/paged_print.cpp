@@ -16,6 +16,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -80,28 +81,45 @@ std::pair<double, double> rowExtent(const QTextTable& table, int row) {
   return {top, bottom};
 }
 
-// Rows from `row` on become a table of their own that starts a page. The
-// copy of those rows is taken with the page break in the table's format, so
-// the new table is never looked for: that also holds while the document's
-// frames wait to be counted again at the end of an edit block.
-void startPageAt(QTextTable& table, int row) {
+// Rows from `row` on become a table of their own that starts a page. Gives
+// a cursor just after that new table (none when `row` is the first), which
+// keeps its place through later edits before it: the new table is found
+// there once the document counts its frames again, after the edit block the
+// moves are made in, and takes the format of the table it came from (a copy
+// of rows leaves the widths of the columns behind).
+std::optional<QTextCursor> startPageAt(QTextTable& table, int row) {
   QTextDocument* doc = table.document();
-  const QTextTableFormat format = table.format();
-  QTextTableFormat starting = format;
-  starting.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  table.setFormat(starting);
-  if (row == 0) return;
+  if (row == 0) {
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table.setFormat(format);
+    return std::nullopt;
+  }
   const int rows = table.rows();
   QTextCursor range(doc);
   range.setPosition(table.cellAt(row, 0).firstPosition());
   range.setPosition(table.cellAt(rows - 1, table.columns() - 1).lastPosition(),
                     QTextCursor::KeepAnchor);
   const QTextDocumentFragment rest = range.selection();
-  table.setFormat(format);
   table.removeRows(row, rows - row);
   QTextCursor at(doc);
   at.setPosition(table.lastPosition() + 1);
   at.insertFragment(rest);
+  return at;
+}
+
+// The table that ends just before `after`, given the format `format` and
+// a page break before it.
+void startsAPage(const QTextCursor& after, QTextTableFormat format) {
+  QTextCursor probe(after);
+  for (int back = 1; back <= 2 && probe.position() > 0; ++back) {
+    probe.setPosition(after.position() - back);
+    if (QTextTable* moved = probe.currentTable()) {
+      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      moved->setFormat(format);
+      return;
+    }
+  }
 }
 
 // Finds the first row of a table of the document's top level that crosses
@@ -118,7 +136,8 @@ bool moveOneRow(QTextDocument& doc, double pageHeight, double bodyHeight) {
       const auto pageOf = [pageHeight](double y) { return std::floor(y / pageHeight); };
       if (pageOf(top) == pageOf(bottom - 0.5)) continue;
       if (r == 0 && startsPage) continue;
-      startPageAt(*table, r);
+      const QTextTableFormat format = table->format();
+      if (const auto after = startPageAt(*table, r)) startsAPage(*after, format);
       return true;
     }
   }
@@ -317,10 +336,15 @@ void printKeepingRowsAndPictures(QTextDocument& doc, QPrinter& printer) {
   const std::vector<std::pair<QTextTable*, int>> moves = rowsStartingAPage(doc, bodyHeight);
   doc.setPageSize(QSizeF(0, 0));
   doc.setUndoRedoEnabled(false);
+  std::vector<std::pair<QTextCursor, QTextTableFormat>> moved;
   QTextCursor edits(&doc);
   edits.beginEditBlock();
-  for (auto it = moves.rbegin(); it != moves.rend(); ++it) startPageAt(*it->first, it->second);
+  for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+    const QTextTableFormat format = it->first->format();
+    if (auto after = startPageAt(*it->first, it->second)) moved.emplace_back(*after, format);
+  }
   edits.endEditBlock();
+  for (const auto& [after, format] : moved) startsAPage(after, format);
 
   // Laid out in pages; the check then moves, at a layout each, what that
   // choice missed. Qt lays out a changed document bit by bit: those layouts

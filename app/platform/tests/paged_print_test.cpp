@@ -25,15 +25,31 @@ class PagedPrint : public ::testing::Test {
   static void SetUpTestSuite() { testing::ensureApplication(); }
 };
 
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // The text of each page of a PDF, as pdftotext gives it (pages end with a
 // form feed).
 QStringList pagesOf(const QString& pdftotext, const QString& pdf) {
-  QProcess p;
-  p.start(pdftotext, {pdf, QStringLiteral("-")});
-  EXPECT_TRUE(p.waitForFinished(120000));
-  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+  QStringList pages = run(pdftotext, {pdf, QStringLiteral("-")}).split(u'\f');
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
+}
+
+// Where the words of the second column ("W<row>") begin on their pages, in
+// points, rounded.
+std::set<int> secondColumnStarts(const QString& pdftotext, const QString& pdf) {
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>W\\d+</word>"));
+  std::set<int> starts;
+  const QString boxes = run(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  for (auto m = word.globalMatch(boxes); m.hasNext();)
+    starts.insert(qRound(m.next().captured(1).toDouble()));
+  return starts;
 }
 
 // Tables of rows one, two or three lines high (the first cell's lines,
@@ -120,6 +136,9 @@ TEST_F(PagedPrint, EveryRowOfManyPagesOfTablesIsPrintedWholeAndOnce) {
     for (int t = 0; t < c.tables; ++t) expected << QStringLiteral("Absatz %1").arg(t);
     expected << QStringLiteral("Ende");
     EXPECT_EQ(paragraphs, expected);
+    // The rows that go on on a later page keep the widths of their table's
+    // columns.
+    EXPECT_EQ(secondColumnStarts(pdftotext, pdf).size(), 1u);
   }
 }
 
