@@ -89,18 +89,19 @@ std::pair<double, double> rowExtent(const QTextTable& table, int row) {
 // of rows leaves the widths of the columns behind).
 std::optional<QTextCursor> startPageAt(QTextTable& table, int row) {
   QTextDocument* doc = table.document();
-  if (row == 0) {
-    QTextTableFormat format = table.format();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    table.setFormat(format);
-    return std::nullopt;
-  }
+  const QTextTableFormat format = table.format();
+  QTextTableFormat starting = format;
+  starting.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  table.setFormat(starting);
+  if (row == 0) return std::nullopt;
+  // The copy carries the page break however its table is found later.
   const int rows = table.rows();
   QTextCursor range(doc);
   range.setPosition(table.cellAt(row, 0).firstPosition());
   range.setPosition(table.cellAt(rows - 1, table.columns() - 1).lastPosition(),
                     QTextCursor::KeepAnchor);
   const QTextDocumentFragment rest = range.selection();
+  table.setFormat(format);
   table.removeRows(row, rows - row);
   QTextCursor at(doc);
   at.setPosition(table.lastPosition() + 1);
