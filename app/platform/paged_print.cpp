@@ -331,21 +331,28 @@ void printKeepingRowsAndPictures(QTextDocument& doc, QPrinter& printer) {
   // the moves, and in one edit block the document counts its frames once,
   // at its end, instead of after every move. From the end of the document:
   // a move leaves the tables before it, and the rows before it in its own
-  // table, where they are.
-  doc.setPageSize(QSizeF(body.width(), -1));
-  (void)doc.pageCount();
-  const std::vector<std::pair<QTextTable*, int>> moves = rowsStartingAPage(doc, bodyHeight);
-  doc.setPageSize(QSizeF(0, 0));
-  doc.setUndoRedoEnabled(false);
-  std::vector<std::pair<QTextCursor, QTextTableFormat>> moved;
-  QTextCursor edits(&doc);
-  edits.beginEditBlock();
-  for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
-    const QTextTableFormat format = it->first->format();
-    if (auto after = startPageAt(*it->first, it->second)) moved.emplace_back(*after, format);
+  // table, where they are. A note without tables is laid out in pages
+  // alone.
+  const QList<QTextFrame*> frames = doc.rootFrame()->childFrames();
+  const bool hasTables = std::any_of(frames.begin(), frames.end(), [](QTextFrame* frame) {
+    return qobject_cast<QTextTable*>(frame) != nullptr;
+  });
+  if (hasTables) {
+    doc.setPageSize(QSizeF(body.width(), -1));
+    (void)doc.pageCount();
+    const std::vector<std::pair<QTextTable*, int>> moves = rowsStartingAPage(doc, bodyHeight);
+    doc.setPageSize(QSizeF(0, 0));
+    doc.setUndoRedoEnabled(false);
+    std::vector<std::pair<QTextCursor, QTextTableFormat>> moved;
+    QTextCursor edits(&doc);
+    edits.beginEditBlock();
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+      const QTextTableFormat format = it->first->format();
+      if (auto after = startPageAt(*it->first, it->second)) moved.emplace_back(*after, format);
+    }
+    edits.endEditBlock();
+    for (const auto& [after, format] : moved) startsAPage(after, format);
   }
-  edits.endEditBlock();
-  for (const auto& [after, format] : moved) startsAPage(after, format);
 
   // Laid out in pages; the check then moves, at a layout each, what that
   // choice missed. Qt lays out a changed document bit by bit: those layouts
