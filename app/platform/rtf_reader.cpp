@@ -175,6 +175,11 @@ struct CellDefinition {
 // columns, and the cells of a row beyond them go on in a row of their own;
 // a table of more cells goes on as a table of its own.
 constexpr int kMaxColumns = 64;
+// A note lays out a cell of a wide table at many times the cost of a
+// paragraph: beyond this many cells in rows of their own, the cells a row
+// has beyond the table's columns go on after the table as paragraphs, one
+// for as many cells as the table has columns, the cells separated by tabs.
+constexpr int kMaxCellsInRowsOfTheirOwn = 2000;
 // The width of a cell the row's definition has no edge for.
 constexpr int kUndefinedCellTwips = 1440;
 // Cell edges (\cellx, twips from the table's left) beyond this are taken as
@@ -999,6 +1004,19 @@ class Reader {
     if (!full_) return;
     if (!endingCell_ && !para_.inTable && !nestedRow_ && !group().nestProps) {
       if (table_) endTable();
+      if (surplusCells_ > 0) endSurplusCells();
+      return;
+    }
+    // A row's surplus cells after its table: a tab before each, a paragraph
+    // end before each that would start a row of its own.
+    if (surplusCells_ > 0) {
+      if (cellEnded_) {
+        cellEnded_ = false;
+        if (surplusCells_++ % kMaxColumns == 0)
+          cursor_.insertBlock(cursor_.blockFormat(), formatFor(group().ch));
+        else
+          cursor_.insertText(QStringLiteral("\t"), formatFor(group().ch));
+      }
       return;
     }
     if (!table_) {
@@ -1065,9 +1083,11 @@ class Reader {
     }
     row_ = rowsUsed_++;
     if (row_ >= table_->rows())
-      table_->appendRows(std::clamp(table_->rows(), 1, kMaxTableCells / table_->columns()));
+      table_->appendRows(std::clamp(table_->rows(), 1,
+                                    std::max(1, kMaxTableCells / table_->columns() - table_->rows())));
     cellInRow_ = 0;
     cellLeft_ = 0;
+    inRowOfItsOwn_ = false;
     rowStart_ = placed_.size();
     rowEnded_ = cellEnded_ = false;
   }
@@ -1086,10 +1106,17 @@ class Reader {
     };
     const CellDefinition* defined = definition();
     std::optional<int> edge = edgeOf(defined);
+    if (!edge && cellsInRowsOfTheirOwn_ >= kMaxCellsInRowsOfTheirOwn) {
+      // The rest of the row goes on after the table, which ends with it.
+      endTable();
+      surplusCells_ = 1;
+      return;
+    }
     if (!edge) {
       // No column is left right of the cell before: the row goes on in a
       // row of its own below, laid out as its definition begins.
       beginRow();
+      inRowOfItsOwn_ = true;
       defined = definition();
       edge = edgeOf(defined);
       if (!edge) edge = edges_.back();
@@ -1100,6 +1127,7 @@ class Reader {
                                  defined ? defined->merge : CellMerge::None,
                                  defined ? defined->borders : uint8_t(0), false});
     cellLeft_ = *edge;
+    if (inRowOfItsOwn_) ++cellsInRowsOfTheirOwn_;
     cursor_ = table_->cellAt(row_, column).firstCursorPosition();
   }
 
@@ -1128,6 +1156,11 @@ class Reader {
   }
 
   void endRow() {
+    if (surplusCells_ > 0) {
+      flushRun();
+      endSurplusCells();
+      return;
+    }
     if (!table_) return;
     // Text after the row's last cell end belongs to that cell.
     if (!cellEnded_ && !rowEnded_ && paragraphHasText()) {
@@ -1201,6 +1234,15 @@ class Reader {
     table->setFormat(tf);
     cursor_.setPosition(table->lastPosition() + 1);
     placed_.clear();
+  }
+
+  // The paragraphs of a row's surplus cells end with the row or with a
+  // paragraph outside the table; what follows starts a paragraph of its own.
+  void endSurplusCells() {
+    surplusCells_ = 0;
+    cellEnded_ = false;
+    if (cursor_.block().length() > 1)
+      cursor_.insertBlock(cursor_.blockFormat(), formatFor(group().ch));
   }
 
   // A text box's text is shown where its shape stands, as paragraphs of its own.
@@ -1895,6 +1937,12 @@ class Reader {
   bool rowEnded_ = false;
   bool endingCell_ = false;  // a \cell ends the paragraph, also one without \intbl
   bool nestedRow_ = false;   // a nested table's row has begun and not ended
+  // Whether the current row goes on a row of the source before it; the
+  // cells in such rows so far; the number of the current one of a row's
+  // surplus cells after its table, counting from 1 (0: none).
+  bool inRowOfItsOwn_ = false;
+  int cellsInRowsOfTheirOwn_ = 0;
+  int surplusCells_ = 0;
   std::vector<CellDefinition> rowDefinition_;
   CellMerge pendingMerge_ = CellMerge::None;
   uint8_t pendingBorders_ = 0;
