@@ -17,6 +17,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -993,6 +994,15 @@ class Reader {
     return true;
   }
 
+  // Whether a paragraph has `format` already, where a cell's first one
+  // also holds its cell's object: setting it again costs as much as a paragraph.
+  static bool hasCharFormat(const QTextBlock& block, const QTextCharFormat& format) {
+    QTextCharFormat own = block.charFormat();
+    own.clearProperty(QTextFormat::ObjectIndex);
+    own.clearProperty(QTextFormat::ObjectType);
+    return own == format;
+  }
+
   static bool inCell(const QTextBlock& block) {
     return QTextCursor(block).currentTable() != nullptr;
   }
@@ -1082,9 +1092,17 @@ class Reader {
       startTable();
     }
     row_ = rowsUsed_++;
-    if (row_ >= table_->rows())
-      table_->appendRows(std::clamp(table_->rows(), 1,
-                                    std::max(1, kMaxTableCells / table_->columns() - table_->rows())));
+    if (row_ >= table_->rows()) {
+      // The cells of rows added take the format of the table's end for
+      // their paragraphs: that of the paragraph after the table, which
+      // gets its own when it ends. The one the row begins with is the one
+      // its cells most likely end with.
+      QTextCursor after(&doc_);
+      after.setPosition(table_->lastPosition() + 1);
+      after.setBlockCharFormat(formatFor(group().ch));
+      table_->appendRows(std::clamp(
+          table_->rows(), 1, std::max(1, kMaxTableCells / table_->columns() - table_->rows())));
+    }
     cellInRow_ = 0;
     cellLeft_ = 0;
     inRowOfItsOwn_ = false;
@@ -1195,18 +1213,26 @@ class Reader {
       return int(std::upper_bound(edges_.begin(), edges_.end(), edge) - edges_.begin());
     };
     // Every cell keeps the sides it has a border on, for the note's save;
-    // the table shows its grid as before.
+    // the table shows its grid as before. The sides most of its cells have
+    // are the table's, and only a cell with others has them in its own
+    // format: setting a cell's format costs as much as a paragraph.
     const int columns = table->columns();
     std::vector<uint8_t> borders(size_t(rowsUsed_) * size_t(columns), 0);
     for (const PlacedCell& cell : placed_)
       if (!cell.covered)
         borders[size_t(cell.row) * size_t(columns) + size_t(columnAfter(cell.left))] |=
             cell.borders;
+    std::array<size_t, 16> cellsWithSides{};
+    for (const uint8_t sides : borders) ++cellsWithSides[sides & 15];
+    const uint8_t usual = uint8_t(std::max_element(cellsWithSides.begin(), cellsWithSides.end()) -
+                                  cellsWithSides.begin());
     for (int r = 0; r < rowsUsed_; ++r) {
       for (int c = 0; c < columns; ++c) {
+        const uint8_t sides = borders[size_t(r) * size_t(columns) + size_t(c)];
+        if (sides == usual) continue;
         QTextTableCell cell = table->cellAt(r, c);
         QTextCharFormat f = cell.format();
-        f.setProperty(kCellBordersProperty, int(borders[size_t(r) * size_t(columns) + size_t(c)]));
+        f.setProperty(kCellBordersProperty, int(sides));
         cell.setFormat(f);
       }
     }
@@ -1230,6 +1256,7 @@ class Reader {
                                 : QTextLength());
     }
     QTextTableFormat tf = table->format();
+    tf.setProperty(kCellBordersProperty, int(usual));
     tf.setColumnWidthConstraints(constraints);
     table->setFormat(tf);
     cursor_.setPosition(table->lastPosition() + 1);
@@ -1629,7 +1656,8 @@ class Reader {
     // A first line further out than the left edge would be cut off.
     if (!look) bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
     cursor_.setBlockFormat(bf);
-    cursor_.setBlockCharFormat(formatFor(group().ch));
+    const QTextCharFormat& cf = formatFor(group().ch);
+    if (!full_ || !hasCharFormat(cursor_.block(), cf)) cursor_.setBlockCharFormat(cf);
     if (look) {
       placeInList(*look, fromTable, bf.leftMargin());
       const QTextList* list = cursor_.block().textList();

@@ -287,15 +287,20 @@ class Writer {
   }
 
   // Whether a cell has a border on each side (top, left, bottom, right):
-  // those it was read with, else the table's.
+  // those it was read with, else those its table's cells were read with
+  // for the most part, else the table's own.
   static std::array<bool, 4> cellBorders(const QTextTable& table, const QTextTableCell& cell) {
     const QTextCharFormat cf = cell.format();
-    if (cf.hasProperty(kCellBordersProperty)) {
-      const int sides = cf.intProperty(kCellBordersProperty);
+    const QTextTableFormat tf = table.format();
+    int sides = -1;
+    if (cf.hasProperty(kCellBordersProperty))
+      sides = cf.intProperty(kCellBordersProperty);
+    else if (tf.hasProperty(kCellBordersProperty))
+      sides = tf.intProperty(kCellBordersProperty);
+    if (sides >= 0) {
       return {(sides & kBorderTop) != 0, (sides & kBorderLeft) != 0,
               (sides & kBorderBottom) != 0, (sides & kBorderRight) != 0};
     }
-    const QTextTableFormat tf = table.format();
     const bool all = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
     return {all, all, all, all};
   }
