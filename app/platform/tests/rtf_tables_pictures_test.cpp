@@ -646,7 +646,9 @@ TEST_F(RtfTablesAndPictures, RowsOfTooManyCellsKeepEveryTextAndOpenInSeconds) {
     for (const RichTextBox* opened : {&box, &reopened}) {
       const Shown shown = shownIn(*opened->document());
       EXPECT_EQ(shown.texts, expected);
-      if (c.allInTables) EXPECT_EQ(shown.textsInTables, expected.size() - 1);
+      if (c.allInTables) {
+        EXPECT_EQ(shown.textsInTables, expected.size() - 1);
+      }
       EXPECT_LE(shown.cells, kFewCells);
       // What follows the row is a paragraph of its own.
       EXPECT_TRUE(opened->text().endsWith(QStringLiteral("\r\nDanach\r\n")));
