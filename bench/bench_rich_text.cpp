@@ -368,9 +368,3 @@ void BM_DecodeTheBudgetsWorthOfPictures(benchmark::State& state) {
 BENCHMARK(BM_DecodeTheBudgetsWorthOfPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-namespace {
-void BM_XOpenLongTable(benchmark::State& state) {
-  openNoteAndLayOut(state, noteWithLongTable(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_XOpenLongTable)->Arg(3333)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
-}
