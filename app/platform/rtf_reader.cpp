@@ -6,6 +6,7 @@
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_units.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -994,6 +995,21 @@ class Reader {
     return true;
   }
 
+  // The format of a paragraph read without paragraph properties.
+  static const QTextBlockFormat& plainParagraph() {
+    static const QTextBlockFormat plain = [] {
+      QTextBlockFormat bf;
+      bf.setAlignment(Qt::AlignLeft);
+      bf.setLeftMargin(0);
+      bf.setRightMargin(0);
+      bf.setTopMargin(0);
+      bf.setBottomMargin(0);
+      bf.setTextIndent(0);
+      return bf;
+    }();
+    return plain;
+  }
+
   // Whether a paragraph has `format` already, where a cell's first one
   // also holds its cell's object: setting it again costs as much as a paragraph.
   static bool hasCharFormat(const QTextBlock& block, const QTextCharFormat& format) {
@@ -1213,23 +1229,28 @@ class Reader {
       return int(std::upper_bound(edges_.begin(), edges_.end(), edge) - edges_.begin());
     };
     // Every cell keeps the sides it has a border on, for the note's save;
-    // the table shows its grid as before. The sides most of its cells have
-    // are the table's, and only a cell with others has them in its own
-    // format: setting a cell's format costs as much as a paragraph.
+    // the table shows its grid as before. The sides most cells of a column
+    // have are the column's, in the table's format, and only a cell with
+    // others has them in its own: setting a cell's format costs as much as
+    // a paragraph.
     const int columns = table->columns();
     std::vector<uint8_t> borders(size_t(rowsUsed_) * size_t(columns), 0);
     for (const PlacedCell& cell : placed_)
       if (!cell.covered)
         borders[size_t(cell.row) * size_t(columns) + size_t(columnAfter(cell.left))] |=
             cell.borders;
-    std::array<size_t, 16> cellsWithSides{};
-    for (const uint8_t sides : borders) ++cellsWithSides[sides & 15];
-    const uint8_t usual = uint8_t(std::max_element(cellsWithSides.begin(), cellsWithSides.end()) -
-                                  cellsWithSides.begin());
+    QByteArray usual(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+      std::array<int, 16> cellsWithSides{};
+      for (int r = 0; r < rowsUsed_; ++r)
+        ++cellsWithSides[borders[size_t(r) * size_t(columns) + size_t(c)] & 15];
+      usual[c] = char(std::max_element(cellsWithSides.begin(), cellsWithSides.end()) -
+                      cellsWithSides.begin());
+    }
     for (int r = 0; r < rowsUsed_; ++r) {
       for (int c = 0; c < columns; ++c) {
         const uint8_t sides = borders[size_t(r) * size_t(columns) + size_t(c)];
-        if (sides == usual) continue;
+        if (sides == uint8_t(usual[c])) continue;
         QTextTableCell cell = table->cellAt(r, c);
         QTextCharFormat f = cell.format();
         f.setProperty(kCellBordersProperty, int(sides));
@@ -1256,7 +1277,7 @@ class Reader {
                                 : QTextLength());
     }
     QTextTableFormat tf = table->format();
-    tf.setProperty(kCellBordersProperty, int(usual));
+    tf.setProperty(kCellBordersProperty, usual);
     tf.setColumnWidthConstraints(constraints);
     table->setFormat(tf);
     cursor_.setPosition(table->lastPosition() + 1);
@@ -1655,7 +1676,10 @@ class Reader {
     // A bullet hangs in the left indent, so its first line needs no indent of its own.
     // A first line further out than the left edge would be cut off.
     if (!look) bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
-    cursor_.setBlockFormat(bf);
+    // A cell's paragraph comes with no format of its own, which looks as a
+    // plain one read: setting it costs as much as the paragraph.
+    if (!table_ || look || bf != plainParagraph() || !cursor_.block().blockFormat().properties().isEmpty())
+      cursor_.setBlockFormat(bf);
     const QTextCharFormat& cf = formatFor(group().ch);
     if (!full_ || !hasCharFormat(cursor_.block(), cf)) cursor_.setBlockCharFormat(cf);
     if (look) {

@@ -552,16 +552,21 @@ TEST_F(RtfTablesAndPictures, CellsStandWhereTheirEdgesPutThemAndAreSavedSo) {
 // them: a note of tables without borders stays as small as it came.
 TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
   const std::string bottomOnly = "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrt\\brdrnone";
-  const std::string source =
-      doc(wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
-          wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
-          "\\row\\pard Danach\\par");
+  const std::string mixed =
+      wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
+      wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") + "\\row";
+  // A row between two others whose cells all have borders.
+  const std::string framed =
+      wordProcessorRow({kAllBorders + "\\cellx2000", kAllBorders + "\\cellx4000",
+                        kAllBorders + "\\cellx6000"}) +
+      wordProcessorCell("A") + wordProcessorCell("B") + wordProcessorCell("C") + "\\row";
+  const std::string source = doc(mixed + framed + mixed + "\\pard Danach\\par");
   RichTextBox box;
   const std::string saved = loadedAndSaved(source, box);
-  EXPECT_EQ(countWord(saved, "\\clbrdrt"), 1) << saved;
-  EXPECT_EQ(countWord(saved, "\\clbrdrl"), 1) << saved;
-  EXPECT_EQ(countWord(saved, "\\clbrdrb"), 2) << saved;
-  EXPECT_EQ(countWord(saved, "\\clbrdrr"), 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrt"), 1 + 3 + 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrl"), 1 + 3 + 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrb"), 2 + 3 + 2) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrr"), 1 + 3 + 1) << saved;
   // Read again and saved, each cell keeps the sides it had.
   RichTextBox again;
   EXPECT_EQ(loadedAndSaved(saved, again), saved);
