@@ -1678,8 +1678,9 @@ class Reader {
     if (!look) bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
     // A cell's paragraph comes with no format of its own, which looks as a
     // plain one read: setting it costs as much as the paragraph.
-    if (!table_ || look || bf != plainParagraph() || !cursor_.block().blockFormat().properties().isEmpty())
-      cursor_.setBlockFormat(bf);
+    const bool plainCell = table_ && !look && bf == plainParagraph() &&
+                           cursor_.block().blockFormat().properties().isEmpty();
+    if (!plainCell) cursor_.setBlockFormat(bf);
     const QTextCharFormat& cf = formatFor(group().ch);
     if (!full_ || !hasCharFormat(cursor_.block(), cf)) cursor_.setBlockCharFormat(cf);
     if (look) {

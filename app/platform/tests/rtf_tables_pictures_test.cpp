@@ -554,7 +554,8 @@ TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
   const std::string bottomOnly = "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrt\\brdrnone";
   const std::string mixed =
       wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
-      wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") + "\\row";
+      wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
+      "\\row";
   // A row between two others whose cells all have borders.
   const std::string framed =
       wordProcessorRow({kAllBorders + "\\cellx2000", kAllBorders + "\\cellx4000",
