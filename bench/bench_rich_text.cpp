@@ -161,6 +161,50 @@ void BM_ReadLongTableFlat(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLongTableFlat)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A note of one table row of 100,000 cells (about 3.6 MB), opened as the
+// note window opens it: read with tables into a shown RichTextBox and laid
+// out to its end. The peer: the same cells' texts as 100,000 short
+// paragraphs, opened the same way in the same run.
+std::string noteWithOneRowOfCells(int cells) {
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par \\trowd\\trgaph70";
+  for (int c = 1; c <= cells; ++c) rtf += "\\cellx" + std::to_string(c * 600);
+  rtf += "\r\n";
+  for (int c = 1; c <= cells; ++c) rtf += "\\pard\\intbl Zelle " + std::to_string(c) + "\\cell ";
+  return rtf + "\\row\\pard Nachher\\par }";
+}
+
+std::string noteWithParagraphs(int paragraphs) {
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par ";
+  for (int c = 1; c <= paragraphs; ++c) rtf += "\\pard Zelle " + std::to_string(c) + "\\par ";
+  return rtf + "\\pard Nachher\\par }";
+}
+
+void openNoteAndLayOut(benchmark::State& state, const std::string& rtf) {
+  platform::RichTextBox box;
+  box.setRtfLayout(platform::RtfLayout::Full);
+  box.resize(900, 700);
+  box.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    box.setTextRtfBytes(rtf);
+    box.viewport()->repaint();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
+  }
+  state.counters["bytes"] = static_cast<double>(rtf.size());
+  state.counters["blocks"] = static_cast<double>(box.document()->blockCount());
+}
+
+void BM_OpenNoteWithARowOf100000Cells(benchmark::State& state) {
+  openNoteAndLayOut(state, noteWithOneRowOfCells(100000));
+}
+BENCHMARK(BM_OpenNoteWithARowOf100000Cells)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenNoteOf100000Paragraphs(benchmark::State& state) {
+  openNoteAndLayOut(state, noteWithParagraphs(100000));
+}
+BENCHMARK(BM_OpenNoteOf100000Paragraphs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A PNG of about 2 MB: pixels of noise do not compress.
 const QByteArray& largePng() {
   static const QByteArray png = [] {

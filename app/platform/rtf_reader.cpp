@@ -6,6 +6,7 @@
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_units.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -175,6 +177,11 @@ struct CellDefinition {
 // columns, and the cells of a row beyond them go on in a row of their own;
 // a table of more cells goes on as a table of its own.
 constexpr int kMaxColumns = 64;
+// A note lays out a cell of a wide table at many times the cost of a
+// paragraph: beyond this many cells in rows of their own, the cells a row
+// has beyond the table's columns go on after the table as paragraphs, one
+// for as many cells as the table has columns, the cells separated by tabs.
+constexpr int kMaxCellsInRowsOfTheirOwn = 2000;
 // The width of a cell the row's definition has no edge for.
 constexpr int kUndefinedCellTwips = 1440;
 // Cell edges (\cellx, twips from the table's left) beyond this are taken as
@@ -988,6 +995,30 @@ class Reader {
     return true;
   }
 
+  // The format of a paragraph read without paragraph properties.
+  static const QTextBlockFormat& plainParagraph() {
+    static const QTextBlockFormat plain = [] {
+      QTextBlockFormat bf;
+      bf.setAlignment(Qt::AlignLeft);
+      bf.setLeftMargin(0);
+      bf.setRightMargin(0);
+      bf.setTopMargin(0);
+      bf.setBottomMargin(0);
+      bf.setTextIndent(0);
+      return bf;
+    }();
+    return plain;
+  }
+
+  // Whether a paragraph has `format` already, where a cell's first one
+  // also holds its cell's object: setting it again costs as much as a paragraph.
+  static bool hasCharFormat(const QTextBlock& block, const QTextCharFormat& format) {
+    QTextCharFormat own = block.charFormat();
+    own.clearProperty(QTextFormat::ObjectIndex);
+    own.clearProperty(QTextFormat::ObjectType);
+    return own == format;
+  }
+
   static bool inCell(const QTextBlock& block) {
     return QTextCursor(block).currentTable() != nullptr;
   }
@@ -999,6 +1030,19 @@ class Reader {
     if (!full_) return;
     if (!endingCell_ && !para_.inTable && !nestedRow_ && !group().nestProps) {
       if (table_) endTable();
+      if (surplusCells_ > 0) endSurplusCells();
+      return;
+    }
+    // A row's surplus cells after its table: a tab before each, a paragraph
+    // end before each that would start a row of its own.
+    if (surplusCells_ > 0) {
+      if (cellEnded_) {
+        cellEnded_ = false;
+        if (surplusCells_++ % kMaxColumns == 0)
+          cursor_.insertBlock(cursor_.blockFormat(), formatFor(group().ch));
+        else
+          cursor_.insertText(QStringLiteral("\t"), formatFor(group().ch));
+      }
       return;
     }
     if (!table_) {
@@ -1064,10 +1108,20 @@ class Reader {
       startTable();
     }
     row_ = rowsUsed_++;
-    if (row_ >= table_->rows())
-      table_->appendRows(std::clamp(table_->rows(), 1, kMaxTableCells / table_->columns()));
+    if (row_ >= table_->rows()) {
+      // The cells of rows added take the format of the table's end for
+      // their paragraphs: that of the paragraph after the table, which
+      // gets its own when it ends. The one the row begins with is the one
+      // its cells most likely end with.
+      QTextCursor after(&doc_);
+      after.setPosition(table_->lastPosition() + 1);
+      after.setBlockCharFormat(formatFor(group().ch));
+      table_->appendRows(std::clamp(
+          table_->rows(), 1, std::max(1, kMaxTableCells / table_->columns() - table_->rows())));
+    }
     cellInRow_ = 0;
     cellLeft_ = 0;
+    inRowOfItsOwn_ = false;
     rowStart_ = placed_.size();
     rowEnded_ = cellEnded_ = false;
   }
@@ -1086,10 +1140,17 @@ class Reader {
     };
     const CellDefinition* defined = definition();
     std::optional<int> edge = edgeOf(defined);
+    if (!edge && cellsInRowsOfTheirOwn_ >= kMaxCellsInRowsOfTheirOwn) {
+      // The rest of the row goes on after the table, which ends with it.
+      endTable();
+      surplusCells_ = 1;
+      return;
+    }
     if (!edge) {
       // No column is left right of the cell before: the row goes on in a
       // row of its own below, laid out as its definition begins.
       beginRow();
+      inRowOfItsOwn_ = true;
       defined = definition();
       edge = edgeOf(defined);
       if (!edge) edge = edges_.back();
@@ -1100,6 +1161,7 @@ class Reader {
                                  defined ? defined->merge : CellMerge::None,
                                  defined ? defined->borders : uint8_t(0), false});
     cellLeft_ = *edge;
+    if (inRowOfItsOwn_) ++cellsInRowsOfTheirOwn_;
     cursor_ = table_->cellAt(row_, column).firstCursorPosition();
   }
 
@@ -1128,6 +1190,11 @@ class Reader {
   }
 
   void endRow() {
+    if (surplusCells_ > 0) {
+      flushRun();
+      endSurplusCells();
+      return;
+    }
     if (!table_) return;
     // Text after the row's last cell end belongs to that cell.
     if (!cellEnded_ && !rowEnded_ && paragraphHasText()) {
@@ -1162,18 +1229,31 @@ class Reader {
       return int(std::upper_bound(edges_.begin(), edges_.end(), edge) - edges_.begin());
     };
     // Every cell keeps the sides it has a border on, for the note's save;
-    // the table shows its grid as before.
+    // the table shows its grid as before. The sides most cells of a column
+    // have are the column's, in the table's format, and only a cell with
+    // others has them in its own: setting a cell's format costs as much as
+    // a paragraph.
     const int columns = table->columns();
     std::vector<uint8_t> borders(size_t(rowsUsed_) * size_t(columns), 0);
     for (const PlacedCell& cell : placed_)
       if (!cell.covered)
         borders[size_t(cell.row) * size_t(columns) + size_t(columnAfter(cell.left))] |=
             cell.borders;
+    QByteArray usual(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+      std::array<int, 16> cellsWithSides{};
+      for (int r = 0; r < rowsUsed_; ++r)
+        ++cellsWithSides[borders[size_t(r) * size_t(columns) + size_t(c)] & 15];
+      usual[c] = char(std::max_element(cellsWithSides.begin(), cellsWithSides.end()) -
+                      cellsWithSides.begin());
+    }
     for (int r = 0; r < rowsUsed_; ++r) {
       for (int c = 0; c < columns; ++c) {
+        const uint8_t sides = borders[size_t(r) * size_t(columns) + size_t(c)];
+        if (sides == uint8_t(usual[c])) continue;
         QTextTableCell cell = table->cellAt(r, c);
         QTextCharFormat f = cell.format();
-        f.setProperty(kCellBordersProperty, int(borders[size_t(r) * size_t(columns) + size_t(c)]));
+        f.setProperty(kCellBordersProperty, int(sides));
         cell.setFormat(f);
       }
     }
@@ -1197,10 +1277,20 @@ class Reader {
                                 : QTextLength());
     }
     QTextTableFormat tf = table->format();
+    tf.setProperty(kCellBordersProperty, usual);
     tf.setColumnWidthConstraints(constraints);
     table->setFormat(tf);
     cursor_.setPosition(table->lastPosition() + 1);
     placed_.clear();
+  }
+
+  // The paragraphs of a row's surplus cells end with the row or with a
+  // paragraph outside the table; what follows starts a paragraph of its own.
+  void endSurplusCells() {
+    surplusCells_ = 0;
+    cellEnded_ = false;
+    if (cursor_.block().length() > 1)
+      cursor_.insertBlock(cursor_.blockFormat(), formatFor(group().ch));
   }
 
   // A text box's text is shown where its shape stands, as paragraphs of its own.
@@ -1586,8 +1676,13 @@ class Reader {
     // A bullet hangs in the left indent, so its first line needs no indent of its own.
     // A first line further out than the left edge would be cut off.
     if (!look) bf.setTextIndent(std::max(twipsToPixels(para_.firstTwips), -bf.leftMargin()));
-    cursor_.setBlockFormat(bf);
-    cursor_.setBlockCharFormat(formatFor(group().ch));
+    // A cell's paragraph comes with no format of its own, which looks as a
+    // plain one read: setting it costs as much as the paragraph.
+    const bool plainCell = table_ && !look && bf == plainParagraph() &&
+                           cursor_.block().blockFormat().properties().isEmpty();
+    if (!plainCell) cursor_.setBlockFormat(bf);
+    const QTextCharFormat& cf = formatFor(group().ch);
+    if (!full_ || !hasCharFormat(cursor_.block(), cf)) cursor_.setBlockCharFormat(cf);
     if (look) {
       placeInList(*look, fromTable, bf.leftMargin());
       const QTextList* list = cursor_.block().textList();
@@ -1895,6 +1990,12 @@ class Reader {
   bool rowEnded_ = false;
   bool endingCell_ = false;  // a \cell ends the paragraph, also one without \intbl
   bool nestedRow_ = false;   // a nested table's row has begun and not ended
+  // Whether the current row goes on a row of the source before it; the
+  // cells in such rows so far; the number of the current one of a row's
+  // surplus cells after its table, counting from 1 (0: none).
+  bool inRowOfItsOwn_ = false;
+  int cellsInRowsOfTheirOwn_ = 0;
+  int surplusCells_ = 0;
   std::vector<CellDefinition> rowDefinition_;
   CellMerge pendingMerge_ = CellMerge::None;
   uint8_t pendingBorders_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/rtf_pictures.h"
 #include "platform/rtf_units.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QTextBlock>
@@ -287,15 +288,21 @@ class Writer {
   }
 
   // Whether a cell has a border on each side (top, left, bottom, right):
-  // those it was read with, else the table's.
+  // those it was read with, else those the cells of its column were read
+  // with for the most part, else the table's own.
   static std::array<bool, 4> cellBorders(const QTextTable& table, const QTextTableCell& cell) {
     const QTextCharFormat cf = cell.format();
-    if (cf.hasProperty(kCellBordersProperty)) {
-      const int sides = cf.intProperty(kCellBordersProperty);
+    const QTextTableFormat tf = table.format();
+    const QByteArray columns = tf.property(kCellBordersProperty).toByteArray();
+    int sides = -1;
+    if (cf.hasProperty(kCellBordersProperty))
+      sides = cf.intProperty(kCellBordersProperty);
+    else if (cell.column() < columns.size())
+      sides = uint8_t(columns[cell.column()]);
+    if (sides >= 0) {
       return {(sides & kBorderTop) != 0, (sides & kBorderLeft) != 0,
               (sides & kBorderBottom) != 0, (sides & kBorderRight) != 0};
     }
-    const QTextTableFormat tf = table.format();
     const bool all = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
     return {all, all, all, all};
   }

@@ -552,16 +552,22 @@ TEST_F(RtfTablesAndPictures, CellsStandWhereTheirEdgesPutThemAndAreSavedSo) {
 // them: a note of tables without borders stays as small as it came.
 TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
   const std::string bottomOnly = "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrt\\brdrnone";
-  const std::string source =
-      doc(wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
-          wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
-          "\\row\\pard Danach\\par");
+  const std::string mixed =
+      wordProcessorRow({kAllBorders + "\\cellx2000", bottomOnly + "\\cellx4000", "\\cellx6000"}) +
+      wordProcessorCell("Rahmen") + wordProcessorCell("Unten") + wordProcessorCell("Ohne") +
+      "\\row";
+  // A row between two others whose cells all have borders.
+  const std::string framed =
+      wordProcessorRow({kAllBorders + "\\cellx2000", kAllBorders + "\\cellx4000",
+                        kAllBorders + "\\cellx6000"}) +
+      wordProcessorCell("A") + wordProcessorCell("B") + wordProcessorCell("C") + "\\row";
+  const std::string source = doc(mixed + framed + mixed + "\\pard Danach\\par");
   RichTextBox box;
   const std::string saved = loadedAndSaved(source, box);
-  EXPECT_EQ(countWord(saved, "\\clbrdrt"), 1) << saved;
-  EXPECT_EQ(countWord(saved, "\\clbrdrl"), 1) << saved;
-  EXPECT_EQ(countWord(saved, "\\clbrdrb"), 2) << saved;
-  EXPECT_EQ(countWord(saved, "\\clbrdrr"), 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrt"), 1 + 3 + 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrl"), 1 + 3 + 1) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrb"), 2 + 3 + 2) << saved;
+  EXPECT_EQ(countWord(saved, "\\clbrdrr"), 1 + 3 + 1) << saved;
   // Read again and saved, each cell keeps the sides it had.
   RichTextBox again;
   EXPECT_EQ(loadedAndSaved(saved, again), saved);
@@ -580,38 +586,80 @@ TEST_F(RtfTablesAndPictures, CellsKeepTheBordersTheyHaveAndNoOthers) {
   EXPECT_LE(small.size(), borderless.size());
 }
 
-// A row of more cells than a table may have columns goes on in rows below;
-// no cell gathers the rest, and no text is lost.
-TEST_F(RtfTablesAndPictures, ARowOfTooManyCellsGoesOnInRowsBelow) {
-  std::string row = "\\trowd";
-  for (int c = 1; c <= 200; ++c) row += "\\cellx" + std::to_string(c * 100);
-  row += "\\pard\\intbl ";
-  QStringList texts;
-  for (int c = 1; c <= 200; ++c) {
-    row += "Z" + std::to_string(c) + "\\cell ";
-    texts << QStringLiteral("Z%1").arg(c);
-  }
-  RichTextBox box;
-  loadedAndSaved(doc(row + "\\row\\pard Danach\\par"), box);
-  QTextTable* table = nullptr;
-  for (QTextBlock b = box.document()->begin(); b.isValid() && !table; b = b.next())
-    table = tableOf(b);
-  ASSERT_TRUE(table);
-  EXPECT_LE(table->columns(), 64);
-  // Every cell holds one text, in the row's order.
-  QStringList cells;
-  for (int r = 0; r < table->rows(); ++r)
-    for (int c = 0; c < table->columns(); ++c) {
-      const QTextTableCell cell = table->cellAt(r, c);
-      if (cell.row() != r || cell.column() != c) continue;
-      EXPECT_EQ(box.document()->findBlock(cell.firstPosition()),
-                box.document()->findBlock(cell.lastPosition()))
-          << "cell " << r << "," << c;
-      const QString text = box.document()->findBlock(cell.firstPosition()).text();
-      if (!text.isEmpty()) cells << text;
+// Rows of more cells than a table has columns (a pasted spreadsheet, or a
+// row of a hundred thousand cells that froze the note window for minutes):
+// no cell's text is lost, and the cells a note gives its tables stay few
+// enough to be laid out in seconds. Rows a little too wide go on in rows
+// below; the surplus of very many such cells comes after the table.
+TEST_F(RtfTablesAndPictures, RowsOfTooManyCellsKeepEveryTextAndOpenInSeconds) {
+  // A row of `cells` cells, each defined and holding "<prefix><number>".
+  const auto wideRow = [](const std::string& prefix, int cells, QStringList& texts) {
+    std::string row = "\\trowd";
+    for (int c = 1; c <= cells; ++c) row += "\\cellx" + std::to_string(c * 100);
+    row += "\\pard\\intbl ";
+    for (int c = 1; c <= cells; ++c) {
+      row += prefix + std::to_string(c) + "\\cell ";
+      texts << QString::fromStdString(prefix) + QString::number(c);
     }
-  EXPECT_EQ(cells, texts);
-  EXPECT_TRUE(box.text().endsWith(QStringLiteral("Danach\r\n")));
+    return row + "\\row";
+  };
+  // What the note shows, in its order: each cell's and each paragraph's
+  // text, split at tabs; how many of them stand in tables and how many
+  // cells its tables have.
+  struct Shown {
+    QStringList texts;
+    int textsInTables = 0;
+    int cells = 0;
+  };
+  const auto shownIn = [](const QTextDocument& d) {
+    Shown shown;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+      QTextTable* table = tableOf(b);
+      for (const QString& t : b.text().split(u'\t')) {
+        if (t.isEmpty()) continue;
+        shown.texts << t;
+        if (table) ++shown.textsInTables;
+      }
+      if (table) {
+        EXPECT_LE(table->columns(), 64);
+        if (b.position() == table->cellAt(b.position()).firstPosition()) ++shown.cells;
+      }
+    }
+    return shown;
+  };
+  // Cells of wide tables a note lays out in a second or two.
+  constexpr int kFewCells = 5000;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, int>> rows;  // each row's prefix and cells
+    bool allInTables;  // rows a little too wide stay tables as a whole
+  };
+  const std::vector<Case> cases = {
+      {"a row of 200 cells", {{"Z", 200}}, true},
+      {"a row of 10,000 cells", {{"Z", 10000}}, false},
+      {"two rows of 4,000 cells", {{"A", 4000}, {"B", 4000}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList expected;
+    std::string body;
+    for (const auto& [prefix, cells] : c.rows) body += wideRow(prefix, cells, expected);
+    expected << QStringLiteral("Danach");
+    RichTextBox box;
+    const std::string saved = loadedAndSaved(doc(body + "\\pard Danach\\par"), box);
+    RichTextBox reopened;
+    loadedAndSaved(saved, reopened);
+    for (const RichTextBox* opened : {&box, &reopened}) {
+      const Shown shown = shownIn(*opened->document());
+      EXPECT_EQ(shown.texts, expected);
+      if (c.allInTables) {
+        EXPECT_EQ(shown.textsInTables, expected.size() - 1);
+      }
+      EXPECT_LE(shown.cells, kFewCells);
+      // What follows the row is a paragraph of its own.
+      EXPECT_TRUE(opened->text().endsWith(QStringLiteral("\r\nDanach\r\n")));
+    }
+  }
 }
 
 // Where tables end and what is in them, for the table's own words.
