@@ -179,6 +179,8 @@ std::string noteWithParagraphs(int paragraphs) {
   return rtf + "\\pard Nachher\\par }";
 }
 
+// Opening a note as its window does: the RTF read, the document laid out and
+// the first screen drawn.
 void openNoteAndLayOut(benchmark::State& state, const std::string& rtf) {
   platform::RichTextBox box;
   box.setRtfLayout(platform::RtfLayout::Full);
@@ -231,17 +233,7 @@ const std::string& noteWithLargePng() {
 
 // Opening the note: its RTF read, the picture decoded and the first screen drawn.
 void BM_OpenNoteWithLargePng(benchmark::State& state) {
-  const std::string& rtf = noteWithLargePng();
-  platform::RichTextBox box;
-  box.setRtfLayout(platform::RtfLayout::Full);
-  box.resize(900, 700);
-  box.show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    box.setTextRtfBytes(rtf);
-    box.viewport()->repaint();
-    QApplication::processEvents();
-  }
+  openNoteAndLayOut(state, noteWithLargePng());
   state.counters["png_bytes"] = static_cast<double>(largePng().size());
 }
 BENCHMARK(BM_OpenNoteWithLargePng)->Unit(benchmark::kMillisecond);
@@ -340,17 +332,7 @@ const std::string& noteOf200Pictures() {
 }
 
 void BM_OpenNoteOf200Pictures(benchmark::State& state) {
-  const std::string& rtf = noteOf200Pictures();
-  platform::RichTextBox box;
-  box.setRtfLayout(platform::RtfLayout::Full);
-  box.resize(900, 700);
-  box.show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    box.setTextRtfBytes(rtf);
-    box.viewport()->repaint();
-    QApplication::processEvents();
-  }
+  openNoteAndLayOut(state, noteOf200Pictures());
 }
 BENCHMARK(BM_OpenNoteOf200Pictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
