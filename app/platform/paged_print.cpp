@@ -1,5 +1,7 @@
 #include "platform/paged_print.h"
 
+#include "platform/rtf_units.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,8 +18,8 @@
 #include <QTextTable>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -48,6 +50,40 @@ void fitPictures(QTextDocument& doc, QSizeF maxSize) {
       cursor.setPosition(frag.position());
       cursor.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
       cursor.setCharFormat(f);
+    }
+  }
+}
+
+// On screen a note's table shows its grid; on paper each cell of a table
+// read from RTF has the borders it came with, black, and no others: a table
+// without borders prints without lines. (A table of another kind, one pasted
+// from a web page, keeps the borders it has.)
+void printTheCellsBorders(QTextDocument& doc) {
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table || !table->format().hasProperty(kCellBordersProperty)) continue;
+    QTextTableFormat format = table->format();
+    const QByteArray columnSides = format.property(kCellBordersProperty).toByteArray();
+    format.setBorder(0);
+    format.setBorderBrush(Qt::black);
+    table->setFormat(format);
+    for (int r = 0; r < table->rows(); ++r) {
+      for (int c = 0; c < table->columns(); ++c) {
+        QTextTableCell cell = table->cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) continue;
+        QTextTableCellFormat f = cell.format().toTableCellFormat();
+        const int sides = f.hasProperty(kCellBordersProperty) ? f.intProperty(kCellBordersProperty)
+                          : c < columnSides.size()               ? columnSides[c]
+                                                                 : 0;
+        const auto side = [&sides](int bit) { return (sides & bit) ? 1.0 : 0.0; };
+        f.setTopBorder(side(kBorderTop));
+        f.setLeftBorder(side(kBorderLeft));
+        f.setBottomBorder(side(kBorderBottom));
+        f.setRightBorder(side(kBorderRight));
+        f.setBorderBrush(Qt::black);
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        cell.setFormat(f);
+      }
     }
   }
 }
@@ -324,6 +360,7 @@ void printKeepingRowsAndPictures(QTextDocument& doc, QPrinter& printer) {
   const double bodyWidth = body.width() - 2 * horizontalMargin * scaleX;
   // Picture sizes are in the document's units; a line needs a little room.
   fitPictures(doc, QSizeF(bodyWidth / scaleX, 0.9 * bodyHeight / scaleY));
+  printTheCellsBorders(doc);
 
   // The rows that start a page are chosen on one layout of the whole note
   // as one long page, and moved all at once: a note of many pages costs a

@@ -2,6 +2,7 @@
 // printed once, every paragraph once and in its place, no page without text.
 #include "platform/paged_print.h"
 #include "platform/rtf_reader.h"
+#include "platform/tests/pdf_content.h"
 #include "platform/tests/rich_text_test_support.h"
 
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -140,6 +142,67 @@ TEST_F(PagedPrint, EveryRowOfManyPagesOfTablesIsPrintedWholeAndOnce) {
     // columns.
     EXPECT_EQ(secondColumnStarts(pdftotext, pdf).size(), 1u);
   }
+}
+
+// The colours of the lines the pages of a PDF draw, one entry for each (Qt
+// draws a table's border as a filled rectangle).
+std::multiset<QByteArray> lineColours(const QString& pdf) {
+  static const QRegularExpression filled(
+      QStringLiteral("([0-9. ]+) scn\\n/GSa gs\\n[-0-9. ]+ re\\nf\\n"));
+  std::multiset<QByteArray> colours;
+  for (const QByteArray& page : pdf_content::pageContents(pdf))
+    for (auto m = filled.globalMatch(QString::fromLatin1(page)); m.hasNext();)
+      colours.insert(m.next().captured(1).trimmed().toLatin1());
+  return colours;
+}
+
+// On paper a cell has the borders it came with, in black, and a table
+// without borders has no lines (on screen every table shows its grid).
+TEST_F(PagedPrint, CellsArePrintedWithTheBordersTheyCameWithAndNoOthers) {
+  const std::string all =
+      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+      "\\clbrdrr\\brdrs\\brdrw10";
+  const auto note = [](const std::string& sides) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Vorher\\par ";
+    for (int r = 0; r < 3; ++r)
+      rtf += "\\trowd" + sides + "\\cellx3000" + sides + "\\cellx6000\\pard\\intbl A" +
+             std::to_string(r) + "\\cell B" + std::to_string(r) + "\\cell\\row ";
+    return rtf + "\\pard Danach\\par }";
+  };
+  struct Case {
+    const char* name;
+    std::string rtf;
+    bool lines;
+  };
+  const Case cases[] = {
+      {"every side of every cell", note(all), true},
+      {"no borders", note(""), false},
+      {"bottom lines only", note("\\clbrdrb\\brdrs\\brdrw10"), true},
+  };
+  std::vector<size_t> lines;  // of the cases with lines
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    readRtf(c.rtf, doc, RtfLayout::Full);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printKeepingRowsAndPictures(doc, printer);
+    const std::multiset<QByteArray> colours = lineColours(pdf);
+    if (!c.lines) {
+      EXPECT_TRUE(colours.empty())
+          << colours.size() << " lines, the first " << colours.begin()->toStdString();
+      continue;
+    }
+    EXPECT_FALSE(colours.empty());
+    EXPECT_EQ(colours.count("0 0 0"), colours.size()) << "lines not black";
+    lines.push_back(colours.size());
+  }
+  // Bottom lines alone are fewer than all sides.
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_LT(lines[1], lines[0]);
 }
 
 }  // namespace
