@@ -25,7 +25,28 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Every case takes well under half a minute on an idle machine; the timeout
 # is there to stop a hung one, with room for a runner or desktop that is
 # busy with other work at the same time.
-ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 900
+# LeakSanitizer stops a test's process with ptrace for its check at the end;
+# on a machine busy with other work that check itself can crash ("Tracer
+# caught signal 11") after every case of the test has passed. Such tests,
+# and only when no other test failed, run once more; any other failure
+# stands.
+if ! ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 900; then
+  verdict=$(awk '
+    / Testing: / { name = $3; crashed = 0; passed = 0; failed = 0 }
+    /LeakSanitizer has encountered a fatal error/ { crashed = 1 }
+    /^\[  PASSED  \]/ { passed = 1 }
+    /^\[  FAILED  \]/ { failed = 1 }
+    /^Test Failed\./ {
+      if (crashed && passed && !failed) print "again " name; else print "failed " name
+    }
+  ' "$BUILD/Testing/Temporary/LastTest.log")
+  if [ -z "$verdict" ] || grep -q '^failed ' <<<"$verdict"; then
+    exit 1
+  fi
+  echo "Die Leckprüfung brach nach bestandenen Fällen ab; diese Tests laufen noch einmal:"
+  sed 's/^again /  /' <<<"$verdict"
+  ctest --test-dir "$BUILD" --rerun-failed --output-on-failure --timeout 900
+fi
 
 # Each fuzz target starts from its seeds and the corpus of earlier runs; its
 # output is kept in a log and shown only when it fails.
