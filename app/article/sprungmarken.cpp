@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -105,8 +106,10 @@ QString AlignJumpPositions(const QByteArray& rtf, const QString& list) {
   for (const QString& entry : entries) {
     const double value = numberOf(entry);
     int add = 0;
+    // A position no text can reach is left as it came.
+    const bool position = std::isfinite(value) && std::abs(value) <= 2147483647.0;
     for (const auto& [v, e] : corrections)
-      if (v == value) {
+      if (position && v == value) {
         add = e;
         break;
       }

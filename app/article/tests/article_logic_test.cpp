@@ -119,6 +119,10 @@ TEST(Sprungmarken, AlignAddsWhatTheDocumentShowsBeforeEachHeading) {
   // Styles that do not match the list one to one leave it as it is.
   EXPECT_EQ(Sprungmarken::AlignJumpPositions("{\\rtf1 x}", QStringLiteral("30|")),
             QStringLiteral("30|"));
+  // A position beyond any text, from a damaged answer, stays as it came.
+  EXPECT_EQ(Sprungmarken::AlignJumpPositions("{\\rtf1\\pard\\plain\\ x\\plain\\f2\\fs28 Zwei}",
+                                             QStringLiteral("4e22|")),
+            QStringLiteral("4e22|"));
 }
 
 TEST(LinkList, ReadArrayTakesThePairsWhateverTheTitleBeginsWith) {
