@@ -207,6 +207,14 @@ void BM_OpenNoteOf100000Paragraphs(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenNoteOf100000Paragraphs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+QByteArray pngOf(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
 // A PNG of about 2 MB: pixels of noise do not compress.
 const QByteArray& largePng() {
   static const QByteArray png = [] {
@@ -214,11 +222,7 @@ const QByteArray& largePng() {
     QRandomGenerator random(44);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, random.generate() | 0xFF000000);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
   }();
   return png;
 }
@@ -310,11 +314,7 @@ const QByteArray& largeSmoothPng() {
     QImage image(2000, 2000, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
   }();
   return png;
 }

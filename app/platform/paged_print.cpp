@@ -149,7 +149,7 @@ std::optional<QTextCursor> startPageAt(QTextTable& table, int row) {
 // a page break before it.
 void startsAPage(const QTextCursor& after, QTextTableFormat format) {
   QTextCursor probe(after);
-  for (int back = 1; back <= 2 && probe.position() > 0; ++back) {
+  for (int back = 1; back <= 2 && after.position() - back >= 0; ++back) {
     probe.setPosition(after.position() - back);
     if (QTextTable* moved = probe.currentTable()) {
       format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

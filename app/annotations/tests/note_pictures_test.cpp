@@ -5,6 +5,7 @@
 #include "annotations/mnotes.h"
 #include "annotations/note_window.h"
 #include "annotations/tests/windows_fixture.h"
+#include "platform/tests/rich_text_test_support.h"
 #include "platform/rtf_reader.h"
 #include "testkit/note_rtf.h"
 
@@ -181,7 +182,6 @@ Read readBack(const QByteArray& rtf) {
   platform::readRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())), doc,
                     platform::RtfLayout::Full);
   Read out;
-  QStringList lines;
   const auto paragraph = [&out](const QTextBlock& b) {
     QString text;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -197,29 +197,7 @@ Read readBack(const QByteArray& rtf) {
     }
     return text;
   };
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    QTextTable* table = QTextCursor(b).currentTable();
-    if (!table) {
-      lines << paragraph(b);
-      continue;
-    }
-    QStringList rows;
-    for (int r = 0; r < table->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < table->columns(); ++c) {
-        const QTextTableCell cell = table->cellAt(r, c);
-        if (cell.row() != r || cell.column() != c) continue;
-        QStringList paragraphs;
-        for (QTextBlock p = doc.findBlock(cell.firstPosition());
-             p.isValid() && p.position() <= cell.lastPosition(); p = p.next())
-          paragraphs << paragraph(p);
-        cells << paragraphs.join(u'\n');
-      }
-      rows << cells.join(u'|');
-    }
-    lines << u'[' + rows.join(u'/') + u']';
-    b = doc.findBlock(table->lastPosition());
-  }
+  QStringList lines = platform::testing::shapeLines(doc, paragraph);
   // The paragraph end after the last paragraph read makes an empty one, and
   // a document that begins with a table has an empty paragraph before it.
   while (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();

@@ -34,6 +34,16 @@ QString run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// A note's RTF, read as the note window reads it and printed into `pdf`.
+void printNote(const std::string& rtf, const QString& pdf) {
+  QTextDocument doc;
+  readRtf(rtf, doc, RtfLayout::Full);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printKeepingRowsAndPictures(doc, printer);
+}
+
 // The text of each page of a PDF, as pdftotext gives it (pages end with a
 // form feed).
 QStringList pagesOf(const QString& pdftotext, const QString& pdf) {
@@ -88,14 +98,9 @@ TEST_F(PagedPrint, EveryRowOfManyPagesOfTablesIsPrintedWholeAndOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QTextDocument doc;
-    readRtf(noteOfTables(c.tables, c.rowsEach), doc, RtfLayout::Full);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printKeepingRowsAndPictures(doc, printer);
+    printNote(noteOfTables(c.tables, c.rowsEach), pdf);
 
     const QStringList pages = pagesOf(pdftotext, pdf);
     // About 330 rows of two lines on average: more than ten pages.
@@ -182,14 +187,9 @@ TEST_F(PagedPrint, CellsArePrintedWithTheBordersTheyCameWithAndNoOthers) {
   std::vector<size_t> lines;  // of the cases with lines
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QTextDocument doc;
-    readRtf(c.rtf, doc, RtfLayout::Full);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printKeepingRowsAndPictures(doc, printer);
+    printNote(c.rtf, pdf);
     const std::multiset<QByteArray> colours = lineColours(pdf);
     if (!c.lines) {
       EXPECT_TRUE(colours.empty())

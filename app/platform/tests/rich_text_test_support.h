@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace platform::testing {
@@ -24,6 +28,41 @@ inline QString legacyText(const QTextDocument& doc) {
     out += b.text();
   }
   return out;
+}
+
+// The document's structure, a line for each paragraph outside tables as
+// `paragraph` gives it; a table as "[" its rows "]", rows separated by "/",
+// cells by "|", the paragraphs of a cell by "\n" and a cell over several
+// columns followed by "{span}".
+inline QStringList shapeLines(const QTextDocument& doc,
+                              const std::function<QString(const QTextBlock&)>& paragraph) {
+  QStringList lines;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextTable* table = QTextCursor(b).currentTable();
+    if (!table) {
+      lines << paragraph(b);
+      continue;
+    }
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) continue;
+        QStringList paragraphs;
+        for (QTextBlock p = doc.findBlock(cell.firstPosition());
+             p.isValid() && p.position() <= cell.lastPosition(); p = p.next())
+          paragraphs << paragraph(p);
+        QString text = paragraphs.join(u'\n');
+        if (cell.columnSpan() > 1) text += QStringLiteral("{%1}").arg(cell.columnSpan());
+        cells << text;
+      }
+      rows << cells.join(u'|');
+    }
+    lines << u'[' + rows.join(u'/') + u']';
+    b = doc.findBlock(table->lastPosition());
+  }
+  return lines;
 }
 
 // The RTF header the text library writes for ten display elements: font k

@@ -65,37 +65,9 @@ QString paragraphShape(const QTextBlock& b) {
   return out;
 }
 
-// The document's structure: one line per paragraph outside tables; a table
-// as "[" its rows "]", rows separated by "/", cells by "|", the paragraphs
-// of a cell by "\n" and a merged cell followed by "{span}".
+// The document's structure, each paragraph as `paragraphShape` gives it.
 QString shape(const QTextDocument& doc) {
-  QStringList lines;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    QTextTable* table = tableOf(b);
-    if (!table) {
-      lines << paragraphShape(b);
-      continue;
-    }
-    QStringList rows;
-    for (int r = 0; r < table->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < table->columns(); ++c) {
-        const QTextTableCell cell = table->cellAt(r, c);
-        if (cell.row() != r || cell.column() != c) continue;
-        QStringList paragraphs;
-        for (QTextBlock p = doc.findBlock(cell.firstPosition());
-             p.isValid() && p.position() <= cell.lastPosition(); p = p.next())
-          paragraphs << paragraphShape(p);
-        QString text = paragraphs.join(u'\n');
-        if (cell.columnSpan() > 1) text += QStringLiteral("{%1}").arg(cell.columnSpan());
-        cells << text;
-      }
-      rows << cells.join(u'|');
-    }
-    lines << u'[' + rows.join(u'/') + u']';
-    b = doc.findBlock(table->lastPosition());
-  }
-  return lines.join(u'\n');
+  return testing::shapeLines(doc, paragraphShape).join(u'\n');
 }
 
 std::unique_ptr<QTextDocument> readFull(const std::string& rtf) {
